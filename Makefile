@@ -1,0 +1,32 @@
+# The two set-up commands: `make run` builds and starts the editor, `make test` builds and runs
+# every test, once in a normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+BUILD := build
+SANITIZED := build-sanitize
+JOBS := 2
+
+.PHONY: deps build run test test-normal test-sanitized bench
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	./$(BUILD)/quillet
+
+test: test-normal test-sanitized
+
+test-normal: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+test-sanitized: deps
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_BENCHMARKS=OFF
+	cmake --build $(SANITIZED) -j$(JOBS)
+	cd $(SANITIZED) && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure
+
+bench: build
+	for b in $(BUILD)/bench/*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Quillet need, when missing.
+set -euo pipefail
+packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libqscintilla2-qt6-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation2 fontconfig
+    xvfb xauth poppler-utils
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace quillet {
+
+// The program-wide mouse pointer.
+class MousePointer {
+public:
+    virtual ~MousePointer() = default;
+    virtual void setHourglass(bool busy) = 0;
+};
+
+// Lets pending window events run.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void processEvents() = 0;
+};
+
+// Where the program's files live and how the paths of the system it was made for map onto
+// this one.
+class ProgramDirectory {
+public:
+    virtual ~ProgramDirectory() = default;
+    virtual std::string path() = 0;
+    // Maps a drive path such as "C:\CONFIG.SYS" to a file of this system; other paths unchanged.
+    virtual std::string mapDrivePath(const std::string& path) = 0;
+};
+
+class SystemBeep {
+public:
+    virtual ~SystemBeep() = default;
+    virtual void beep() = 0;
+};
+
+struct Date {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Date today() = 0;
+};
+
+} // namespace quillet

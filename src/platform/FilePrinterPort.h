@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Printing.h"
+
+namespace quillet {
+
+// "LPT1" is the file or device named by QUILLET_LPT1 (default /dev/lp0), written as a plain file.
+class FilePrinterPort : public PrinterPort {
+public:
+    std::unique_ptr<PortStream> open(const std::string& port, int& error) override;
+
+    // The file that stands for the named port.
+    static std::string devicePath(const std::string& port);
+};
+
+} // namespace quillet

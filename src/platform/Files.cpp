@@ -1,0 +1,148 @@
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace quillet {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::string& bytes) {
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The file a write to path really replaces: symbolic links are followed to their target.
+std::string resolveTarget(const std::string& path) {
+    std::error_code error;
+    fs::path target = path;
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+        const fs::path link = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target.string();
+}
+
+} // namespace
+
+std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(info.st_size);
+}
+
+std::string describeError(int error) {
+    return std::strerror(error);
+}
+
+std::optional<std::string> readWholeFile(const std::string& path, int* error) {
+    const auto fail = [error](int number) -> std::optional<std::string> {
+        if (error)
+            *error = number;
+        return std::nullopt;
+    };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return fail(errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return fail(errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    std::string bytes;
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t filled = 0;
+    // One byte more than expected is asked for, so a file that grew is noticed.
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() + 1);
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    if (filled != static_cast<size_t>(info.st_size))
+        return fail(EIO);
+    if (error)
+        *error = 0;
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::string writeFileAtomically(const std::string& path, const std::string& bytes) {
+    const fs::path target = resolveTarget(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return describeError(EISDIR);
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return describeError(errno);
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0)
+        return describeError(errno);
+    const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    int error = 0;
+    if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
+        error = errno;
+    if (::close(fd.release()) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return describeError(error);
+    }
+    return "";
+}
+
+} // namespace quillet

@@ -1,0 +1,44 @@
+#include "platform/MemoryTextControl.h"
+
+#include <algorithm>
+
+namespace quillet {
+
+long MemoryTextControl::clamp(long offset) const {
+    return std::clamp(offset, 0L, textLength());
+}
+
+void MemoryTextControl::setText(std::string_view text) {
+    text_.assign(text);
+    start_ = 0;
+    length_ = 0;
+    ++modifications_;
+}
+
+std::string MemoryTextControl::textRange(long start, long length) const {
+    const long from = clamp(start);
+    const long to = clamp(from + std::max(0L, length));
+    return text_.substr(from, to - from);
+}
+
+void MemoryTextControl::setSelStart(long offset) {
+    start_ = clamp(offset);
+    length_ = 0;
+}
+
+void MemoryTextControl::setSelLength(long length) {
+    length_ = clamp(start_ + std::max(0L, length)) - start_;
+}
+
+std::string MemoryTextControl::selText() const {
+    return text_.substr(start_, length_);
+}
+
+void MemoryTextControl::setSelText(std::string_view text) {
+    text_.replace(start_, length_, text);
+    start_ += static_cast<long>(text.size());
+    length_ = 0;
+    ++modifications_;
+}
+
+} // namespace quillet

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/TextControl.h"
+
+namespace quillet {
+
+// A byte string with a selection: the edit control for logic tests and benchmarks.
+class MemoryTextControl : public TextControl {
+public:
+    MemoryTextControl() = default;
+    explicit MemoryTextControl(std::string text) : text_(std::move(text)) {}
+
+    std::string text() const override { return text_; }
+    void setText(std::string_view text) override;
+    long textLength() const override { return static_cast<long>(text_.size()); }
+    std::string textRange(long start, long length) const override;
+
+    long selStart() const override { return start_; }
+    void setSelStart(long offset) override;
+    long selLength() const override { return length_; }
+    void setSelLength(long length) override;
+    std::string selText() const override;
+    void setSelText(std::string_view text) override;
+
+    FontSpec font() const override { return font_; }
+    void setFont(const FontSpec& font) override { font_ = font; }
+    void repaint() override { ++repaints_; }
+
+    int repaintCount() const { return repaints_; }
+    // Counts every change of the text, as an edit control's modification notice would.
+    int modificationCount() const { return modifications_; }
+
+private:
+    long clamp(long offset) const;
+
+    std::string text_;
+    long start_ = 0;
+    long length_ = 0;
+    FontSpec font_{"MS Sans Serif", 8.5, true, false};
+    int repaints_ = 0;
+    int modifications_ = 0;
+};
+
+} // namespace quillet

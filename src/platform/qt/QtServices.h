@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QPointer>
+
+class QWidget;
+class QTextBrowser;
+
+namespace quillet {
+
+class QtMessageBox : public MessageBox {
+public:
+    MessageAnswer show(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                       const std::string& title) override;
+};
+
+class QtCommonDialog : public CommonDialog {
+public:
+    std::optional<std::string> showOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> showSave(const FileDialogRequest& request) override;
+    std::optional<FontSpec> showFont() override;
+    bool showPrinterSetup() override;
+    void showHelp(const std::string& helpFile, const std::string& keyword) override;
+
+private:
+    std::optional<FontSpec> lastFont_;
+    QPointer<QTextBrowser> helpViewer_;
+};
+
+class QtClipboard : public Clipboard {
+public:
+    std::optional<std::string> text() override;
+    bool setText(const std::string& text) override;
+};
+
+// QSettings in INI format, application "Quillet".
+class QtSettingsStore : public SettingsStore {
+public:
+    std::string get(const std::string& section, const std::string& key) override;
+    void save(const std::string& section, const std::string& key,
+              const std::string& value) override;
+    std::vector<std::pair<std::string, std::string>> list(const std::string& section) override;
+};
+
+class QtPrinter : public Printer {
+public:
+    std::string printText(const std::string& text) override;
+};
+
+class QtMousePointer : public MousePointer {
+public:
+    void setHourglass(bool busy) override;
+
+private:
+    int depth_ = 0;
+};
+
+class QtEventPump : public EventPump {
+public:
+    void processEvents() override;
+};
+
+// The executable's folder, or QUILLET_HOME; drive C is QUILLET_DRIVE_C, the Wine prefix's
+// drive_c, ~/.wine/drive_c, or "/".
+class QtProgramDirectory : public ProgramDirectory {
+public:
+    std::string path() override;
+    std::string mapDrivePath(const std::string& path) override;
+};
+
+class QtBeep : public SystemBeep {
+public:
+    void beep() override;
+};
+
+class QtClock : public Clock {
+public:
+    Date today() override;
+};
+
+} // namespace quillet

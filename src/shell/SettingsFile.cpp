@@ -1,0 +1,203 @@
+#include "shell/SettingsFile.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+
+namespace quillet {
+
+namespace {
+
+constexpr int kWidthRecord = 3;
+constexpr int kHeightRecord = 4;
+constexpr int kFontNameRecord = 5;
+constexpr int kFontBoldRecord = 6;
+constexpr int kFontSizeRecord = 7;
+
+size_t recordOffset(int record) {
+    return static_cast<size_t>(record - 1) * kRecordSize;
+}
+
+std::optional<std::string> recordText(const std::string& file, int record) {
+    const size_t at = recordOffset(record);
+    if (file.size() < at + 2)
+        return std::nullopt;
+    const size_t length = static_cast<unsigned char>(file[at]) |
+                          static_cast<size_t>(static_cast<unsigned char>(file[at + 1])) << 8;
+    if (length > kRecordTextMax || file.size() < at + 2 + length)
+        return std::nullopt;
+    return file.substr(at + 2, length);
+}
+
+// Cuts a text to what a record holds, never inside a UTF-8 sequence.
+std::string fitRecord(std::string text) {
+    if (text.size() <= kRecordTextMax)
+        return text;
+    size_t length = kRecordTextMax;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    text.resize(length);
+    return text;
+}
+
+void putRecord(std::string& file, int record, const std::string& text) {
+    const std::string fitted = fitRecord(text);
+    const size_t at = recordOffset(record);
+    if (file.size() < at + kRecordSize)
+        file.resize(at + kRecordSize, '\0');
+    file[at] = static_cast<char>(fitted.size() & 0xFF);
+    file[at + 1] = static_cast<char>(fitted.size() >> 8);
+    std::copy(fitted.begin(), fitted.end(), file.begin() + static_cast<long>(at) + 2);
+}
+
+std::optional<double> positiveNumber(const std::string& file, int record, double largest) {
+    const auto text = recordText(file, record);
+    if (!text)
+        return std::nullopt;
+    const auto number = leadingNumber(*text);
+    if (!number || !(*number > 0) || *number > largest)
+        return std::nullopt;
+    return number;
+}
+
+std::string withSign(double value, const std::string& digits) {
+    return (value < 0 ? "-" : " ") + digits;
+}
+
+std::string stripTrailingZeros(std::string digits) {
+    if (digits.find('.') == std::string::npos)
+        return digits;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.')
+        digits.pop_back();
+    return digits;
+}
+
+void putFrameSize(std::string& file, double width, double height) {
+    putRecord(file, kWidthRecord, singleNumberText(width));
+    putRecord(file, kHeightRecord, singleNumberText(height));
+}
+
+// The current bytes of the file, "" when it does not exist yet; nullopt when it exists but
+// cannot be read, so that nothing of it is lost by writing it anew.
+std::optional<std::string> currentBytes(const std::string& path, std::string& failure) {
+    int error = 0;
+    auto bytes = readWholeFile(path, &error);
+    if (bytes || error == ENOENT)
+        return bytes.value_or(std::string());
+    failure = describeError(error);
+    return std::nullopt;
+}
+
+} // namespace
+
+FontSpec Workspace::editorFont() const {
+    const bool bold = booleanText(editorFontBold).value_or(true);
+    return FontSpec{editorFontName, editorFontSize, bold, false};
+}
+
+Workspace readWorkspace(const std::string& path) {
+    Workspace workspace;
+    const std::string file = readWholeFile(path).value_or(std::string());
+    // Frame sizes are single precision; anything beyond is damage, not a size.
+    constexpr double kLargestSize = 9999999;
+    if (const auto width = positiveNumber(file, kWidthRecord, kLargestSize))
+        workspace.frameWidth = *width;
+    if (const auto height = positiveNumber(file, kHeightRecord, kLargestSize))
+        workspace.frameHeight = *height;
+    if (const auto name = recordText(file, kFontNameRecord); name && !name->empty())
+        workspace.editorFontName = *name;
+    if (const auto bold = recordText(file, kFontBoldRecord); bold && booleanText(*bold))
+        workspace.editorFontBold = *bold;
+    constexpr double kLargestFont = 1000;
+    if (const auto size = positiveNumber(file, kFontSizeRecord, kLargestFont)) {
+        // Rounded to the nearest whole point, a half going to the even neighbour.
+        const double rounded = std::nearbyint(*size);
+        if (rounded > 0)
+            workspace.editorFontSize = rounded;
+    }
+    return workspace;
+}
+
+std::string saveFrameSize(const std::string& path, double width, double height) {
+    std::string failure;
+    auto file = currentBytes(path, failure);
+    if (!file)
+        return failure;
+    putFrameSize(*file, width, height);
+    return writeFileAtomically(path, *file);
+}
+
+std::string saveWorkspace(const std::string& path, double width, double height,
+                          const FontSpec& font) {
+    std::string failure;
+    auto file = currentBytes(path, failure);
+    if (!file)
+        return failure;
+    putFrameSize(*file, width, height);
+    putRecord(*file, kFontNameRecord, font.name);
+    putRecord(*file, kFontBoldRecord, font.bold ? "True" : "False");
+    putRecord(*file, kFontSizeRecord, fixedNumberText(font.size));
+    return writeFileAtomically(path, *file);
+}
+
+std::string singleNumberText(double value) {
+    const float single = static_cast<float>(value);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.7g", std::fabs(static_cast<double>(single)));
+    std::string text = digits;
+    if (text.find('e') != std::string::npos) {
+        std::snprintf(digits, sizeof digits, "%.0f", std::fabs(static_cast<double>(single)));
+        text = digits;
+    }
+    return withSign(single, stripTrailingZeros(text));
+}
+
+std::string fixedNumberText(double value) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.4f", std::fabs(value));
+    const std::string text = stripTrailingZeros(digits);
+    return withSign(text == "0" ? 0 : value, text);
+}
+
+std::optional<double> leadingNumber(const std::string& text) {
+    size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos)
+        return std::nullopt;
+    const size_t start = at;
+    if (text[at] == '-' || text[at] == '+')
+        ++at;
+    const auto isDigit = [&](size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    const size_t digitsFrom = at;
+    while (isDigit(at))
+        ++at;
+    bool anyDigit = at > digitsFrom;
+    if (at < text.size() && text[at] == '.' && isDigit(at + 1)) {
+        at += 1;
+        while (isDigit(at))
+            ++at;
+        anyDigit = true;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    return std::strtod(text.substr(start, at - start).c_str(), nullptr);
+}
+
+std::optional<bool> booleanText(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true")
+        return true;
+    if (lower == "false")
+        return false;
+    return std::nullopt;
+}
+
+} // namespace quillet

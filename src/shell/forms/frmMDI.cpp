@@ -1,0 +1,344 @@
+#include "shell/forms/frmMDI.h"
+
+#include "platform/Files.h"
+#include "platform/qt/ScintillaTextControl.h"
+#include "platform/qt/Twips.h"
+#include "shell/Captions.h"
+#include "shell/FileModule.h"
+#include "shell/forms/ToolbarIcons.h"
+#include "shell/forms/frmNotePad.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* kFrameCaption = "Quillet for Windows95 v1.05";
+constexpr int kDesignedWidth = 8550;
+constexpr int kDesignedHeight = 4920;
+
+QMdiSubWindow* subWindowOf(const frmNotePad* window) {
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+} // namespace
+
+frmMDI::frmMDI(Platform platform) : platform_(platform) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QLatin1String(kFrameCaption));
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolbar();
+    layout->addWidget(picToolbar);
+    mdiArea = new QMdiArea(client);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setBackground(QColor(128, 128, 128));
+    layout->addWidget(mdiArea, 1);
+    setCentralWidget(client);
+    buildMenus();
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window || windows_.empty())
+            refreshMenuBar();
+    });
+    resize(twips(kDesignedWidth), twips(kDesignedHeight));
+}
+
+frmMDI::~frmMDI() = default;
+
+void frmMDI::buildToolbar() {
+    picToolbar = new QWidget(this);
+    picToolbar->setObjectName(QStringLiteral("picToolbar"));
+    picToolbar->setFixedHeight(twips(435));
+    const auto button = [this](const char* name, int left, const QIcon& icon, const QString& tip) {
+        auto* b = new QToolButton(picToolbar);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(twips(left), 0, twips(375), twips(375));
+        b->setIcon(icon);
+        b->setIconSize(QSize(16, 16));
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    SSCommand2 = button("SSCommand2", 0, icons::blankPage(), QStringLiteral("New"));
+    SSCommand1 = button("SSCommand1", 360, icons::openFolder(), QStringLiteral("Open"));
+    SSCommand7 = button("SSCommand7", 720, icons::floppyDisk(), QStringLiteral("Save"));
+    SSCommand3 = button("SSCommand3", 1320, icons::scissors(), QStringLiteral("Cut"));
+    SSCommand4 = button("SSCommand4", 1680, icons::twoPages(), QStringLiteral("Copy"));
+    SSCommand5 = button("SSCommand5", 2040, icons::clipboardWithPage(), QStringLiteral("Paste"));
+    SSCommand6 = button("SSCommand6", 2640, icons::printer(), QStringLiteral("Print"));
+    connect(SSCommand2, &QToolButton::clicked, this, &frmMDI::NewDocument);
+    connect(SSCommand1, &QToolButton::clicked, this, &frmMDI::OpenDocument);
+}
+
+void frmMDI::buildMenus() {
+    const auto item = [](QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFNew = item(mnuFile, "mnuFNew", QStringLiteral("&New"));
+    NEWHTMLMDI = item(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
+    mnuFOpen =
+        item(mnuFile, "mnuFOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFile->addSeparator();
+    SaveWorkSpaceMenu = item(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
+    mnuFile->addSeparator();
+    mnuFExit = item(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
+    mnuSeparator = mnuFile->addSeparator();
+    mnuSeparator->setObjectName(QStringLiteral("mnuSeparator"));
+    for (size_t i = 0; i < mnuRecentFile.size(); ++i) {
+        mnuRecentFile[i] = i == 0 ? mnuFile->addSeparator()
+                                  : mnuFile->addAction(QStringLiteral("RecentFile%1").arg(i));
+        mnuRecentFile[i]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
+        mnuRecentFile[i]->setVisible(false);
+    }
+    // Two separators in a row would be folded into one; the recent list keeps both.
+    mnuFile->setSeparatorsCollapsible(false);
+
+    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOToolbar = item(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    mnuOToolbar->setCheckable(true);
+
+    SystemEditMenu = new QAction(QStringLiteral("System Edit"), this);
+    SystemEditMenu->setObjectName(QStringLiteral("SystemEditMenu"));
+
+    HelpMenu = new QMenu(QStringLiteral("&Help"), this);
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    AboutMenu = item(HelpMenu, "AboutMenu", QStringLiteral("About Quillet"));
+    HelpMenu->addSeparator();
+    QuilletHelp =
+        item(HelpMenu, "QuilletHelp", QStringLiteral("Quillet Help"), QKeySequence(Qt::Key_F1));
+
+    connect(mnuFNew, &QAction::triggered, this, &frmMDI::NewDocument);
+    connect(mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
+    connect(SaveWorkSpaceMenu, &QAction::triggered, this, [this] { saveWorkspace(nullptr); });
+    connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
+    refreshMenuBar();
+}
+
+void frmMDI::wireDocumentWindow(frmNotePad* window) {
+    connect(window->Text1, &ScintillaTextControl::modified, this,
+            [this, slot = window->slot()] { documents_.setChanged(slot, true); });
+    connect(window->mnuFNew, &QAction::triggered, this, &frmMDI::NewDocument);
+    connect(window->mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
+    connect(window->mnuFClose, &QAction::triggered, window,
+            [window] { subWindowOf(window)->close(); });
+    connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
+            [this, window] { saveWorkspace(window); });
+    connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void frmMDI::startUp(const std::string& commandLine) {
+    resize(twips(kDesignedWidth), twips(kDesignedHeight));
+    centreOnScreen(this);
+    show();
+
+    const std::string directory = platform_.directory.path();
+    std::error_code ignored;
+    std::filesystem::current_path(directory, ignored);
+    paths_ = ProgramPaths::in(directory);
+
+    workspace_ = readWorkspace(paths_.SettingsFilePath);
+    resize(twips(static_cast<int>(workspace_.frameWidth)),
+           twips(static_cast<int>(workspace_.frameHeight)));
+
+    showDocumentWindow(createDocumentWindow("Untitled"));
+
+    if (!commandLine.empty()) {
+        if (frmNotePad* first = activeDocument())
+            subWindowOf(first)->close();
+        LoadFileIntoDocument(commandLine);
+        if (frmNotePad* opened = activeDocument()) {
+            subWindowOf(opened)->showMaximized();
+            showDocumentButtons(false, true);
+        }
+    }
+}
+
+frmNotePad* frmMDI::activeDocument() const {
+    QMdiSubWindow* current = mdiArea->currentSubWindow();
+    auto* window = current ? qobject_cast<frmNotePad*>(current->widget()) : nullptr;
+    return window && documentInSlot(window->slot()) == window ? window : nullptr;
+}
+
+TextControl* frmMDI::activeTextControl() const {
+    frmNotePad* window = activeDocument();
+    return window ? window->Text1 : nullptr;
+}
+
+QList<frmNotePad*> frmMDI::documentWindows() const {
+    QList<frmNotePad*> open;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* window = qobject_cast<frmNotePad*>(sub->widget());
+        if (window && documentInSlot(window->slot()) == window)
+            open << window;
+    }
+    return open;
+}
+
+frmNotePad* frmMDI::documentInSlot(int slot) const {
+    const auto found = windows_.find(slot);
+    return found == windows_.end() ? nullptr : found->second.data();
+}
+
+void frmMDI::activateDocument(frmNotePad* window) {
+    mdiArea->setActiveSubWindow(subWindowOf(window));
+}
+
+frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::string& filePath) {
+    const int slot = documents_.allocate();
+    auto* window = new frmNotePad(*this, slot);
+    window->Text1->setFont(workspace_.editorFont());
+    window->setCaption(caption, filePath);
+    QMdiSubWindow* sub = mdiArea->addSubWindow(window);
+    sub->resize(twips(5670), twips(4245));
+    sub->hide();
+    windows_[slot] = window;
+    wireDocumentWindow(window);
+    return window;
+}
+
+void frmMDI::showDocumentWindow(frmNotePad* window) {
+    QMdiSubWindow* sub = subWindowOf(window);
+    sub->show();
+    mdiArea->setActiveSubWindow(sub);
+    window->Text1->setFocus();
+    refreshMenuBar();
+}
+
+void frmMDI::NewDocument() {
+    frmNotePad* window = createDocumentWindow("Untitled");
+    window->setCaption("Untitled:" + std::to_string(window->slot()));
+    showDocumentWindow(window);
+    showDocumentButtons(true, true);
+}
+
+void frmMDI::OpenDocument() {
+    FileDialogRequest request;
+    request.fileName = "";
+    request.filterIndex = 1;
+    const auto path = platform_.dialog.showOpen(request);
+    if (!path)
+        return;
+    const auto size = regularFileSize(*path);
+    if (!size) {
+        platform_.messageBox.inform(cantOpenMessage(*path));
+        return;
+    }
+    if (*size > kOpenSizeLimit) {
+        platform_.messageBox.inform(kFileTooLarge);
+        return;
+    }
+    LoadFileIntoDocument(*path);
+}
+
+void frmMDI::LoadFileIntoDocument(const std::string& path) {
+    std::optional<std::string> content;
+    {
+        Hourglass busy(platform_.pointer);
+        content = readWholeFile(path);
+        if (content) {
+            frmNotePad* window = createDocumentWindow(captionForPath(path), path);
+            window->Text1->setText(*content);
+            documents_.setChanged(window->slot(), false);
+            showDocumentWindow(window);
+            showDocumentButtons(true, true);
+        }
+    }
+    if (!content)
+        platform_.messageBox.inform(cantOpenMessage(path));
+}
+
+bool frmMDI::queryUnload(frmNotePad&) {
+    return true;
+}
+
+void frmMDI::unloadDocument(frmNotePad& window) {
+    documents_.release(window.slot());
+    windows_.erase(window.slot());
+    if (documents_.allClosed())
+        hideDocumentButtons();
+    refreshMenuBar();
+}
+
+void frmMDI::showDocumentButtons(bool save, bool clipboardAndPrint) {
+    if (save)
+        SSCommand7->show();
+    if (clipboardAndPrint)
+        for (QToolButton* button : {SSCommand3, SSCommand4, SSCommand5, SSCommand6})
+            button->show();
+}
+
+void frmMDI::hideDocumentButtons() {
+    for (QToolButton* button : {SSCommand7, SSCommand3, SSCommand4, SSCommand5, SSCommand6})
+        button->hide();
+}
+
+void frmMDI::refreshMenuBar() {
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (frmNotePad* window = activeDocument()) {
+        bar->addActions(window->menuBarActions());
+        return;
+    }
+    if (!windows_.empty())
+        return;
+    bar->addAction(mnuFile->menuAction());
+    bar->addAction(mnuOptions->menuAction());
+    bar->addAction(SystemEditMenu);
+    bar->addAction(HelpMenu->menuAction());
+}
+
+void frmMDI::saveWorkspace(const frmNotePad* window) {
+    const double frameWidth = width() * kTwipsPerPixel;
+    const double frameHeight = height() * kTwipsPerPixel;
+    const std::string error = window
+                                  ? quillet::saveWorkspace(paths_.SettingsFilePath, frameWidth,
+                                                           frameHeight, window->Text1->font())
+                                  : saveFrameSize(paths_.SettingsFilePath, frameWidth, frameHeight);
+    if (!error.empty())
+        platform_.messageBox.show(error, MessageButtons::Ok, MessageIcon::Exclamation,
+                                  kApplicationTitle);
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    const QList<frmNotePad*> open = documentWindows();
+    for (frmNotePad* window : open)
+        if (!queryUnload(*window)) {
+            event->ignore();
+            return;
+        }
+    for (frmNotePad* window : open) {
+        window->setQueried(true);
+        subWindowOf(window)->close();
+    }
+    event->accept();
+    endProgram();
+}
+
+void frmMDI::endProgram() {
+    ending_ = true;
+    hide();
+    emit ended();
+}
+
+} // namespace quillet

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "shell/DocumentTable.h"
+#include "shell/ProgramPaths.h"
+#include "shell/SettingsFile.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <map>
+
+class QMdiArea;
+class QToolButton;
+
+namespace quillet {
+
+class frmNotePad;
+class TextControl;
+
+// The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
+// active document window. Its start-up runs the program's start.
+class frmMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMDI(Platform platform);
+    ~frmMDI() override;
+
+    // The start-up sequence; commandLine is the text after the program's name.
+    void startUp(const std::string& commandLine);
+
+    Platform& platform() { return platform_; }
+    const ProgramPaths& paths() const { return paths_; }
+    const Workspace& workspace() const { return workspace_; }
+    DocumentTable& documents() { return documents_; }
+
+    // The active document window and its edit control, looked up anew at every call.
+    frmNotePad* activeDocument() const;
+    TextControl* activeTextControl() const;
+    // Open document windows in the order they were opened.
+    QList<frmNotePad*> documentWindows() const;
+    frmNotePad* documentInSlot(int slot) const;
+    void activateDocument(frmNotePad* window);
+
+    // Takes a slot and makes its window with the caption, loaded with the editor font but not
+    // shown yet. filePath is the real path of a file whose caption is in capitals.
+    frmNotePad* createDocumentWindow(const std::string& caption, const std::string& filePath = {});
+    // Shows a created window and makes it the active one.
+    void showDocumentWindow(frmNotePad* window);
+
+    void NewDocument();
+    void OpenDocument();
+    void LoadFileIntoDocument(const std::string& path);
+
+    // The close question of a document window: true lets it close.
+    bool queryUnload(frmNotePad& window);
+    // A document window has closed: its slot is free again.
+    void unloadDocument(frmNotePad& window);
+
+    // Shows the Save button and, separately, Cut, Copy, Paste and Print; never hides them.
+    void showDocumentButtons(bool save, bool clipboardAndPrint);
+
+    QWidget* picToolbar;
+    QToolButton* SSCommand1; // Open
+    QToolButton* SSCommand2; // New
+    QToolButton* SSCommand3; // Cut
+    QToolButton* SSCommand4; // Copy
+    QToolButton* SSCommand5; // Paste
+    QToolButton* SSCommand6; // Print
+    QToolButton* SSCommand7; // Save
+
+    QMenu* mnuFile;
+    QAction* mnuFNew;
+    QAction* NEWHTMLMDI;
+    QAction* mnuFOpen;
+    QAction* SaveWorkSpaceMenu;
+    QAction* mnuFExit;
+    QAction* mnuSeparator;
+    std::array<QAction*, 6> mnuRecentFile;
+    QMenu* mnuOptions;
+    QAction* mnuOToolbar;
+    QAction* SystemEditMenu;
+    QMenu* HelpMenu;
+    QAction* AboutMenu;
+    QAction* QuilletHelp;
+
+    QMdiArea* mdiArea;
+
+signals:
+    // The program is over: the frame has closed, or Exit ended it at once.
+    void ended();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    void wireDocumentWindow(frmNotePad* window);
+    void refreshMenuBar();
+    void hideDocumentButtons();
+    void saveWorkspace(const frmNotePad* window);
+    void endProgram();
+
+    Platform platform_;
+    ProgramPaths paths_;
+    Workspace workspace_;
+    DocumentTable documents_;
+    std::map<int, QPointer<frmNotePad>> windows_;
+    bool ending_ = false;
+};
+
+} // namespace quillet

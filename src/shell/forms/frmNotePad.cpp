@@ -1,0 +1,178 @@
+#include "shell/forms/frmNotePad.h"
+
+#include "platform/qt/ScintillaTextControl.h"
+#include "shell/forms/frmMDI.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace quillet {
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                 const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+frmNotePad::frmNotePad(frmMDI& frame, int slot) : frame_(frame), slot_(slot) {
+    Text1 = new ScintillaTextControl(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(rect());
+    setFocusProxy(Text1);
+    buildMenus();
+    Text1->releaseKeys(menuShortcuts());
+    setCaption("Untitled");
+}
+
+void frmNotePad::buildMenus() {
+    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFNew =
+        addItem(mnuFile, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    NEWHTMLMM = addItem(mnuFile, "NEWHTMLMM", QStringLiteral("New HTML"));
+    mnuFOpen = addItem(mnuFile, "mnuFOpen", QStringLiteral("&Open..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFClose =
+        addItem(mnuFile, "mnuFClose", QStringLiteral("Clos&e"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuFSave =
+        addItem(mnuFile, "mnuFSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFSaveAs = addItem(mnuFile, "mnuFSaveAs", QStringLiteral("Save &As..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuFile->addSeparator();
+    SaveWorkSpaceMenu = addItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
+    mnuFile->addSeparator();
+    PrintText = addItem(mnuFile, "PrintText", QStringLiteral("Print"));
+    PrintBooklet = addItem(mnuFile, "PrintBooklet", QStringLiteral("Print Booklet"));
+    PrintSetup = addItem(mnuFile, "PrintSetup", QStringLiteral("Print Setup"));
+    mnuFile->addSeparator();
+    mnuFExit = addItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
+    for (size_t i = 0; i < mnuRecentFile.size(); ++i) {
+        mnuRecentFile[i] = i == 0 ? mnuFile->addSeparator()
+                                  : mnuFile->addAction(QStringLiteral("RecentFile%1").arg(i));
+        mnuRecentFile[i]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
+        mnuRecentFile[i]->setVisible(false);
+    }
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
+
+    mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuECut = addItem(mnuEdit, "mnuECut", QStringLiteral("Cu&t"),
+                      QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    mnuECopy =
+        addItem(mnuEdit, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEPaste = addItem(mnuEdit, "mnuEPaste", QStringLiteral("&Paste"),
+                        QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    mnuEDelete =
+        addItem(mnuEdit, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete));
+    mnuEdit->addSeparator();
+    mnuESelectAll = addItem(mnuEdit, "mnuESelectAll", QStringLiteral("Select &All"));
+    mnuEdit->addSeparator();
+    mnuSFind = addItem(mnuEdit, "mnuSFind", QStringLiteral("&Find"), QKeySequence(Qt::Key_F2));
+    mnuSFindNext =
+        addItem(mnuEdit, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
+
+    ToolsMenu = new QMenu(QStringLiteral("&Tools"), this);
+    ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
+    SpellMenu = addItem(ToolsMenu, "SpellMenu", QStringLiteral("Spell Check"));
+    ToolsMenu->addSeparator();
+    SystemEditMenu = addItem(ToolsMenu, "SystemEditMenu", QStringLiteral("System Edit"));
+
+    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOToolbar = addItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    mnuOToolbar->setCheckable(true);
+    mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
+    mnuFont->setObjectName(QStringLiteral("mnuFont"));
+    ArialMenu = addItem(mnuFont, "ArialMenu", QStringLiteral("Select Font"));
+    ArialMenu->setCheckable(true);
+    mnuFont->addSeparator();
+    SystemMenu = addItem(mnuFont, "SystemMenu", QStringLiteral("System Font"));
+    SystemMenu->setCheckable(true);
+
+    mnuWindow = new QMenu(QStringLiteral("&Window"), this);
+    mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
+    mnuWCascade = addItem(mnuWindow, "mnuWCascade", QStringLiteral("&Cascade"));
+    mnuWTile = addItem(mnuWindow, "mnuWTile", QStringLiteral("&Tile"));
+    mnuWArrange = addItem(mnuWindow, "mnuWArrange", QStringLiteral("&Arrange Icons"));
+
+    HelpMenu = new QMenu(QStringLiteral("&Help"), this);
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    AboutQL = addItem(HelpMenu, "AboutQL", QStringLiteral("&About Quillet"));
+    HelpMenu->addSeparator();
+    QLHelp = addItem(HelpMenu, "QLHelp", QStringLiteral("Quillet Help"), QKeySequence(Qt::Key_F1));
+
+    mnuHTML = new QMenu(QStringLiteral("HtmlEdit"), this);
+    mnuHTML->setObjectName(QStringLiteral("mnuHTML"));
+}
+
+QList<QAction*> frmNotePad::menuBarActions() const {
+    return {mnuFile->menuAction(),    mnuEdit->menuAction(),   ToolsMenu->menuAction(),
+            mnuOptions->menuAction(), mnuWindow->menuAction(), HelpMenu->menuAction()};
+}
+
+QList<QKeySequence> frmNotePad::menuShortcuts() const {
+    QList<QKeySequence> keys;
+    for (const QMenu* menu : findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty())
+                keys << action->shortcut();
+    return keys;
+}
+
+void frmNotePad::setCaption(const std::string& caption, const std::string& filePath) {
+    caption_ = caption;
+    filePath_ = filePath;
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+// The platform's list of open document windows at the end of the File menu.
+void frmNotePad::refreshWindowList() {
+    qDeleteAll(windowListActions_);
+    windowListActions_.clear();
+    const QList<frmNotePad*> windows = frame_.documentWindows();
+    if (windows.isEmpty())
+        return;
+    windowListActions_ << mnuFile->addSeparator();
+    int number = 1;
+    for (frmNotePad* window : windows) {
+        QAction* item =
+            mnuFile->addAction(QStringLiteral("&%1 %2").arg(number++).arg(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window == frame_.activeDocument());
+        connect(item, &QAction::triggered, this, [this, target = QPointer<frmNotePad>(window)] {
+            if (target)
+                frame_.activateDocument(target);
+        });
+        windowListActions_ << item;
+    }
+}
+
+void frmNotePad::closeEvent(QCloseEvent* event) {
+    if (!queried_ && !frame_.queryUnload(*this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    frame_.unloadDocument(*this);
+}
+
+void frmNotePad::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QWidget* window = parentWidget();
+    if ((window && window->isMinimized()) || height() == 0)
+        return;
+    Text1->hide();
+    Text1->setGeometry(rect());
+    Text1->show();
+}
+
+} // namespace quillet

@@ -1,0 +1,153 @@
+#include "shell/SettingsFile.h"
+
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace quillet {
+namespace {
+
+using testing::readFileBytes;
+using testing::TempDir;
+using testing::writeFileBytes;
+using namespace std::string_literals;
+
+std::string record(const std::string& text) {
+    std::string bytes(30, '\0');
+    bytes[0] = static_cast<char>(text.size());
+    bytes.replace(2, text.size(), text);
+    return bytes;
+}
+
+std::string configFile(const std::vector<std::string>& texts) {
+    std::string file = std::string(30, 'R') + std::string(30, 'S');
+    for (const auto& text : texts)
+        file += record(text);
+    return file;
+}
+
+TEST(NumberText, IsWrittenWithASignPlaceAndNoTrailingZeros) {
+    EXPECT_EQ(singleNumberText(8550), " 8550");
+    EXPECT_EQ(singleNumberText(4920), " 4920");
+    EXPECT_EQ(singleNumberText(-15), "-15");
+    EXPECT_EQ(singleNumberText(0.5), " 0.5");
+    EXPECT_EQ(fixedNumberText(8.25), " 8.25");
+    EXPECT_EQ(fixedNumberText(10), " 10");
+    EXPECT_EQ(fixedNumberText(9.75), " 9.75");
+    EXPECT_EQ(fixedNumberText(10.123456), " 10.1235");
+}
+
+TEST(NumberText, ReadsTheLeadingNumber) {
+    EXPECT_EQ(leadingNumber(" 8550"), 8550);
+    EXPECT_EQ(leadingNumber("  -12.5xyz"), -12.5);
+    EXPECT_EQ(leadingNumber("7 twips"), 7);
+    EXPECT_EQ(leadingNumber("3."), 3);
+    EXPECT_EQ(leadingNumber(""), std::nullopt);
+    EXPECT_EQ(leadingNumber("abc"), std::nullopt);
+    EXPECT_EQ(leadingNumber(" - 5"), std::nullopt);
+}
+
+TEST(SettingsFile, ReadsSizeAndFontRoundingHalfToEven) {
+    TempDir dir;
+    const struct {
+        const char* size;
+        double rounded;
+    } cases[] = {{" 8.25", 8},  {" 8.5", 8},   {" 9.5", 10},
+                 {" 9.75", 10}, {" 10.5", 10}, {" 11.5", 12}};
+    for (const auto& c : cases) {
+        writeFileBytes(dir.file("config.dat"),
+                       configFile({" 6000", " 3000", "Courier New", "false", c.size}));
+        const Workspace w = readWorkspace(dir.file("config.dat"));
+        EXPECT_EQ(w.frameWidth, 6000);
+        EXPECT_EQ(w.frameHeight, 3000);
+        EXPECT_EQ(w.editorFontName, "Courier New");
+        EXPECT_EQ(w.editorFontBold, "false");
+        EXPECT_EQ(w.editorFontSize, c.rounded) << c.size;
+        EXPECT_EQ(w.editorFont(), (FontSpec{"Courier New", c.rounded, false, false}));
+    }
+}
+
+TEST(SettingsFile, BadValuesFallBackToTheDesignedOnes) {
+    TempDir dir;
+    const Workspace designed;
+    const std::string path = dir.file("config.dat");
+    const std::vector<std::string> damaged = {
+        "",                                                         // empty file
+        std::string(65, 'x'),                                       // shorter than record 3
+        configFile({"wide", " -5", "", "maybe", "big"}),            // no usable values
+        std::string(60, '\0') + "\xff\x00 8550"s,                   // a length over 28
+        std::string(60, '\0') + "\x0a\x00 85"s,                     // cut short
+        std::string(60, '\0') + record(" 99999999") + record(" 0"), // absurd sizes
+    };
+    for (const auto& bytes : damaged) {
+        writeFileBytes(path, bytes);
+        const Workspace w = readWorkspace(path);
+        EXPECT_EQ(w.frameWidth, designed.frameWidth);
+        EXPECT_EQ(w.frameHeight, designed.frameHeight);
+        EXPECT_EQ(w.editorFontName, "MS Sans Serif");
+        EXPECT_EQ(w.editorFont(), (FontSpec{"MS Sans Serif", 8.5, true, false}));
+    }
+    EXPECT_EQ(readWorkspace(dir.file("missing.dat")).frameWidth, 8550);
+}
+
+TEST(SettingsFile, FrameSizeWritesRecordsThreeAndFourOnly) {
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    const std::string before = configFile({" 1", " 2", "Arial", "True", " 12", "tail"});
+    writeFileBytes(path, before);
+    ASSERT_EQ(saveFrameSize(path, 8550, 4920), "");
+    const std::string after = readFileBytes(path);
+    EXPECT_EQ(after.substr(60, 7), "\x05\x00 8550"s);
+    EXPECT_EQ(after.substr(90, 7), "\x05\x00 4920"s);
+    EXPECT_EQ(after.substr(0, 60), before.substr(0, 60));
+    EXPECT_EQ(after.substr(120), before.substr(120));
+}
+
+TEST(SettingsFile, WorkspaceWritesTheFontAndReadsBackWithoutItalic) {
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    ASSERT_EQ(saveWorkspace(path, 9000, 6000, FontSpec{"Courier New", 9.75, false, true}), "");
+    const std::string bytes = readFileBytes(path);
+    EXPECT_EQ(bytes.size(), 210u);
+    EXPECT_EQ(bytes.substr(150, 7), "\x05\x00"
+                                    "False"s);
+    EXPECT_EQ(bytes.substr(180, 7), "\x05\x00 9.75"s);
+    const Workspace w = readWorkspace(path);
+    EXPECT_EQ(w.editorFont(), (FontSpec{"Courier New", 10, false, false}));
+    EXPECT_EQ(w.frameWidth, 9000);
+}
+
+TEST(SettingsFile, LongFontNamesAreCutAtACharacterBoundary) {
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    // 27 ASCII bytes and then a two-byte character that would straddle byte 28.
+    const std::string name = std::string(27, 'F') + "\xc3\xa9" + "xyz";
+    ASSERT_EQ(saveWorkspace(path, 8550, 4920, FontSpec{name, 10, true, false}), "");
+    EXPECT_EQ(readWorkspace(path).editorFontName, std::string(27, 'F'));
+}
+
+TEST(SettingsFile, AFailedSaveReportsAndLeavesTheFileAlone) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes through permissions";
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    const std::string before = configFile({" 1", " 2"});
+    writeFileBytes(path, before);
+    chmod(dir.path().c_str(), 0500);
+    EXPECT_NE(saveFrameSize(path, 8550, 4920), "");
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(readFileBytes(path), before);
+}
+
+TEST(SettingsFile, AFolderInThePlaceOfTheFileIsReported) {
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    std::filesystem::create_directory(path);
+    EXPECT_NE(saveFrameSize(path, 8550, 4920), "");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+} // namespace
+} // namespace quillet

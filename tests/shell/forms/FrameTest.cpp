@@ -1,0 +1,234 @@
+#include "platform/qt/ScintillaTextControl.h"
+#include "shell/Captions.h"
+#include "support/FormFixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+
+namespace quillet::testing {
+namespace {
+
+using namespace std::string_literals;
+
+QStringList visibleButtons(frmMDI& frame) {
+    QStringList names;
+    for (QToolButton* b : {frame.SSCommand2, frame.SSCommand1, frame.SSCommand7, frame.SSCommand3,
+                           frame.SSCommand4, frame.SSCommand5, frame.SSCommand6})
+        if (!b->isHidden())
+            names << b->objectName();
+    return names;
+}
+
+const QStringList kAllButtons = {"SSCommand2", "SSCommand1", "SSCommand7", "SSCommand3",
+                                 "SSCommand4", "SSCommand5", "SSCommand6"};
+const QStringList kDocumentMenus = {"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"};
+const QStringList kFrameMenus = {"&File", "&Options", "System Edit", "&Help"};
+
+using Frame = FormTest;
+
+TEST_F(Frame, StartsWithOneUntitledWindowInSlotOne) {
+    start();
+    EXPECT_EQ(frame().windowTitle(), "Quillet for Windows95 v1.05");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
+    EXPECT_EQ(active()->Tag(), "1");
+    EXPECT_FALSE(frame().documents().changed(1));
+    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    EXPECT_EQ(menuBarTitles(), kDocumentMenus);
+    EXPECT_EQ(frame().size(), QSize(570, 328));
+    EXPECT_EQ(frame().paths().SettingsFilePath, home.file("config.dat"));
+}
+
+TEST_F(Frame, StartsWithAFileNamedOnTheCommandLine) {
+    const std::string path = home.file("Note file.txt");
+    writeFileBytes(path, "line one\r\nline two\r\n");
+    start(path);
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(captions(), std::vector<std::string>{captionForPath(path)});
+    EXPECT_EQ(active()->Tag(), "1");
+    EXPECT_EQ(active()->filePath(), path);
+    EXPECT_EQ(active()->Text1->text(), "line one\r\nline two\r\n");
+    EXPECT_TRUE(active()->parentWidget()->isMaximized());
+    EXPECT_FALSE(frame().documents().changed(1));
+    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    EXPECT_TRUE(services.messageBox.shown.empty());
+}
+
+TEST_F(Frame, StartsEmptyWhenTheCommandLineNamesNoFile) {
+    const std::string missing = "\"" + home.file("missing.txt") + "\"";
+    start(missing);
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "Can't open file: " + missing);
+    EXPECT_EQ(services.messageBox.shown[0].title, "Quillet");
+    EXPECT_EQ(services.messageBox.shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(active(), nullptr);
+    EXPECT_TRUE(captions().empty());
+    EXPECT_EQ(visibleButtons(frame()), (QStringList{"SSCommand2", "SSCommand1"}));
+    EXPECT_EQ(menuBarTitles(), kFrameMenus);
+}
+
+TEST_F(Frame, NewReusesTheLowestFreeSlot) {
+    start();
+    frame().NewDocument();
+    frame().NewDocument();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled:2", "Untitled:3"}));
+    closeWindow(frame().documentInSlot(2));
+    frame().NewDocument();
+    EXPECT_EQ(active()->caption(), "Untitled:2");
+    EXPECT_EQ(active()->Tag(), "2");
+    EXPECT_EQ(frame().documents().size(), 3);
+    closeWindow(frame().documentInSlot(1));
+    closeWindow(frame().documentInSlot(3));
+    frame().NewDocument();
+    EXPECT_EQ(active()->Tag(), "1");
+    frame().NewDocument();
+    EXPECT_EQ(active()->Tag(), "3");
+    frame().NewDocument();
+    EXPECT_EQ(active()->Tag(), "4");
+}
+
+TEST_F(Frame, ClosingTheLastWindowHidesTheDocumentButtonsAndShowsTheFrameMenus) {
+    start();
+    frame().NewDocument();
+    EXPECT_EQ(menuBarTitles(), kDocumentMenus);
+    closeWindow(frame().documentInSlot(1));
+    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    closeWindow(frame().documentInSlot(2));
+    EXPECT_EQ(visibleButtons(frame()), (QStringList{"SSCommand2", "SSCommand1"}));
+    EXPECT_EQ(menuBarTitles(), kFrameMenus);
+    frame().SSCommand2->click();
+    EXPECT_EQ(active()->caption(), "Untitled:1");
+    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    EXPECT_EQ(menuBarTitles(), kDocumentMenus);
+}
+
+TEST_F(Frame, TheMenuBarIsTheActiveWindowsOwn) {
+    start();
+    frmNotePad* first = active();
+    frame().NewDocument();
+    frmNotePad* second = active();
+    EXPECT_TRUE(frame().menuBar()->actions().contains(second->mnuFile->menuAction()));
+    frame().activateDocument(first);
+    settle();
+    EXPECT_TRUE(frame().menuBar()->actions().contains(first->mnuFile->menuAction()));
+    EXPECT_FALSE(frame().menuBar()->actions().contains(second->mnuFile->menuAction()));
+}
+
+TEST_F(Frame, OpenRefusesFilesOverThreeMillionBytes) {
+    start();
+    const std::string fits = home.file("fits.txt");
+    const std::string tooLarge = home.file("large.txt");
+    writeFileBytes(fits, std::string(3'000'000, 'a'));
+    writeFileBytes(tooLarge, std::string(3'000'001, 'a'));
+    services.dialog.openAnswers = {tooLarge, fits};
+    frame().SSCommand1->click();
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "The file is too large to open.");
+    EXPECT_EQ(captions().size(), 1u);
+    frame().SSCommand1->click();
+    EXPECT_EQ(services.messageBox.shown.size(), 1u);
+    ASSERT_EQ(captions().size(), 2u);
+    EXPECT_EQ(active()->Text1->textLength(), 3'000'000);
+    const FileDialogRequest& request = services.dialog.openRequests.at(0);
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.filter,
+              "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html");
+    EXPECT_EQ(request.defaultExtension, "TXT");
+}
+
+TEST_F(Frame, OpenOfWhatCannotBeReadOpensNoWindow) {
+    start();
+    std::filesystem::create_directory(home.path() / "folder");
+    const std::vector<std::string> bad = {home.file("folder"), home.file("nothing.txt")};
+    for (const auto& path : bad) {
+        services.dialog.openAnswers = {path};
+        frame().OpenDocument();
+        EXPECT_EQ(services.messageBox.shown.back().text, "Can't open file: " + path);
+    }
+    frame().LoadFileIntoDocument(home.file("folder"));
+    EXPECT_EQ(services.messageBox.shown.back().text, "Can't open file: " + home.file("folder"));
+    EXPECT_EQ(captions().size(), 1u);
+    EXPECT_FALSE(services.pointer.busy);
+}
+
+TEST_F(Frame, OpeningKeepsEveryByteAndStartsUnchanged) {
+    start();
+    const std::string bytes = "caf\xc3\xa9 \xff\xfe\0end\r\n"s;
+    const std::string path = home.file("bytes.bin");
+    writeFileBytes(path, bytes);
+    frame().LoadFileIntoDocument(path);
+    frame().LoadFileIntoDocument(path);
+    ASSERT_EQ(captions().size(), 3u);
+    EXPECT_EQ(active()->Text1->text(), bytes);
+    EXPECT_EQ(active()->Tag(), "3");
+    EXPECT_FALSE(frame().documents().changed(3));
+    EXPECT_GE(services.pointer.hourglasses, 2);
+    EXPECT_FALSE(services.pointer.busy);
+}
+
+TEST_F(Frame, TypingMarksTheDocumentChangedAndAClickAloneDoesNot) {
+    start();
+    frmNotePad* window = active();
+    QTest::mouseClick(window->Text1->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(frame().documents().changed(1));
+    QTest::keyClicks(window->Text1, "hi");
+    EXPECT_TRUE(frame().documents().changed(1));
+    EXPECT_EQ(window->Text1->text(), "hi");
+}
+
+TEST_F(Frame, SaveWorkspaceWritesTheFrameSizeAndTheWindowsFont) {
+    start();
+    const std::string config = home.file("config.dat");
+    frame().SaveWorkSpaceMenu->trigger();
+    closeWindow(active());
+    frame().SaveWorkSpaceMenu->trigger();
+    EXPECT_EQ(readFileBytes(config), std::string("\x00", 1).append(59, '\0') + "\x05\x00 8550"s +
+                                         std::string(23, '\0') + "\x05\x00 4920"s +
+                                         std::string(23, '\0'));
+    frame().NewDocument();
+    active()->Text1->setFont(FontSpec{"Courier New", 9.75, false, false});
+    active()->SaveWorkSpaceMenu->trigger();
+    const std::string bytes = readFileBytes(config);
+    EXPECT_EQ(bytes.substr(120, 13), "\x0b\x00"
+                                     "Courier New"s);
+    EXPECT_EQ(bytes.substr(150, 7), "\x05\x00"
+                                    "False"s);
+    EXPECT_EQ(bytes.substr(180, 7), "\x05\x00 9.75"s);
+}
+
+TEST_F(Frame, StoredSizeAndFontApplyAtTheNextStart) {
+    writeFileBytes(home.file("config.dat"), std::string(60, '\0'));
+    ASSERT_EQ(saveWorkspace(home.file("config.dat"), 6000, 3000,
+                            FontSpec{"Courier New", 9.75, false, true}),
+              "");
+    start();
+    EXPECT_EQ(frame().size(), QSize(400, 200));
+    EXPECT_EQ(active()->Text1->font(), (FontSpec{"Courier New", 10, false, false}));
+}
+
+TEST_F(Frame, ExitOfTheFrameEndsTheProgramAtOnce) {
+    start();
+    closeWindow(active());
+    bool ended = false;
+    QObject::connect(&frame(), &frmMDI::ended, [&] { ended = true; });
+    frame().mnuFExit->trigger();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(services.messageBox.shown.empty());
+}
+
+TEST_F(Frame, ClosingTheFrameClosesEveryWindowAndEnds) {
+    start();
+    frame().NewDocument();
+    bool ended = false;
+    QObject::connect(&frame(), &frmMDI::ended, [&] { ended = true; });
+    active()->mnuFExit->trigger();
+    settle();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(frame().documents().allClosed());
+}
+
+} // namespace
+} // namespace quillet::testing

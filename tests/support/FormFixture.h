@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/forms/frmMDI.h"
+#include "shell/forms/frmNotePad.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <memory>
+
+namespace quillet::testing {
+
+// The real frame, offscreen, with every service scripted and the program's folder a fresh
+// temporary one.
+class FormTest : public ::testing::Test {
+protected:
+    FormTest();
+    ~FormTest() override;
+
+    // Builds the frame and runs its start-up with the command line.
+    frmMDI& start(const std::string& commandLine = "");
+
+    frmMDI& frame() { return *frame_; }
+    frmNotePad* active() { return frame_->activeDocument(); }
+    // Captions of the open document windows, in the order they were opened.
+    std::vector<std::string> captions();
+    // Titles of the menus that the frame's menu bar shows.
+    QStringList menuBarTitles();
+    // Lets queued window events run.
+    static void settle();
+    // Closes a document window as its close box does.
+    static void closeWindow(frmNotePad* window);
+
+    TempDir home;
+    ScriptedPlatform services;
+    std::unique_ptr<frmMDI> frame_;
+};
+
+} // namespace quillet::testing

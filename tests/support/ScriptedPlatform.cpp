@@ -1,0 +1,188 @@
+#include "support/ScriptedPlatform.h"
+
+#include "platform/DrivePath.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace quillet::testing {
+
+namespace {
+
+template <typename T> std::optional<T> pop(std::deque<std::optional<T>>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
+
+MessageAnswer ScriptedMessageBox::show(const std::string& text, MessageButtons buttons,
+                                       MessageIcon icon, const std::string& title) {
+    shown.push_back({text, buttons, icon, title});
+    if (onShow)
+        onShow(shown.back());
+    if (!answers.empty()) {
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+std::optional<std::string> ScriptedDialog::showOpen(const FileDialogRequest& request) {
+    openRequests.push_back(request);
+    return pop(openAnswers);
+}
+
+std::optional<std::string> ScriptedDialog::showSave(const FileDialogRequest& request) {
+    saveRequests.push_back(request);
+    return pop(saveAnswers);
+}
+
+std::optional<FontSpec> ScriptedDialog::showFont() {
+    ++fontDialogs;
+    return pop(fontAnswers);
+}
+
+bool ScriptedDialog::showPrinterSetup() {
+    ++printerDialogs;
+    return printerSetupAccepted;
+}
+
+void ScriptedDialog::showHelp(const std::string& helpFile, const std::string& keyword) {
+    helpRequests.emplace_back(helpFile, keyword);
+}
+
+std::optional<std::string> FakeClipboard::text() {
+    if (broken)
+        return std::nullopt;
+    return content;
+}
+
+bool FakeClipboard::setText(const std::string& text) {
+    if (broken)
+        return false;
+    content = text;
+    return true;
+}
+
+std::string MemorySettingsStore::get(const std::string& section, const std::string& key) {
+    for (const auto& [k, v] : sections[section])
+        if (k == key)
+            return v;
+    return "";
+}
+
+void MemorySettingsStore::save(const std::string& section, const std::string& key,
+                               const std::string& value) {
+    auto& pairs = sections[section];
+    for (auto& [k, v] : pairs)
+        if (k == key) {
+            v = value;
+            return;
+        }
+    pairs.emplace_back(key, value);
+}
+
+std::vector<std::pair<std::string, std::string>>
+MemorySettingsStore::list(const std::string& section) {
+    return sections[section];
+}
+
+std::string RecordingPrinter::printText(const std::string& text) {
+    if (!failure.empty())
+        return failure;
+    jobs.push_back(text);
+    return "";
+}
+
+namespace {
+
+class MemoryPortStream : public PortStream {
+public:
+    explicit MemoryPortStream(MemoryPort& port) : port_(port) {}
+    int write(std::string_view bytes) override {
+        if (port_.failWritesAfter >= 0 && port_.writes >= port_.failWritesAfter)
+            return port_.writeError;
+        ++port_.writes;
+        port_.bytes.append(bytes);
+        return 0;
+    }
+    int close() override {
+        ++port_.closes;
+        return 0;
+    }
+
+private:
+    MemoryPort& port_;
+};
+
+} // namespace
+
+std::unique_ptr<PortStream> MemoryPort::open(const std::string& port, int& error) {
+    opened.push_back(port);
+    if (failOpens > 0) {
+        --failOpens;
+        error = openError;
+        return nullptr;
+    }
+    error = 0;
+    return std::make_unique<MemoryPortStream>(*this);
+}
+
+void RecordingPointer::setHourglass(bool on) {
+    busy = on;
+    if (on)
+        ++hourglasses;
+}
+
+void CountingEventPump::processEvents() {
+    ++calls;
+    if (onPump)
+        onPump();
+}
+
+std::string FixedDirectory::mapDrivePath(const std::string& drivePath) {
+    return quillet::mapDrivePath(drivePath, driveC);
+}
+
+TempDir::TempDir() {
+    std::random_device random;
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        path_ = base / ("quillet-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path_))
+            break;
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace quillet::testing

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet::testing {
+
+// Message boxes answer from a script (Ok/Yes when it runs dry) and are recorded.
+class ScriptedMessageBox : public MessageBox {
+public:
+    struct Shown {
+        std::string text;
+        MessageButtons buttons;
+        MessageIcon icon;
+        std::string title;
+    };
+    MessageAnswer show(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                       const std::string& title) override;
+
+    std::deque<MessageAnswer> answers;
+    std::vector<Shown> shown;
+    // Runs inside show(), before the answer is taken: a test can act while a box is "open".
+    std::function<void(const Shown&)> onShow;
+};
+
+class ScriptedDialog : public CommonDialog {
+public:
+    std::optional<std::string> showOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> showSave(const FileDialogRequest& request) override;
+    std::optional<FontSpec> showFont() override;
+    bool showPrinterSetup() override;
+    void showHelp(const std::string& helpFile, const std::string& keyword) override;
+
+    // nullopt in a queue is a cancel; an empty queue cancels too.
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::deque<std::optional<FontSpec>> fontAnswers;
+    bool printerSetupAccepted = false;
+
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    int fontDialogs = 0;
+    int printerDialogs = 0;
+    std::vector<std::pair<std::string, std::string>> helpRequests;
+};
+
+class FakeClipboard : public Clipboard {
+public:
+    std::optional<std::string> text() override;
+    bool setText(const std::string& text) override;
+
+    std::string content;
+    bool broken = false; // neither readable nor writable
+};
+
+// Keeps the sections in memory, keys in the order of their creation.
+class MemorySettingsStore : public SettingsStore {
+public:
+    std::string get(const std::string& section, const std::string& key) override;
+    void save(const std::string& section, const std::string& key,
+              const std::string& value) override;
+    std::vector<std::pair<std::string, std::string>> list(const std::string& section) override;
+
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> sections;
+};
+
+class RecordingPrinter : public Printer {
+public:
+    std::string printText(const std::string& text) override;
+
+    std::vector<std::string> jobs;
+    std::string failure; // returned, and nothing printed, when not empty
+};
+
+// A port that collects the bytes in memory; it can be told to fail.
+class MemoryPort : public PrinterPort {
+public:
+    std::unique_ptr<PortStream> open(const std::string& port, int& error) override;
+
+    std::string bytes;
+    std::vector<std::string> opened;
+    int closes = 0;
+    int failOpens = 0;        // how many opens fail before one succeeds
+    int openError = 0;        // errno of a failed open
+    int failWritesAfter = -1; // writes that succeed before every later write fails (-1: never)
+    int writeError = 0;
+    int writes = 0;
+};
+
+class RecordingPointer : public MousePointer {
+public:
+    void setHourglass(bool busy) override;
+
+    bool busy = false;
+    int hourglasses = 0;
+};
+
+class CountingEventPump : public EventPump {
+public:
+    void processEvents() override;
+
+    int calls = 0;
+    std::function<void()> onPump;
+};
+
+class FixedDirectory : public ProgramDirectory {
+public:
+    std::string path() override { return directory; }
+    std::string mapDrivePath(const std::string& drivePath) override;
+
+    std::string directory;
+    std::string driveC; // the folder that stands for drive C
+};
+
+class CountingBeep : public SystemBeep {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class FixedClock : public Clock {
+public:
+    Date today() override { return date; }
+    Date date{2026, 12, 13};
+};
+
+// Every service scripted or recording, bundled as the Platform the program takes.
+struct ScriptedPlatform {
+    ScriptedMessageBox messageBox;
+    ScriptedDialog dialog;
+    FakeClipboard clipboard;
+    MemorySettingsStore settings;
+    RecordingPrinter printer;
+    MemoryPort port;
+    RecordingPointer pointer;
+    CountingEventPump events;
+    FixedDirectory directory;
+    CountingBeep beep;
+    FixedClock clock;
+
+    Platform platform() {
+        return Platform{messageBox, dialog, clipboard, settings, printer, port,
+                        pointer,    events, directory, beep,     clock};
+    }
+};
+
+// A fresh empty folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFileBytes(const std::string& path);
+void writeFileBytes(const std::string& path, const std::string& bytes);
+
+} // namespace quillet::testing
