@@ -264,6 +264,32 @@ void frmMDI::LoadFileIntoDocument(const std::string& path) {
         platform_.messageBox.inform(cantOpenMessage(path));
 }
 
+std::string frmMDI::SaveAsDialog(const std::string& name) {
+    FileDialogRequest request;
+    request.fileName = name;
+    request.filterIndex = 2;
+    return platform_.dialog.showSave(request).value_or(std::string());
+}
+
+bool frmMDI::WriteDocument(frmNotePad& window, const std::string& path) {
+    std::string error;
+    {
+        Hourglass busy(platform_.pointer);
+        error = writeFileAtomically(path, window.Text1->text() + "\r\n");
+    }
+    if (!error.empty()) {
+        platform_.messageBox.show(error, MessageButtons::Ok, MessageIcon::Exclamation,
+                                  kApplicationTitle);
+        return false;
+    }
+    // A window written to its own file keeps its caption: a system file's caption names it as
+    // the system it was made for does, while the real path may differ.
+    if (path != window.filePath())
+        window.setCaption(captionForPath(path), path);
+    documents_.setChanged(window.slot(), false);
+    return true;
+}
+
 bool frmMDI::queryUnload(frmNotePad&) {
     return true;
 }

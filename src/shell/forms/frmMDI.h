@@ -53,6 +53,12 @@ public:
     void OpenDocument();
     void LoadFileIntoDocument(const std::string& path);
 
+    // Asks for a path with the Save As dialog, offering name; "" when cancelled.
+    std::string SaveAsDialog(const std::string& name);
+    // Writes the window's text and one CR LF to path. On success the caption becomes the path in
+    // capitals and the window is unchanged; on failure the user is told and nothing changes.
+    bool WriteDocument(frmNotePad& window, const std::string& path);
+
     // The close question of a document window: true lets it close.
     bool queryUnload(frmNotePad& window);
     // A document window has closed: its slot is free again.
