@@ -1,5 +1,6 @@
 #include "shell/forms/frmMDI.h"
 
+#include "html/forms/HtmlCommands.h"
 #include "platform/Files.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
@@ -128,6 +129,7 @@ void frmMDI::buildMenus() {
     connect(mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
     connect(SaveWorkSpaceMenu, &QAction::triggered, this, [this] { saveWorkspace(nullptr); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
+    wireFrameHtmlCommands(*this);
     refreshMenuBar();
 }
 
@@ -141,6 +143,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
             [this, window] { saveWorkspace(window); });
     connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
+    wireHtmlCommands(*this, *window);
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
