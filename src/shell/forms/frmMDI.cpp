@@ -5,6 +5,7 @@
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
+#include "shell/forms/ProgramIcon.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
 
@@ -34,6 +35,7 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 frmMDI::frmMDI(Platform platform) : platform_(platform) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(kFrameCaption));
+    setWindowIcon(icons::program());
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +55,9 @@ frmMDI::frmMDI(Platform platform) : platform_(platform) {
     resize(twips(kDesignedWidth), twips(kDesignedHeight));
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI() {
+    delete aboutBox_;
+}
 
 void frmMDI::buildToolbar() {
     picToolbar = new QWidget(this);
@@ -128,6 +132,7 @@ void frmMDI::buildMenus() {
     connect(mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
     connect(SaveWorkSpaceMenu, &QAction::triggered, this, [this] { saveWorkspace(nullptr); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
+    wireWindowCommands(nullptr);
     refreshMenuBar();
 }
 
@@ -141,6 +146,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
             [this, window] { saveWorkspace(window); });
     connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
+    wireWindowCommands(window);
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
