@@ -209,6 +209,12 @@ TEST_F(WindowCommands, TheTextGettingTheFocusIsAnnounced) {
     EXPECT_GT(focused.count(), before);
 }
 
+TEST_F(WindowCommands, TheFrameAndItsDocumentWindowsShowTheProgramsIcon) {
+    start();
+    ASSERT_FALSE(frame().windowIcon().isNull());
+    EXPECT_EQ(subWindowOf(active())->windowIcon().cacheKey(), frame().windowIcon().cacheKey());
+}
+
 TEST_F(WindowCommands, AboutHidesTheFrameUntilTheBoxClosesByButtonOrCloseBox) {
     start();
     for (bool byButton : {true, false}) {
