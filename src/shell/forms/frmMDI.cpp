@@ -6,6 +6,7 @@
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
+#include "shell/forms/ProgramIcon.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
 
@@ -35,6 +36,7 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 frmMDI::frmMDI(Platform platform) : platform_(platform) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(kFrameCaption));
+    setWindowIcon(icons::program());
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -54,7 +56,9 @@ frmMDI::frmMDI(Platform platform) : platform_(platform) {
     resize(twips(kDesignedWidth), twips(kDesignedHeight));
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI() {
+    delete aboutBox_;
+}
 
 void frmMDI::buildToolbar() {
     picToolbar = new QWidget(this);
@@ -130,6 +134,7 @@ void frmMDI::buildMenus() {
     connect(SaveWorkSpaceMenu, &QAction::triggered, this, [this] { saveWorkspace(nullptr); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
     wireFrameHtmlCommands(*this);
+    wireWindowCommands(nullptr);
     refreshMenuBar();
 }
 
@@ -144,6 +149,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
             [this, window] { saveWorkspace(window); });
     connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
     wireHtmlCommands(*this, *window);
+    wireWindowCommands(window);
 }
 
 void frmMDI::startUp(const std::string& commandLine) {

@@ -67,6 +67,16 @@ public:
     // Shows the Save button and, separately, Cut, Copy, Paste and Print; never hides them.
     void showDocumentButtons(bool save, bool clipboardAndPrint);
 
+    // The Toolbar item of window's Options menu (the frame's own when window is null) was chosen
+    // and, being a checkable item, has turned its check mark over: the toolbar follows it.
+    void ToggleToolbar(frmNotePad* window);
+    // Full frame width, one above the other, leaving the icons' rows at the bottom free.
+    void tileDocumentWindows();
+    void arrangeIcons();
+    // Hides the frame and shows the About box, which shows the frame again when it closes.
+    void showAboutBox();
+    void showHelpContents();
+
     QWidget* picToolbar;
     QToolButton* SSCommand1; // Open
     QToolButton* SSCommand2; // New
@@ -96,6 +106,8 @@ public:
 signals:
     // The program is over: the frame has closed, or Exit ended it at once.
     void ended();
+    // The edit control of a document window got the focus.
+    void documentTextFocused();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +116,7 @@ private:
     void buildToolbar();
     void buildMenus();
     void wireDocumentWindow(frmNotePad* window);
+    void wireWindowCommands(frmNotePad* window);
     void refreshMenuBar();
     void hideDocumentButtons();
     void saveWorkspace(const frmNotePad* window);
@@ -115,6 +128,7 @@ private:
     DocumentTable documents_;
     std::map<int, QPointer<frmNotePad>> windows_;
     bool ending_ = false;
+    QPointer<QWidget> aboutBox_;
 };
 
 } // namespace quillet

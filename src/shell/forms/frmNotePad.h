@@ -32,6 +32,8 @@ public:
     QList<QAction*> menuBarActions() const;
     // Every action that has a shortcut, so the edit control leaves those keys alone.
     QList<QKeySequence> menuShortcuts() const;
+    // The popup that Ctrl+B opens: HtmlEdit in an HTML document, else the Edit menu.
+    QMenu* controlBMenu() const;
     // Set when the close question has let this window close, so it is not asked twice.
     void setQueried(bool queried) { queried_ = queried; }
 
@@ -89,6 +91,7 @@ protected:
 private:
     void buildMenus();
     void refreshWindowList();
+    void popUpForControlCharacter(int code);
 
     frmMDI& frame_;
     int slot_;
