@@ -1,5 +1,6 @@
 #include "shell/forms/frmMDI.h"
 
+#include "html/forms/HtmlCommands.h"
 #include "platform/Files.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
@@ -132,6 +133,7 @@ void frmMDI::buildMenus() {
     wireRecentFileItems(mnuRecentFile);
     connect(SystemEditMenu, &QAction::triggered, this,
             [this] { SystemEdit(*this, SystemEditFrom::FrameMenu); });
+    wireFrameHtmlCommands(*this);
     refreshMenuBar();
 }
 
@@ -150,6 +152,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     wireRecentFileItems(window->mnuRecentFile);
     connect(window->SystemEditMenu, &QAction::triggered, this,
             [this] { SystemEdit(*this, SystemEditFrom::DocumentMenu); });
+    wireHtmlCommands(*this, *window);
 }
 
 void frmMDI::wireRecentFileItems(const RecentFileItems& items) {

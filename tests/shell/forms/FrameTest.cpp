@@ -176,7 +176,8 @@ TEST_F(Frame, TypingMarksTheDocumentChangedAndAClickAloneDoesNot) {
     EXPECT_FALSE(frame().documents().changed(1));
     QTest::keyClicks(window->Text1, "hi");
     EXPECT_TRUE(frame().documents().changed(1));
-    EXPECT_EQ(window->Text1->text(), "hi");
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->Text1->text(), "hi\r\n");
 }
 
 TEST_F(Frame, SaveWorkspaceWritesTheFrameSizeAndTheWindowsFont) {

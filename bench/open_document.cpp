@@ -1,0 +1,76 @@
+// Opening a 3,000,000-byte file into a new document window until it is shown with its text, and
+// start-up until the frame shows its first document window, both offscreen.
+#include "platform/qt/ScintillaTextControl.h"
+#include "shell/forms/frmMDI.h"
+#include "shell/forms/frmNotePad.h"
+#include "support/ScriptedPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+namespace {
+
+using namespace quillet;
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void OpenThreeMillionBytes(benchmark::State& state) {
+    testing::ScriptedPlatform services;
+    testing::TempDir home;
+    services.directory.directory = home.path().string();
+    std::string text;
+    while (text.size() < 3'000'000)
+        text += "<P>The quick brown fox jumps over the lazy dog, again and again.</P>\r\n";
+    text.resize(3'000'000);
+    const std::string path = home.file("large.html");
+    testing::writeFileBytes(path, text);
+    frmMDI frame(services.platform());
+    frame.startUp("");
+    settle();
+    for (auto _ : state) {
+        frame.LoadFileIntoDocument(path);
+        frmNotePad* window = frame.activeDocument();
+        window->parentWidget()->repaint();
+        benchmark::DoNotOptimize(window->Text1->textLength());
+        state.PauseTiming();
+        window->setQueried(true);
+        window->parentWidget()->close();
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenThreeMillionBytes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void StartUp(benchmark::State& state) {
+    testing::ScriptedPlatform services;
+    testing::TempDir home;
+    services.directory.directory = home.path().string();
+    for (auto _ : state) {
+        frmMDI frame(services.platform());
+        frame.startUp("");
+        frame.activeDocument()->parentWidget()->repaint();
+        benchmark::DoNotOptimize(frame.activeDocument());
+        state.PauseTiming();
+        frame.hide();
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
