@@ -36,7 +36,7 @@ TEST_F(WriteDocument, EveryLoadAndSaveAddsOneLineBreak) {
     const std::string path = home.file("grow.txt");
     writeFileBytes(path, "abc\r\n");
     frame().LoadFileIntoDocument(path);
-    ASSERT_TRUE(frame().WriteDocument(*active(), active()->filePath()));
+    active()->mnuFSave->trigger();
     EXPECT_EQ(readFileBytes(path), "abc\r\n\r\n");
 }
 
