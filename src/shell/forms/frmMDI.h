@@ -4,6 +4,7 @@
 #include "shell/DocumentTable.h"
 #include "shell/ProgramPaths.h"
 #include "shell/SettingsFile.h"
+#include "shell/forms/RecentFileItems.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -52,17 +53,29 @@ public:
     void NewDocument();
     void OpenDocument();
     void LoadFileIntoDocument(const std::string& path);
+    // Reads the whole file at filePath into a new window with the caption, unchanged, and shows
+    // it; null, and nothing changed, when the file cannot be read in full.
+    frmNotePad* openFileInWindow(const std::string& caption, const std::string& filePath);
 
     // Asks for a path with the Save As dialog, offering name; "" when cancelled.
     std::string SaveAsDialog(const std::string& name);
     // Writes the window's text and one CR LF to path. On success the caption becomes the path in
     // capitals and the window is unchanged; on failure the user is told and nothing changes.
     bool WriteDocument(frmNotePad& window, const std::string& path);
+    // Writes to the window's own file, asking for a path first when it was never saved.
+    void Save(frmNotePad& window);
+    // Asks for a path and writes there; the path enters the recent list.
+    void SaveAs(frmNotePad& window);
 
     // The close question of a document window: true lets it close.
     bool queryUnload(frmNotePad& window);
     // A document window has closed: its slot is free again.
     void unloadDocument(frmNotePad& window);
+
+    // Adds the path to the recent list unless the frame's menu shows it already, then refreshes.
+    void RememberRecentFile(const std::string& path);
+    // Shows the stored list in the recent items of the frame and of every open document window.
+    void UpdateRecentFileMenus();
 
     // Shows the Save button and, separately, Cut, Copy, Paste and Print; never hides them.
     void showDocumentButtons(bool save, bool clipboardAndPrint);
@@ -93,7 +106,7 @@ public:
     QAction* SaveWorkSpaceMenu;
     QAction* mnuFExit;
     QAction* mnuSeparator;
-    std::array<QAction*, 6> mnuRecentFile;
+    RecentFileItems mnuRecentFile;
     QMenu* mnuOptions;
     QAction* mnuOToolbar;
     QAction* SystemEditMenu;
@@ -117,6 +130,7 @@ private:
     void buildMenus();
     void wireDocumentWindow(frmNotePad* window);
     void wireWindowCommands(frmNotePad* window);
+    void wireRecentFileItems(const RecentFileItems& items);
     void refreshMenuBar();
     void hideDocumentButtons();
     void saveWorkspace(const frmNotePad* window);

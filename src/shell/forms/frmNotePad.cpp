@@ -59,12 +59,7 @@ void frmNotePad::buildMenus() {
     PrintSetup = addItem(mnuFile, "PrintSetup", QStringLiteral("Print Setup"));
     mnuFile->addSeparator();
     mnuFExit = addItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
-    for (size_t i = 0; i < mnuRecentFile.size(); ++i) {
-        mnuRecentFile[i] = i == 0 ? mnuFile->addSeparator()
-                                  : mnuFile->addAction(QStringLiteral("RecentFile%1").arg(i));
-        mnuRecentFile[i]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        mnuRecentFile[i]->setVisible(false);
-    }
+    mnuRecentFile = addRecentFileItems(mnuFile);
     connect(mnuFile, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/RecentFileItems.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
@@ -51,7 +53,7 @@ public:
     QAction* PrintBooklet;
     QAction* PrintSetup;
     QAction* mnuFExit;
-    std::array<QAction*, 6> mnuRecentFile;
+    RecentFileItems mnuRecentFile;
 
     QMenu* mnuEdit;
     QAction* mnuECut;
