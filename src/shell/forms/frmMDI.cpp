@@ -7,6 +7,7 @@
 #include "shell/FileModule.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
+#include "spell/forms/SpellCheck.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -141,6 +142,10 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
             [this, window] { saveWorkspace(window); });
     connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
+    connect(window->SpellMenu, &QAction::triggered, this, [this] {
+        if (spellCheck_)
+            spellCheck_->SpellMenu();
+    });
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
@@ -168,6 +173,9 @@ void frmMDI::startUp(const std::string& commandLine) {
             showDocumentButtons(false, true);
         }
     }
+
+    // Made hidden; it loads the dictionary while the program goes on.
+    spellCheck_ = new SpellCheck(*this);
 }
 
 frmNotePad* frmMDI::activeDocument() const {
