@@ -1,5 +1,7 @@
 #include "spell/DictionaryReader.h"
 
+#include <algorithm>
+
 namespace quillet {
 
 namespace {
@@ -8,6 +10,10 @@ constexpr size_t kBufferBytes = 64 * 1024;
 
 bool endsLine(int c) {
     return c == '\r' || c == '\n';
+}
+
+bool endsField(int c) {
+    return c == ',' || endsLine(c);
 }
 
 } // namespace
@@ -45,6 +51,22 @@ int DictionaryReader::get() {
     return c;
 }
 
+template <typename Ends> bool DictionaryReader::takeUntil(std::string* field, Ends ends) {
+    while (peek() != kEnd) {
+        const char* begin = buffer_.data() + position_;
+        const char* end = buffer_.data() + filled_;
+        const char* stop = std::find_if(
+            begin, end, [&ends](char c) { return ends(static_cast<unsigned char>(c)); });
+        if (field)
+            field->append(begin, stop);
+        position_ += static_cast<size_t>(stop - begin);
+        consumed_ += static_cast<std::uint64_t>(stop - begin);
+        if (stop != end)
+            return true;
+    }
+    return false;
+}
+
 void DictionaryReader::takeDelimiter() {
     if (get() == '\r' && peek() == '\n')
         get();
@@ -59,19 +81,15 @@ DictionaryReader::Result DictionaryReader::next(std::string& field) {
 
     if (peek() == '"') {
         get();
-        for (int c = get(); c != '"'; c = get()) {
-            if (c == kEnd)
-                return Result::End;
-            field.push_back(static_cast<char>(c));
-        }
-        while (peek() != kEnd && peek() != ',' && !endsLine(peek()))
-            get();
+        if (!takeUntil(&field, [](int c) { return c == '"'; }))
+            return Result::End;
+        get();
+        takeUntil(nullptr, endsField);
         takeDelimiter();
         return Result::Field;
     }
 
-    for (int c = peek(); c != kEnd && c != ',' && !endsLine(c); c = peek())
-        field.push_back(static_cast<char>(get()));
+    takeUntil(&field, endsField);
     const bool endedLine = peek() != ',';
     takeDelimiter();
     while (!field.empty() && field.back() == ' ')

@@ -38,6 +38,9 @@ private:
     static constexpr int kEnd = -1;
     int peek();
     int get();
+    // Takes bytes up to the first one that ends them, appending them to field unless it is
+    // null; false when the file ends first.
+    template <typename Ends> bool takeUntil(std::string* field, Ends ends);
     // Takes the comma or line end that ends a field.
     void takeDelimiter();
 

@@ -4,6 +4,7 @@
 #include "shell/forms/frmMDI.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ constexpr int kHeight = 1290;
 // The dialog goes above the frame only when there is room for it there.
 constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
+constexpr qint64 kPassSliceMs = 10;
 
 QFont boldFont(const char* family, double points) {
     QFont font{QString::fromLatin1(family)};
@@ -139,7 +141,14 @@ void SpellCheck::cmdStart_Click() {
 }
 
 void SpellCheck::passStep() {
-    switch (pass_.step()) {
+    // Steps are taken for a few milliseconds before events get their turn: long enough that
+    // repainting does not dominate, short enough that the program stays responsive.
+    QElapsedTimer slice;
+    slice.start();
+    SpellCheckPass::State state = pass_.step();
+    while (state == SpellCheckPass::State::Searching && slice.elapsed() < kPassSliceMs)
+        state = pass_.step();
+    switch (state) {
     case SpellCheckPass::State::Searching:
         passTimer_->start();
         break;
