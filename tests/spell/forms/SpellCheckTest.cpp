@@ -272,7 +272,7 @@ TEST_F(SpellChecker, SurvivesTheWindowClosingUnderAWaitingWord) {
 TEST_F(SpellChecker, LetsOtherEventsRunDuringALongPass) {
     startWith("WORD\r\n");
     std::string text;
-    while (text.size() < 1000000)
+    while (text.size() < 4000000)
         text += "word word word\r\n";
     typeDocument(text);
     checker().cmdStart->click();
