@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <utility>
 
 namespace quillet {
@@ -67,6 +68,27 @@ TEST(Dictionary, FindsOnlyWholeExactEntries) {
     EXPECT_FALSE(dictionary.FindInDictionary("CATS"));
     EXPECT_FALSE(dictionary.FindInDictionary("GO?"));
     EXPECT_FALSE(dictionary.FindInDictionary(""));
+}
+
+TEST(Dictionary, FindAgreesWithAScanOfTheWordsBucket) {
+    std::mt19937 random(11);
+    const auto randomWord = [&random] {
+        std::string word;
+        for (unsigned length = 1 + random() % 4; length > 0; --length)
+            word.push_back("ABCZaz1 '"[random() % 9]);
+        return word;
+    };
+    Dictionary dictionary;
+    for (int i = 0; i < 3000; ++i)
+        dictionary.store(randomWord());
+    for (int i = 0; i < 20000; ++i) {
+        const std::string word = randomWord();
+        const int bucket = Dictionary::bucketOf(word);
+        bool scanned = false;
+        for (int slot = 1; slot <= dictionary.count(bucket); ++slot)
+            scanned = scanned || dictionary.slot(bucket, slot) == word;
+        ASSERT_EQ(dictionary.FindInDictionary(word), scanned) << word;
+    }
 }
 
 TEST(Dictionary, ABucketTakesNoMoreThanItsCapacity) {
