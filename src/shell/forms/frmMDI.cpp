@@ -10,6 +10,7 @@
 #include "shell/RecentFiles.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
+#include "spell/forms/SpellCheck.h"
 #include "sysedit/forms/SystemEdit.h"
 
 #include <QCloseEvent>
@@ -159,6 +160,10 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
             [this] { SystemEdit(*this, SystemEditFrom::DocumentMenu); });
     wireHtmlCommands(*this, *window);
     wireWindowCommands(window);
+    connect(window->SpellMenu, &QAction::triggered, this, [this] {
+        if (spellCheck_)
+            spellCheck_->SpellMenu();
+    });
 }
 
 void frmMDI::wireRecentFileItems(const RecentFileItems& items) {
@@ -195,6 +200,8 @@ void frmMDI::startUp(const std::string& commandLine) {
         }
     }
 
+    // Made hidden; it loads the dictionary while the program goes on.
+    spellCheck_ = new SpellCheck(*this);
     UpdateRecentFileMenus();
 }
 

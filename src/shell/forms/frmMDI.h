@@ -18,6 +18,7 @@ class QToolButton;
 namespace quillet {
 
 class frmNotePad;
+class SpellCheck;
 class TextControl;
 
 // The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
@@ -35,6 +36,8 @@ public:
     const ProgramPaths& paths() const { return paths_; }
     const Workspace& workspace() const { return workspace_; }
     DocumentTable& documents() { return documents_; }
+    // The Spell Checker, made hidden at start-up.
+    SpellCheck* spellChecker() const { return spellCheck_; }
 
     // The active document window and its edit control, looked up anew at every call.
     frmNotePad* activeDocument() const;
@@ -141,6 +144,7 @@ private:
     Workspace workspace_;
     DocumentTable documents_;
     std::map<int, QPointer<frmNotePad>> windows_;
+    SpellCheck* spellCheck_ = nullptr;
     bool ending_ = false;
     QPointer<QWidget> aboutBox_;
 };

@@ -1,0 +1,110 @@
+// A check pass in the real Spell Checker over a 3,000,000-byte document whose words are all in
+// the shipped word list, from Start to "Done Searching"; longest_step_ms is the longest time the
+// program went without answering events meanwhile (the Start click, or one turn of the event
+// loop with its pass step and repainting).
+#include "platform/qt/ScintillaTextControl.h"
+#include "shell/forms/frmMDI.h"
+#include "shell/forms/frmNotePad.h"
+#include "spell/forms/SpellCheck.h"
+#include "support/ScriptedPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using namespace quillet;
+
+// Words of the word list in small letters, with marks, spaces and line breaks between them.
+std::string knownWordsDocument(const std::string& wordList, size_t bytes) {
+    std::vector<std::string> words;
+    std::istringstream lines(wordList);
+    for (std::string line; std::getline(lines, line);) {
+        line.erase(line.find_last_not_of("\r") + 1);
+        std::transform(line.begin(), line.end(), line.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        words.push_back(line);
+    }
+    std::mt19937 random(7);
+    std::string document;
+    int onLine = 0;
+    while (document.size() < bytes) {
+        document += words[random() % words.size()];
+        const unsigned pick = random() % 20;
+        if (++onLine == 12) {
+            document += pick < 10 ? ".\r\n" : "\r\n";
+            onLine = 0;
+        } else {
+            document += pick == 0 ? ", " : pick == 1 ? ". " : " ";
+        }
+    }
+    // Cut after the last whole word and fill up with spaces, which the pass passes over.
+    document.resize(bytes - 2);
+    document.erase(document.find_last_of(" \n") + 1);
+    document.resize(bytes - 2, ' ');
+    return document + "\r\n";
+}
+
+void waitFor(const std::function<bool()>& done, double* longestMs = nullptr) {
+    QElapsedTimer step;
+    while (!done()) {
+        step.start();
+        QApplication::processEvents();
+        if (longestMs)
+            *longestMs = std::max(*longestMs, step.nsecsElapsed() / 1e6);
+    }
+}
+
+void PassOverKnownWords(benchmark::State& state) {
+    testing::TempDir home;
+    const std::string wordList =
+        testing::readFileBytes(std::string(QUILLET_DATA_DIR) + "/ql_spell.dat");
+    testing::writeFileBytes(home.file("ql_spell.dat"), wordList);
+    testing::ScriptedPlatform services;
+    services.directory.directory = home.path().string();
+    frmMDI frame(services.platform());
+    frame.startUp("");
+    SpellCheck& checker = *frame.spellChecker();
+    waitFor([&] { return checker.loaded(); });
+    TextControl& text = *frame.activeTextControl();
+    text.setText(knownWordsDocument(wordList, 3000000));
+
+    double longestMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer click;
+        click.start();
+        checker.cmdStart->click();
+        longestMs = std::max(longestMs, click.nsecsElapsed() / 1e6);
+        waitFor([&] { return checker.Label1->text() != "Searching Document"; }, &longestMs);
+        if (checker.Label1->text() != "Done Searching")
+            state.SkipWithError("the pass stopped at a word");
+    }
+    state.counters["document_bytes"] = static_cast<double>(text.textLength());
+    state.counters["longest_step_ms"] = longestMs;
+}
+BENCHMARK(PassOverKnownWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

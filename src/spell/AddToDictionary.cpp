@@ -1,0 +1,44 @@
+#include "spell/AddToDictionary.h"
+
+#include "spell/SpellText.h"
+
+#include <cstdio>
+
+namespace quillet {
+
+namespace {
+
+bool endsWithLineBreak(std::FILE* file) {
+    char last[2] = {};
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return true;
+    const long size = std::ftell(file);
+    if (size <= 0)
+        return true;
+    if (size < 2 || std::fseek(file, -2, SEEK_END) != 0 || std::fread(last, 1, 2, file) != 2)
+        return false;
+    return last[0] == '\r' && last[1] == '\n';
+}
+
+void appendLine(const std::string& path, const std::string& line) {
+    std::FILE* file = std::fopen(path.c_str(), "ab+");
+    if (!file)
+        return;
+    const std::string bytes = (endsWithLineBreak(file) ? "" : "\r\n") + line + "\r\n";
+    // Writes in append mode go to the end whatever was read; the seek only switches direction.
+    std::fseek(file, 0, SEEK_END);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+} // namespace
+
+void AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word) {
+    std::string entry = upperCase(trimSpaces(word));
+    if (entry.empty())
+        return;
+    appendLine(path, entry);
+    dictionary.store(std::move(entry));
+}
+
+} // namespace quillet

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "spell/Dictionary.h"
+#include "spell/DictionaryReader.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quillet {
+
+// Fills an empty dictionary from the word list file, a bounded piece of work at a time, so the
+// window that owns it can answer events between the pieces. The load ends at the end of the
+// file, after kMaxReads fields, or at the first field whose bucket is full; a file that cannot
+// be read leaves the dictionary empty.
+class LoadDictionary {
+public:
+    static constexpr int kMaxReads = 50000;
+    static constexpr std::uint64_t kStepBytes = 64 * 1024;
+
+    LoadDictionary(Dictionary& dictionary, const std::string& path);
+
+    // Reads on until about stepBytes more bytes of the file are taken or the load ends; true
+    // once it has ended.
+    bool step(std::uint64_t stepBytes = kStepBytes);
+    bool finished() const { return finished_; }
+    int reads() const { return reads_; }
+
+private:
+    bool finish();
+
+    Dictionary& dictionary_;
+    DictionaryReader reader_;
+    std::string field_;
+    int reads_ = 0;
+    bool finished_ = false;
+};
+
+} // namespace quillet

@@ -1,0 +1,112 @@
+#include "spell/SpellCheckPass.h"
+
+#include "platform/TextControl.h"
+#include "spell/AddToDictionary.h"
+#include "spell/SpellText.h"
+#include "spell/WordExtent.h"
+
+#include <algorithm>
+
+namespace quillet {
+
+SpellCheckPass::SpellCheckPass(Dictionary& dictionary, std::string dictionaryPath,
+                               ActiveText activeText)
+    : dictionary_(dictionary), dictionaryPath_(std::move(dictionaryPath)),
+      activeText_(std::move(activeText)) {}
+
+void SpellCheckPass::start() {
+    stopRequested_ = false;
+    word_.clear();
+    if (TextControl* text = activeText_())
+        text->setSelStart(0);
+    state_ = State::Searching;
+}
+
+void SpellCheckPass::stop() {
+    stopRequested_ = true;
+}
+
+bool SpellCheckPass::recognised(std::string_view selected) {
+    lookup_ = upperCase(trimTrailingSpaces(selected));
+    // Line breaks and blanks are no words to check.
+    if (std::string_view("\r\n \t").find(lookup_.front()) != std::string_view::npos)
+        return true;
+    return dictionary_.FindInDictionary(lookup_);
+}
+
+SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
+    if (state_ != State::Searching)
+        return state_;
+    TextControl* text = activeText_();
+    if (!text || stopRequested_)
+        return state_ = State::Done;
+
+    const long length = text->textLength();
+    long position = text->selStart();
+    const long stepEnd = position + stepBytes;
+    std::string block;
+    long blockStart = position;
+    long blockBytes = kStepBytes;
+    while (position < length && position < stepEnd) {
+        const auto offset = static_cast<size_t>(position - blockStart);
+        const std::string_view rest =
+            offset < block.size() ? std::string_view(block).substr(offset) : std::string_view();
+        const bool reachesEnd = blockStart + static_cast<long>(block.size()) >= length;
+        const auto word = rest.empty() ? std::nullopt : measureWord(rest, reachesEnd);
+        if (!word) {
+            // The word runs past what was read: read again from its start, twice as much.
+            blockBytes = std::max(blockBytes, 2 * static_cast<long>(rest.size()));
+            block = text->textRange(position, blockBytes);
+            blockStart = position;
+            continue;
+        }
+        const std::string_view selected = rest.substr(0, static_cast<size_t>(word->length));
+        if (!selected.empty() && selected.front() != ' ' && !recognised(selected)) {
+            text->setSelStart(position);
+            text->setSelLength(word->length);
+            word_.assign(selected);
+            wordText_ = text;
+            nextStart_ = position + word->next;
+            return state_ = State::Waiting;
+        }
+        position += word->next;
+    }
+    text->setSelStart(position);
+    return position < length ? state_ : state_ = State::Done;
+}
+
+void SpellCheckPass::resume() {
+    if (TextControl* text = activeText_())
+        text->setSelStart(nextStart_);
+    state_ = State::Searching;
+}
+
+void SpellCheckPass::ignore() {
+    if (state_ == State::Waiting)
+        resume();
+}
+
+void SpellCheckPass::change(std::string_view replacement) {
+    if (state_ != State::Waiting)
+        return;
+    TextControl* text = activeText_();
+    if (text && text == wordText_) {
+        const long start = text->selStart();
+        const long replaced = text->selLength();
+        const std::string fresh = std::string(replacement) + " ";
+        text->setSelText(fresh);
+        // The following text has moved by the difference in length.
+        if (start + replaced <= nextStart_)
+            nextStart_ += static_cast<long>(fresh.size()) - replaced;
+    }
+    resume();
+}
+
+void SpellCheckPass::add(std::string_view word) {
+    if (state_ != State::Waiting)
+        return;
+    AddToDictionary(dictionary_, dictionaryPath_, word);
+    resume();
+}
+
+} // namespace quillet

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "spell/Dictionary.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+class TextControl;
+
+// One check pass over the text of the active document window, word by word from its first
+// character, stopping at each word the dictionary does not hold. The pass works through the
+// control's selection: the word under check is selected, and between steps the caret stands
+// where the next word begins. The control is looked up anew at every step, so the pass follows
+// whatever window is active and survives the closing of the one it began in.
+class SpellCheckPass {
+public:
+    enum class State {
+        Idle,
+        Searching,
+        // A word is selected and waits for Ignore, Change or Add.
+        Waiting,
+        Done,
+    };
+    // The edit control of the active document window, or null when there is none.
+    using ActiveText = std::function<TextControl*()>;
+
+    // Bytes of the document a step reads at most, unless a single word is longer.
+    static constexpr long kStepBytes = 64 * 1024;
+
+    SpellCheckPass(Dictionary& dictionary, std::string dictionaryPath, ActiveText activeText);
+
+    // Begins a pass at the first character; a pass still waiting on a word is ended first.
+    void start();
+    // Checks words until one is not recognised, the text ends, or about stepBytes bytes have
+    // been read.
+    State step(long stepBytes = kStepBytes);
+    // The pass ends before its next word; a word already waiting still waits for its decision.
+    void stop();
+
+    // Decisions on the waiting word; each lets the pass go on.
+    void ignore();
+    // Replaces the selection with the replacement and one space, provided the word's window is
+    // still the active one: text of another window is never touched.
+    void change(std::string_view replacement);
+    // Adds the word to the dictionary and its file.
+    void add(std::string_view word);
+
+    State state() const { return state_; }
+    // The waiting word as it stands in the document.
+    const std::string& word() const { return word_; }
+
+private:
+    bool recognised(std::string_view selected);
+    void resume();
+
+    Dictionary& dictionary_;
+    std::string dictionaryPath_;
+    ActiveText activeText_;
+    State state_ = State::Idle;
+    bool stopRequested_ = false;
+    std::string word_;
+    const TextControl* wordText_ = nullptr;
+    long nextStart_ = 0;
+    std::string lookup_;
+};
+
+} // namespace quillet

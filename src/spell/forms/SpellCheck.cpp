@@ -1,0 +1,224 @@
+#include "spell/forms/SpellCheck.h"
+
+#include "platform/qt/Twips.h"
+#include "shell/forms/frmMDI.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace quillet {
+
+namespace {
+
+constexpr int kWidth = 6135;
+constexpr int kHeight = 1290;
+// The dialog goes above the frame only when there is room for it there.
+constexpr int kRoomAboveFrame = 1650;
+constexpr int kHeightAboveFrame = 1620;
+constexpr qint64 kPassSliceMs = 10;
+
+QFont boldFont(const char* family, double points) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QString fromBytes(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+SpellCheck::SpellCheck(frmMDI& frame)
+    : QWidget(&frame,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      frame_(frame),
+      load_(std::make_unique<LoadDictionary>(dictionary_, frame.paths().DictionaryFilePath)),
+      pass_(dictionary_, frame.paths().DictionaryFilePath,
+            [&frame] { return frame.activeTextControl(); }) {
+    setObjectName(QStringLiteral("SpellCheck"));
+    setWindowTitle(QStringLiteral("Spell Checker"));
+    setFixedSize(twips(kWidth), twips(kHeight));
+
+    Label1 = new QLabel(QStringLiteral("Loading Dictionary..."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(240, 120, 3015, 375));
+    Label1->setFont(boldFont("Arial", 9.75));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(120, 480, 5895, 315));
+    Text1->setFont(boldFont("Arial", 8.25));
+
+    const auto button = [this](const char* name, const QString& caption, QRect box,
+                               const char* family, void (SpellCheck::*click)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(box);
+        b->setFont(boldFont(family, 8.25));
+        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, click);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", QStringLiteral("Add"), twipsRect(120, 840, 735, 375), "Arial",
+                    &SpellCheck::cmdAdd_Click);
+    cmdChange = button("cmdChange", QStringLiteral("Change"), twipsRect(1080, 840, 855, 375),
+                       "MS Sans Serif", &SpellCheck::cmdChange_Click);
+    cmdIgnore = button("cmdIgnore", QStringLiteral("Ignore"), twipsRect(2160, 840, 855, 375),
+                       "Arial", &SpellCheck::cmdIgnore_Click);
+    cmdStart = button("cmdStart", QStringLiteral("Start"), twipsRect(3360, 840, 1215, 375), "Arial",
+                      &SpellCheck::cmdStart_Click);
+    cmdExit = button("cmdExit", QStringLiteral("Exit"), twipsRect(4680, 840, 1215, 375), "Arial",
+                     &SpellCheck::cmdExit_Click);
+
+    // Both long operations run a bounded piece of work per timer event, so every other event
+    // of the program is answered in between.
+    loadTimer_ = new QTimer(this);
+    loadTimer_->setInterval(0);
+    connect(loadTimer_, &QTimer::timeout, this, &SpellCheck::loadStep);
+    passTimer_ = new QTimer(this);
+    passTimer_->setInterval(0);
+    passTimer_->setSingleShot(true);
+    connect(passTimer_, &QTimer::timeout, this, &SpellCheck::passStep);
+
+    loadTimer_->start();
+}
+
+SpellCheck::~SpellCheck() = default;
+
+void SpellCheck::loadStep() {
+    if (!load_->step())
+        return;
+    loadTimer_->stop();
+    load_.reset();
+    Label1->setText(QStringLiteral("Ready..."));
+    cmdExit->setEnabled(true);
+    cmdStart->setEnabled(true);
+}
+
+void SpellCheck::SpellMenu() {
+    const QRect frameBox = frame_.frameGeometry();
+    const QScreen* screen = frame_.screen() ? frame_.screen() : QGuiApplication::primaryScreen();
+    const int screenTop = screen ? screen->geometry().top() : 0;
+    if (frameBox.top() - screenTop > twips(kRoomAboveFrame))
+        move(frameBox.left(), frameBox.top() - twips(kHeightAboveFrame));
+    else
+        centreOnScreen(this);
+    setTopmost(true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void SpellCheck::setTopmost(bool topmost) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
+        return;
+    // A change of window flags makes a new native window; it keeps the place it had.
+    const QPoint at = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    move(at);
+}
+
+void SpellCheck::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void SpellCheck::cmdStart_Click() {
+    passTimer_->stop();
+    for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
+        b->setEnabled(false);
+    Label1->setText(QStringLiteral("Searching Document"));
+    cmdStart->setEnabled(false);
+    pass_.start();
+    passStep();
+}
+
+void SpellCheck::passStep() {
+    // Steps are taken for a few milliseconds before events get their turn: long enough that
+    // repainting does not dominate, short enough that the program stays responsive.
+    QElapsedTimer slice;
+    slice.start();
+    SpellCheckPass::State state = pass_.step();
+    while (state == SpellCheckPass::State::Searching && slice.elapsed() < kPassSliceMs)
+        state = pass_.step();
+    switch (state) {
+    case SpellCheckPass::State::Searching:
+        passTimer_->start();
+        break;
+    case SpellCheckPass::State::Waiting:
+        showWaitingWord();
+        break;
+    case SpellCheckPass::State::Idle:
+    case SpellCheckPass::State::Done:
+        endPass();
+        break;
+    }
+}
+
+void SpellCheck::showWaitingWord() {
+    Label1->setText(QStringLiteral("Not Recognized"));
+    for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
+        b->setEnabled(true);
+    shownWord_ = fromBytes(pass_.word());
+    Text1->setText(shownWord_);
+}
+
+void SpellCheck::endPass() {
+    Label1->setText(QStringLiteral("Done Searching"));
+    cmdIgnore->setEnabled(false);
+    cmdStart->setEnabled(true);
+}
+
+std::string SpellCheck::wordBoxText() const {
+    if (Text1->text() == shownWord_)
+        return pass_.word();
+    return Text1->text().toUtf8().toStdString();
+}
+
+void SpellCheck::resumePass() {
+    Label1->setText(QStringLiteral("Searching Document"));
+    passTimer_->start();
+}
+
+void SpellCheck::cmdIgnore_Click() {
+    cmdChange->setEnabled(false);
+    cmdAdd->setEnabled(false);
+    if (pass_.state() != SpellCheckPass::State::Waiting)
+        return;
+    pass_.ignore();
+    resumePass();
+}
+
+void SpellCheck::cmdChange_Click() {
+    cmdChange->setEnabled(false);
+    cmdAdd->setEnabled(false);
+    if (pass_.state() != SpellCheckPass::State::Waiting)
+        return;
+    pass_.change(wordBoxText());
+    resumePass();
+}
+
+void SpellCheck::cmdAdd_Click() {
+    for (QPushButton* b : {cmdAdd, cmdIgnore, cmdChange})
+        b->setEnabled(false);
+    if (pass_.state() != SpellCheckPass::State::Waiting)
+        return;
+    pass_.add(wordBoxText());
+    resumePass();
+}
+
+void SpellCheck::cmdExit_Click() {
+    pass_.stop();
+    cmdStart->setEnabled(true);
+    setTopmost(false);
+    hide();
+}
+
+} // namespace quillet

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "spell/Dictionary.h"
+#include "spell/LoadDictionary.h"
+#include "spell/SpellCheckPass.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace quillet {
+
+class frmMDI;
+
+// The Spell Checker: a small tool window that owns the dictionary and runs check passes over
+// the active document window. It is made hidden at start-up, loads the word list, and lives
+// until the program ends; its close box does nothing, Exit hides it.
+class SpellCheck : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpellCheck(frmMDI& frame);
+    ~SpellCheck() override;
+
+    // The Tools menu's Spell Check: just above the frame (centred when the frame is near the
+    // top of the screen), in front of every window, with its state as it was left.
+    void SpellMenu();
+
+    const Dictionary& dictionary() const { return dictionary_; }
+    bool loaded() const { return !load_; }
+    SpellCheckPass::State passState() const { return pass_.state(); }
+
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* cmdAdd;
+    QPushButton* cmdChange;
+    QPushButton* cmdIgnore;
+    QPushButton* cmdStart;
+    QPushButton* cmdExit;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void loadStep();
+    void passStep();
+    void showWaitingWord();
+    void endPass();
+    // Lets the pass go on after a decision.
+    void resumePass();
+    // The word box's text; the word's own bytes while the box still shows it unedited.
+    std::string wordBoxText() const;
+    void setTopmost(bool topmost);
+
+    void cmdStart_Click();
+    void cmdIgnore_Click();
+    void cmdChange_Click();
+    void cmdAdd_Click();
+    void cmdExit_Click();
+
+    frmMDI& frame_;
+    Dictionary dictionary_;
+    std::unique_ptr<LoadDictionary> load_;
+    SpellCheckPass pass_;
+    QTimer* loadTimer_;
+    QTimer* passTimer_;
+    QString shownWord_;
+};
+
+} // namespace quillet

@@ -1,0 +1,80 @@
+#include "spell/AddToDictionary.h"
+#include "spell/LoadDictionary.h"
+
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+using testing::readFileBytes;
+using testing::TempDir;
+using testing::writeFileBytes;
+
+TEST(AddToDictionary, AppendsTheWordInCapitalsAndKeepsItInMemory) {
+    const struct {
+        const char* name;
+        const char* before; // nullptr: no file yet
+        const char* word;
+        const char* after;
+        const char* entry;
+    } cases[] = {
+        {"a file ending in CR LF", "CAT\r\n", "colour", "CAT\r\nCOLOUR\r\n", "COLOUR"},
+        {"a missing file is created", nullptr, "qwerty", "QWERTY\r\n", "QWERTY"},
+        {"an empty file", "", "qwerty", "QWERTY\r\n", "QWERTY"},
+        {"a last line without its CR LF", "CAT", "dog", "CAT\r\nDOG\r\n", "DOG"},
+        {"a last line ending in a line feed alone", "CAT\n", "dog", "CAT\n\r\nDOG\r\n", "DOG"},
+        {"spaces around the word left out", "CAT\r\n", "  Why ", "CAT\r\nWHY\r\n", "WHY"},
+        {"letters beyond ASCII kept", "", "caf\xC3\xA9", "CAF\xC3\xA9\r\n", "CAF\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("ql_spell.dat");
+        if (c.before)
+            writeFileBytes(path, c.before);
+        Dictionary dictionary;
+        AddToDictionary(dictionary, path, c.word);
+        EXPECT_EQ(readFileBytes(path), c.after) << c.name;
+        EXPECT_EQ(dictionary.size(), 1) << c.name;
+        EXPECT_TRUE(dictionary.FindInDictionary(c.entry)) << c.name;
+
+        // The next start of the program reads the word back as it was kept in memory.
+        Dictionary reloaded;
+        LoadDictionary load(reloaded, path);
+        while (!load.step()) {
+        }
+        EXPECT_TRUE(reloaded.FindInDictionary(c.entry)) << c.name;
+    }
+}
+
+TEST(AddToDictionary, AFullBucketKeepsTheWordOnlyInTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("ql_spell.dat");
+    Dictionary dictionary;
+    for (int i = 0; i < 500; ++i)
+        dictionary.store(std::to_string(i));
+    AddToDictionary(dictionary, path, "1st");
+    EXPECT_EQ(readFileBytes(path), "1ST\r\n");
+    EXPECT_FALSE(dictionary.FindInDictionary("1ST"));
+}
+
+TEST(AddToDictionary, AFileThatCannotBeWrittenIsIgnored) {
+    TempDir dir;
+    Dictionary dictionary;
+    AddToDictionary(dictionary, dir.file("missing-folder/ql_spell.dat"), "qwerty");
+    AddToDictionary(dictionary, dir.path().string(), "colour");
+    EXPECT_TRUE(dictionary.FindInDictionary("QWERTY"));
+    EXPECT_TRUE(dictionary.FindInDictionary("COLOUR"));
+}
+
+TEST(AddToDictionary, AnEmptyWordAddsNothing) {
+    TempDir dir;
+    Dictionary dictionary;
+    AddToDictionary(dictionary, dir.file("ql_spell.dat"), "   ");
+    EXPECT_EQ(dictionary.size(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("ql_spell.dat")));
+}
+
+} // namespace
+} // namespace quillet

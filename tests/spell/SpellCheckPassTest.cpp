@@ -1,0 +1,243 @@
+#include "spell/SpellCheckPass.h"
+#include "spell/WordExtent.h"
+
+#include "platform/MemoryTextControl.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace quillet {
+namespace {
+
+using testing::readFileBytes;
+using testing::TempDir;
+using State = SpellCheckPass::State;
+
+TEST(WordExtent, FollowsTheWorkedExamples) {
+    const struct {
+        const char* text;
+        bool reachesEnd;
+        long length;
+        long next;
+    } cases[] = {
+        {"cat sat", true, 4, 4},             // "cat " looked up as CAT
+        {"sat. The", true, 3, 5},            // the mark and the space left out
+        {"mat\r\nx", true, 3, 5},            // CR LF left out
+        {"end.\r\nx", true, 3, 4},           // the next word starts at the CR
+        {"\r\nx", true, 0, 2},               // which trims to nothing
+        {"why?\r\nx", true, 4, 6},           // a question mark stays
+        {"cat, dog", true, 3, 5},            //
+        {"a;\r\n", true, 1, 2},              //
+        {"x!! y", true, 1, 2},               // one mark too many: the next word starts at it
+        {"tab\tcr\rword end", true, 12, 12}, // only a space or a line feed ends a word
+        {" x", true, 1, 1},                  // a space alone
+        {"cat\nx", true, 3, 4},              // a line feed alone is a line break too
+        {"\nx", true, 0, 1},                 //
+        {"last", true, 4, 4},                // a last word without a line break
+        {"last.", true, 4, 5},               //
+    };
+    for (const auto& c : cases) {
+        const auto word = measureWord(c.text, c.reachesEnd);
+        ASSERT_TRUE(word) << c.text;
+        EXPECT_EQ(word->length, c.length) << c.text;
+        EXPECT_EQ(word->next, c.next) << c.text;
+    }
+    EXPECT_FALSE(measureWord("unfinish", false));
+    EXPECT_TRUE(measureWord("finished ", false));
+}
+
+// A pass over a memory control, with a dictionary file in a fresh folder.
+class Pass : public ::testing::Test {
+protected:
+    Pass() : pass(dictionary, folder.file("ql_spell.dat"), [this] { return active; }) {}
+
+    void know(std::initializer_list<const char*> words) {
+        for (const char* word : words)
+            dictionary.store(word);
+    }
+    State run() {
+        while (pass.step() == State::Searching) {
+        }
+        return pass.state();
+    }
+    // The words the pass stops at when each is ignored, from Start to the end.
+    std::vector<std::string> reported() {
+        std::vector<std::string> words;
+        pass.start();
+        while (run() == State::Waiting) {
+            words.push_back(pass.word());
+            EXPECT_EQ(text.selText(), pass.word());
+            pass.ignore();
+        }
+        return words;
+    }
+
+    TempDir folder;
+    Dictionary dictionary;
+    MemoryTextControl text;
+    TextControl* active = &text;
+    SpellCheckPass pass;
+};
+
+TEST_F(Pass, ReportsTheWordsTheDictionaryLacks) {
+    know({"CAT", "SAT", "GO", "MAT", "END"});
+    const struct {
+        const char* text;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {"", {}},
+        {"cat sat.\r\nmat\r\nend.\r\n", {}},
+        {"Teh cat sat.\r\n", {"Teh "}},
+        {"Why go?\r\n", {"Why ", "go?"}},
+        {"Tomato tea\r\nthe\r\n", {"Tomato ", "tea", "the"}},
+        {"cat dgo", {"dgo"}},
+        {"cat  sat,  mat;\r\n\r\n\r\nend!\r\n", {}},
+        {"\tindented cat\r\n", {}},
+        {"CAT Cat cAt cat.", {}},
+        {"cat\nsta\n", {"sta"}},
+        {"cat catt\r\n", {"catt"}},
+    };
+    for (const auto& c : cases) {
+        text.setText(c.text);
+        EXPECT_EQ(reported(), c.reported) << c.text;
+        EXPECT_EQ(pass.state(), State::Done) << c.text;
+        EXPECT_EQ(text.text(), c.text);
+        EXPECT_EQ(text.selStart(), text.textLength()) << c.text;
+    }
+}
+
+TEST_F(Pass, ChangeReplacesTheWordAndGoesOnAfterIt) {
+    know({"I", "A", "NEXT"});
+    const struct {
+        const char* before;
+        const char* reported;
+        const char* replacement;
+        const char* after;
+    } cases[] = {
+        {"I recieve mail\r\n", "recieve ", "receive ", "I receive  mail\r\n"},
+        {"I recieve mail\r\n", "recieve ", "get", "I get mail\r\n"},
+        {"I recieve mail\r\n", "recieve ", "are given ", "I are given  mail\r\n"},
+        {"a wrod\r\nnext\r\n", "wrod", "word", "a word \r\nnext\r\n"},
+        {"a wrod. mail\r\n", "wrod", "word", "a word . mail\r\n"},
+    };
+    for (const auto& c : cases) {
+        text.setText(c.before);
+        pass.start();
+        ASSERT_EQ(run(), State::Waiting) << c.before;
+        EXPECT_EQ(pass.word(), c.reported);
+        pass.change(c.replacement);
+        EXPECT_EQ(text.text(), c.after);
+        // The next word is checked from its own start: mail whole, or nothing.
+        const State next = run();
+        if (std::string(c.after).find("mail") != std::string::npos) {
+            ASSERT_EQ(next, State::Waiting) << c.before;
+            EXPECT_EQ(pass.word(), "mail");
+            pass.ignore();
+        }
+        EXPECT_EQ(run(), State::Done) << c.before;
+    }
+}
+
+TEST_F(Pass, AddStoresTheWordSoAnotherPassDoesNotReportIt) {
+    know({"HERE"});
+    text.setText("qwerty here qwerty\r\n");
+    pass.start();
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "qwerty ");
+    pass.add("qwerty ");
+    EXPECT_EQ(run(), State::Done);
+    EXPECT_EQ(readFileBytes(folder.file("ql_spell.dat")), "QWERTY\r\n");
+    EXPECT_TRUE(reported().empty());
+    EXPECT_EQ(text.text(), "qwerty here qwerty\r\n");
+}
+
+TEST_F(Pass, StopEndsThePassBeforeItsNextWord) {
+    text.setText("one two three\r\n");
+    pass.start();
+    pass.stop();
+    EXPECT_EQ(run(), State::Done);
+    EXPECT_EQ(text.selStart(), 0);
+
+    // A word already waiting goes on waiting; after the decision the pass ends.
+    pass.start();
+    ASSERT_EQ(run(), State::Waiting);
+    pass.stop();
+    EXPECT_EQ(pass.step(), State::Waiting);
+    pass.ignore();
+    EXPECT_EQ(run(), State::Done);
+    EXPECT_EQ(text.selStart(), 4);
+}
+
+TEST_F(Pass, StartWhileAWordWaitsBeginsAFreshPass) {
+    text.setText("one two\r\n");
+    pass.start();
+    ASSERT_EQ(run(), State::Waiting);
+    pass.ignore();
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "two");
+    pass.start();
+    EXPECT_EQ(text.selStart(), 0);
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "one ");
+}
+
+TEST_F(Pass, FollowsTheActiveWindowAndSurvivesItsClosing) {
+    MemoryTextControl other("fine ok wrods\r\n");
+    know({"FINE", "OK", "ONE"});
+    active = nullptr;
+    pass.start();
+    EXPECT_EQ(pass.step(), State::Done);
+
+    text.setText("one bad two\r\n");
+    active = &text;
+    pass.start();
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "bad ");
+    // Another window has become the active one: Change leaves both texts alone, and the pass
+    // goes on in the active window from the next start.
+    active = &other;
+    other.setSelStart(0);
+    pass.change("good");
+    EXPECT_EQ(text.text(), "one bad two\r\n");
+    EXPECT_EQ(other.text(), "fine ok wrods\r\n");
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "wrods");
+
+    // The window closes while its word waits.
+    active = nullptr;
+    pass.ignore();
+    EXPECT_EQ(run(), State::Done);
+}
+
+TEST_F(Pass, WorksInBoundedStepsThroughLongTexts) {
+    know({"WORD"});
+    std::string document;
+    while (document.size() < 300000)
+        document += "word word word.\r\n";
+    const long unknownAt = static_cast<long>(document.size());
+    document += "unknown ";
+    const std::string longWord(200000, 'x');
+    document += longWord;
+    text.setText(document);
+
+    pass.start();
+    EXPECT_EQ(pass.step(), State::Searching);
+    const long afterOneStep = text.selStart();
+    EXPECT_GE(afterOneStep, SpellCheckPass::kStepBytes);
+    EXPECT_LT(afterOneStep, SpellCheckPass::kStepBytes + 20);
+    EXPECT_EQ(run(), State::Waiting);
+    EXPECT_EQ(text.selStart(), unknownAt);
+    EXPECT_EQ(pass.word(), "unknown ");
+    pass.ignore();
+    EXPECT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), longWord);
+    EXPECT_EQ(text.selLength(), 200000);
+    pass.ignore();
+    EXPECT_EQ(run(), State::Done);
+    EXPECT_EQ(text.selStart(), text.textLength());
+}
+
+} // namespace
+} // namespace quillet
