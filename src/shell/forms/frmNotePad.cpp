@@ -153,8 +153,8 @@ void frmNotePad::refreshWindowList() {
     windowListActions_ << mnuFile->addSeparator();
     int number = 1;
     for (frmNotePad* window : windows) {
-        QAction* item =
-            mnuFile->addAction(QStringLiteral("&%1 %2").arg(number++).arg(window->windowTitle()));
+        QAction* item = mnuFile->addAction(QStringLiteral("&%1 %2").arg(number++).arg(
+            window->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"))));
         item->setCheckable(true);
         item->setChecked(window == frame_.activeDocument());
         connect(item, &QAction::triggered, this, [this, target = QPointer<frmNotePad>(window)] {
