@@ -4,6 +4,9 @@
 
 #include <QPointer>
 
+#include <memory>
+
+class QPrinter;
 class QWidget;
 class QTextBrowser;
 
@@ -15,8 +18,12 @@ public:
                        const std::string& title) override;
 };
 
+class QtPrinter;
+
 class QtCommonDialog : public CommonDialog {
 public:
+    // The printer dialog edits the settings of the printer that plain printing uses.
+    explicit QtCommonDialog(QtPrinter& printer) : printer_(printer) {}
     std::optional<std::string> showOpen(const FileDialogRequest& request) override;
     std::optional<std::string> showSave(const FileDialogRequest& request) override;
     std::optional<FontSpec> showFont() override;
@@ -24,6 +31,7 @@ public:
     void showHelp(const std::string& helpFile, const std::string& keyword) override;
 
 private:
+    QtPrinter& printer_;
     std::optional<FontSpec> lastFont_;
     QPointer<QTextBrowser> helpViewer_;
 };
@@ -43,9 +51,19 @@ public:
     std::vector<std::pair<std::string, std::string>> list(const std::string& section) override;
 };
 
+// The default printer, or a PDF file in its place.
 class QtPrinter : public Printer {
 public:
+    explicit QtPrinter(std::string pdfFile = {});
+    ~QtPrinter() override;
     std::string printText(const std::string& text) override;
+
+    // The printer the jobs go to, made at its first use.
+    QPrinter& device();
+
+private:
+    std::string pdfFile_;
+    std::unique_ptr<QPrinter> device_;
 };
 
 class QtMousePointer : public MousePointer {

@@ -1,5 +1,8 @@
 #include "shell/forms/frmMDI.h"
 
+#include "edit/ClipboardCommands.h"
+#include "edit/PlainPrinting.h"
+#include "edit/forms/EditingCommands.h"
 #include "platform/Files.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
@@ -31,7 +34,7 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 
 } // namespace
 
-frmMDI::frmMDI(Platform platform) : platform_(platform) {
+frmMDI::frmMDI(Platform platform) : platform_(platform), editing_(new EditingCommands(*this)) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(kFrameCaption));
     auto* client = new QWidget(this);
@@ -78,6 +81,15 @@ void frmMDI::buildToolbar() {
     SSCommand6 = button("SSCommand6", 2640, icons::printer(), QStringLiteral("Print"));
     connect(SSCommand2, &QToolButton::clicked, this, &frmMDI::NewDocument);
     connect(SSCommand1, &QToolButton::clicked, this, &frmMDI::OpenDocument);
+    connect(SSCommand3, &QToolButton::clicked, this,
+            [this] { CutText(activeTextControl(), platform_.clipboard); });
+    connect(SSCommand4, &QToolButton::clicked, this,
+            [this] { CopyText(activeTextControl(), platform_.clipboard); });
+    connect(SSCommand5, &QToolButton::clicked, this,
+            [this] { PasteText(activeTextControl(), platform_.clipboard); });
+    connect(SSCommand6, &QToolButton::clicked, this, [this] {
+        PrintActiveDocument(activeTextControl(), platform_.printer, platform_.messageBox);
+    });
 }
 
 void frmMDI::buildMenus() {
@@ -141,6 +153,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
             [this, window] { saveWorkspace(window); });
     connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
+    editing_->wireDocumentWindow(window);
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
@@ -168,6 +181,8 @@ void frmMDI::startUp(const std::string& commandLine) {
             showDocumentButtons(false, true);
         }
     }
+
+    editing_->search().SearchDirection = kSearchDown;
 }
 
 frmNotePad* frmMDI::activeDocument() const {

@@ -16,6 +16,7 @@ class QToolButton;
 
 namespace quillet {
 
+class EditingCommands;
 class frmNotePad;
 class TextControl;
 
@@ -34,6 +35,7 @@ public:
     const ProgramPaths& paths() const { return paths_; }
     const Workspace& workspace() const { return workspace_; }
     DocumentTable& documents() { return documents_; }
+    EditingCommands& editing() { return *editing_; }
 
     // The active document window and its edit control, looked up anew at every call.
     frmNotePad* activeDocument() const;
@@ -108,6 +110,7 @@ private:
     Workspace workspace_;
     DocumentTable documents_;
     std::map<int, QPointer<frmNotePad>> windows_;
+    EditingCommands* editing_;
     bool ending_ = false;
 };
 
