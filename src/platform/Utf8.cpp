@@ -1,5 +1,8 @@
 #include "platform/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace quillet {
 
 namespace {
@@ -187,10 +190,36 @@ char32_t upperCaseLetter(char32_t code) {
     return code;
 }
 
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// Upper-cases eight ASCII bytes at once: a byte's high bit marks it as being at least 'a' and,
+// in the second sum, more than 'z'. No sum carries into the next byte, as every byte is below
+// 0x80.
+std::uint64_t upperCaseAscii(std::uint64_t bytes) {
+    const std::uint64_t fromA = bytes + (0x80 - 'a') * kEveryByte;
+    const std::uint64_t pastZ = bytes + (0x80 - 'z' - 1) * kEveryByte;
+    return bytes ^ ((fromA & ~pastZ & kHighBits) >> 2);
+}
+
+} // namespace
+
 void upperCaseInPlace(std::string& bytes) {
     const size_t size = bytes.size();
     size_t at = 0;
     while (at < size) {
+        std::uint64_t word = 0;
+        if (size - at >= sizeof word) {
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            if ((word & kHighBits) == 0) {
+                word = upperCaseAscii(word);
+                std::memcpy(bytes.data() + at, &word, sizeof word);
+                at += sizeof word;
+                continue;
+            }
+        }
         const unsigned char byte = byteAt(bytes, at);
         if (byte < 0x80) {
             if (byte >= 'a' && byte <= 'z')

@@ -111,5 +111,24 @@ TEST(Utf8, UpperCasesLettersOfTheLatinGreekAndCyrillicScripts) {
     }
 }
 
+TEST(Utf8, UpperCasesEveryAsciiByteAloneAndAmongOthers) {
+    std::string ascii;
+    std::string upperAscii;
+    for (int byte = 0; byte < 0x80; ++byte) {
+        ascii += static_cast<char>(byte);
+        upperAscii += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);
+    }
+    // Runs of eight ASCII bytes are upper-cased together, so every offset and neighbour counts.
+    const struct {
+        std::string prefix;
+        std::string upperPrefix;
+    } cases[] = {{"", ""}, {"x", "X"}, {"\xc3\xa9", "\xc3\x89"}, {"abc", "ABC"}};
+    for (const auto& c : cases) {
+        std::string bytes = c.prefix + ascii + "\xc3\xa9" + ascii;
+        upperCaseInPlace(bytes);
+        EXPECT_EQ(bytes, c.upperPrefix + upperAscii + "\xc3\x89" + upperAscii) << c.prefix;
+    }
+}
+
 } // namespace
 } // namespace quillet
