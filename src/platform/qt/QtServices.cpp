@@ -4,19 +4,23 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -131,10 +135,20 @@ std::optional<FontSpec> QtCommonDialog::showFont() {
         initial.setBold(lastFont_->bold);
         initial.setItalic(lastFont_->italic);
     }
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, initial, dialogParent());
-    if (!accepted)
+    QFontDialog dialog(initial, dialogParent());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Screen fonts only: the group of effects (underline, strikeout) is not offered, and the
+    // sample beside it keeps the height it had.
+    const QList<QCheckBox*> effects = dialog.findChildren<QCheckBox*>();
+    if (auto* group =
+            effects.isEmpty() ? nullptr : qobject_cast<QGroupBox*>(effects[0]->parent())) {
+        for (QGroupBox* other : dialog.findChildren<QGroupBox*>())
+            other->setMinimumHeight(group->sizeHint().height());
+        group->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
     lastFont_ =
         FontSpec{bytes(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
     return lastFont_;
@@ -142,6 +156,10 @@ std::optional<FontSpec> QtCommonDialog::showFont() {
 
 bool QtCommonDialog::showPrinterSetup() {
     QPrintDialog dialog(&printer_.device(), dialogParent());
+    // The dialog only sets the printer up; printing is the toolbar's Print button.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
