@@ -10,7 +10,8 @@ namespace quillet {
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Prints the text in the printer's font, paging left to the platform; "" on success, else a
+    // Prints the text as one job in the printer's font, lines broken at CR LF (a final one ends
+    // the last line), wrapping and paging left to the platform. Returns "" on success, else a
     // message that says what went wrong.
     virtual std::string printText(const std::string& text) = 0;
 };

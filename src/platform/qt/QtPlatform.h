@@ -8,10 +8,10 @@ namespace quillet {
 // The services of the running program.
 struct QtPlatform {
     QtMessageBox messageBox;
-    QtCommonDialog dialog;
+    QtPrinter printer;
+    QtCommonDialog dialog{printer};
     QtClipboard clipboard;
     QtSettingsStore settings;
-    QtPrinter printer;
     FilePrinterPort port;
     QtMousePointer pointer;
     QtEventPump events;

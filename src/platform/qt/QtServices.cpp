@@ -3,18 +3,25 @@
 #include "platform/DrivePath.h"
 #include "platform/qt/Twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -67,11 +74,6 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& request,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return bytes(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
-}
-
-QPrinter& sharedPrinter() {
-    static QPrinter printer;
-    return printer;
 }
 
 } // namespace
@@ -134,17 +136,31 @@ std::optional<FontSpec> QtCommonDialog::showFont() {
         initial.setBold(lastFont_->bold);
         initial.setItalic(lastFont_->italic);
     }
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, initial, dialogParent());
-    if (!accepted)
+    QFontDialog dialog(initial, dialogParent());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Screen fonts only: the group of effects (underline, strikeout) is not offered, and the
+    // sample beside it keeps the height it had.
+    const QList<QCheckBox*> effects = dialog.findChildren<QCheckBox*>();
+    if (auto* group =
+            effects.isEmpty() ? nullptr : qobject_cast<QGroupBox*>(effects[0]->parent())) {
+        for (QGroupBox* other : dialog.findChildren<QGroupBox*>())
+            other->setMinimumHeight(group->sizeHint().height());
+        group->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
     lastFont_ =
         FontSpec{bytes(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
     return lastFont_;
 }
 
 bool QtCommonDialog::showPrinterSetup() {
-    QPrintDialog dialog(&sharedPrinter(), dialogParent());
+    QPrintDialog dialog(&printer_.device(), dialogParent());
+    // The dialog only sets the printer up; printing is the toolbar's Print button.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -175,21 +191,48 @@ void QtCommonDialog::showHelp(const std::string& helpFile, const std::string& ke
     helpViewer_->activateWindow();
 }
 
+namespace {
+
+// The exact bytes of text the program put on the clipboard, beside the plain text that other
+// programs read, so bytes that are not UTF-8 survive a copy and paste inside the program.
+const QString kExactTextFormat = QStringLiteral("application/x-quillet-text");
+
+// Plain text on this platform breaks lines with LF; the documents break them with CR LF.
+QString withPlatformLineBreaks(const std::string& text) {
+    return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string withDocumentLineBreaks(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return bytes(lines);
+}
+
+} // namespace
+
 std::optional<std::string> QtClipboard::text() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return std::nullopt;
     const QMimeData* data = clipboard->mimeData();
-    if (!data || !data->hasText())
+    if (!data)
         return std::string();
-    return bytes(data->text());
+    if (data->hasFormat(kExactTextFormat))
+        return data->data(kExactTextFormat).toStdString();
+    if (!data->hasText())
+        return std::string();
+    return withDocumentLineBreaks(data->text());
 }
 
 bool QtClipboard::setText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return false;
-    clipboard->setText(qs(text));
+    auto* data = new QMimeData;
+    data->setText(withPlatformLineBreaks(text));
+    data->setData(kExactTextFormat, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    clipboard->setMimeData(data);
     return true;
 }
 
@@ -224,14 +267,73 @@ std::vector<std::pair<std::string, std::string>> QtSettingsStore::list(const std
     });
 }
 
+namespace {
+
+constexpr const char* kNoPrinter = "No printer is installed, so the document cannot be printed.";
+constexpr const char* kPrinterFailed =
+    "The document could not be printed: the printer reported an error.";
+
+// The text as the lines of a plain-text document: CR LF breaks a line, and a final line end
+// ends the last line instead of starting another one.
+QString printedLines(const std::string& text) {
+    QString lines = qs(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (lines.endsWith(QLatin1Char('\n')))
+        lines.chop(1);
+    return lines;
+}
+
+} // namespace
+
+QtPrinter::QtPrinter(std::string pdfFile) : pdfFile_(std::move(pdfFile)) {}
+
+QtPrinter::~QtPrinter() = default;
+
+QPrinter& QtPrinter::device() {
+    if (!device_) {
+        device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!pdfFile_.empty()) {
+            device_->setOutputFormat(QPrinter::PdfFormat);
+            device_->setOutputFileName(qs(pdfFile_));
+        }
+    }
+    return *device_;
+}
+
 std::string QtPrinter::printText(const std::string& text) {
-    if (QPrinterInfo::defaultPrinter().isNull() && sharedPrinter().outputFileName().isEmpty())
-        return "No printer is installed.";
+    QPrinter& printer = device();
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+        return kNoPrinter;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return kPrinterFailed;
+    // Laid out at the printer's resolution on pages of its printable size, so the layout breaks
+    // the lines and pages; the painter starts at the printable area's top left.
     QTextDocument document;
-    document.setPlainText(qs(text + "\r\n"));
-    document.print(&sharedPrinter());
-    if (sharedPrinter().printerState() == QPrinter::Error)
-        return "The printer reported an error.";
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(wrapping);
+    document.setDocumentMargin(0);
+    const QSizeF pageSize = printer.pageRect(QPrinter::DevicePixel).size();
+    document.setPageSize(pageSize);
+    document.setPlainText(printedLines(text));
+    bool paged = true;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        if (page > 0 && !printer.newPage()) {
+            paged = false;
+            break;
+        }
+        const QRectF area(QPointF(0, page * pageSize.height()), pageSize);
+        painter.save();
+        painter.translate(0, -area.top());
+        document.drawContents(&painter, area);
+        painter.restore();
+    }
+    const bool ended = painter.end();
+    if (!paged || !ended || printer.printerState() == QPrinter::Error)
+        return kPrinterFailed;
     return "";
 }
 

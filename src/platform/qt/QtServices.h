@@ -4,6 +4,9 @@
 
 #include <QPointer>
 
+#include <memory>
+
+class QPrinter;
 class QWidget;
 class QTextBrowser;
 
@@ -15,9 +18,12 @@ public:
                        const std::string& title) override;
 };
 
+class QtPrinter;
+
 class QtCommonDialog : public CommonDialog {
 public:
-    QtCommonDialog() = default;
+    // The printer dialog edits the settings of the printer that plain printing uses.
+    explicit QtCommonDialog(QtPrinter& printer) : printer_(printer) {}
     QtCommonDialog(const QtCommonDialog&) = delete;
     QtCommonDialog& operator=(const QtCommonDialog&) = delete;
     ~QtCommonDialog() override;
@@ -29,6 +35,7 @@ public:
     void showHelp(const std::string& helpFile, const std::string& keyword) override;
 
 private:
+    QtPrinter& printer_;
     std::optional<FontSpec> lastFont_;
     QPointer<QTextBrowser> helpViewer_;
 };
@@ -48,9 +55,19 @@ public:
     std::vector<std::pair<std::string, std::string>> list(const std::string& section) override;
 };
 
+// The default printer, or a PDF file in its place.
 class QtPrinter : public Printer {
 public:
+    explicit QtPrinter(std::string pdfFile = {});
+    ~QtPrinter() override;
     std::string printText(const std::string& text) override;
+
+    // The printer the jobs go to, made at its first use.
+    QPrinter& device();
+
+private:
+    std::string pdfFile_;
+    std::unique_ptr<QPrinter> device_;
 };
 
 class QtMousePointer : public MousePointer {

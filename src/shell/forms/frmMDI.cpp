@@ -1,13 +1,16 @@
 #include "shell/forms/frmMDI.h"
 
+#include "edit/ClipboardCommands.h"
+#include "edit/PlainPrinting.h"
+#include "edit/forms/EditingCommands.h"
 #include "html/forms/HtmlCommands.h"
 #include "platform/Files.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
-#include "shell/forms/ProgramIcon.h"
 #include "shell/RecentFiles.h"
+#include "shell/forms/ProgramIcon.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
 #include "spell/forms/SpellCheck.h"
@@ -36,7 +39,7 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 
 } // namespace
 
-frmMDI::frmMDI(Platform platform) : platform_(platform) {
+frmMDI::frmMDI(Platform platform) : platform_(platform), editing_(new EditingCommands(*this)) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(kFrameCaption));
     setWindowIcon(icons::program());
@@ -89,6 +92,15 @@ void frmMDI::buildToolbar() {
     connect(SSCommand7, &QToolButton::clicked, this, [this] {
         if (frmNotePad* window = activeDocument())
             Save(*window);
+    });
+    connect(SSCommand3, &QToolButton::clicked, this,
+            [this] { CutText(activeTextControl(), platform_.clipboard); });
+    connect(SSCommand4, &QToolButton::clicked, this,
+            [this] { CopyText(activeTextControl(), platform_.clipboard); });
+    connect(SSCommand5, &QToolButton::clicked, this,
+            [this] { PasteText(activeTextControl(), platform_.clipboard); });
+    connect(SSCommand6, &QToolButton::clicked, this, [this] {
+        PrintActiveDocument(activeTextControl(), platform_.printer, platform_.messageBox);
     });
 }
 
@@ -164,6 +176,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
         if (spellCheck_)
             spellCheck_->SpellMenu();
     });
+    editing_->wireDocumentWindow(window);
 }
 
 void frmMDI::wireRecentFileItems(const RecentFileItems& items) {
@@ -203,6 +216,7 @@ void frmMDI::startUp(const std::string& commandLine) {
     // Made hidden; it loads the dictionary while the program goes on.
     spellCheck_ = new SpellCheck(*this);
     UpdateRecentFileMenus();
+    editing_->search().SearchDirection = kSearchDown;
 }
 
 frmNotePad* frmMDI::activeDocument() const {

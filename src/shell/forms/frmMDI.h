@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace quillet {
 
+class EditingCommands;
 class frmNotePad;
 class SpellCheck;
 class TextControl;
@@ -38,6 +39,7 @@ public:
     DocumentTable& documents() { return documents_; }
     // The Spell Checker, made hidden at start-up.
     SpellCheck* spellChecker() const { return spellCheck_; }
+    EditingCommands& editing() { return *editing_; }
 
     // The active document window and its edit control, looked up anew at every call.
     frmNotePad* activeDocument() const;
@@ -145,6 +147,7 @@ private:
     DocumentTable documents_;
     std::map<int, QPointer<frmNotePad>> windows_;
     SpellCheck* spellCheck_ = nullptr;
+    EditingCommands* editing_;
     bool ending_ = false;
     QPointer<QWidget> aboutBox_;
 };

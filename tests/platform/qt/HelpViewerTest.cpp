@@ -27,7 +27,8 @@ TEST(HelpViewer, OpensModelessAtTheKeywordsAnchor) {
     page += "<h2><a name=\"CONTENTS\">Contents</a></h2><p>Last words</p></body></html>";
     writeFileBytes(home.file("ql.hlp"), page);
 
-    QtCommonDialog dialog;
+    QtPrinter printer;
+    QtCommonDialog dialog(printer);
     dialog.showHelp(home.file("ql.hlp"), "CONTENTS");
     QTextBrowser* viewer = shownViewer();
     ASSERT_NE(viewer, nullptr);
@@ -41,7 +42,8 @@ TEST(HelpViewer, OpensModelessAtTheKeywordsAnchor) {
 
 TEST(HelpViewer, ReportsAMissingHelpFileInsideItself) {
     TempDir home;
-    QtCommonDialog dialog;
+    QtPrinter printer;
+    QtCommonDialog dialog(printer);
     dialog.showHelp(home.file("ql.hlp"), "CONTENTS");
     QTextBrowser* viewer = shownViewer();
     ASSERT_NE(viewer, nullptr);

@@ -1,0 +1,61 @@
+#include "edit/ClipboardCommands.h"
+
+#include "platform/Clipboard.h"
+#include "platform/TextControl.h"
+#include "platform/Utf8.h"
+
+namespace quillet {
+
+namespace {
+
+// The longest character Delete removes at once: a four-byte UTF-8 sequence.
+constexpr long kLongestCharacter = 4;
+
+// Removes the selection; an empty one is left alone, so the text sees no change at all.
+void removeSelection(TextControl& target) {
+    if (target.selLength() > 0)
+        target.setSelText("");
+}
+
+} // namespace
+
+void CopyText(TextControl* target, Clipboard& clipboard) {
+    if (target)
+        clipboard.setText(target->selText());
+}
+
+void CutText(TextControl* target, Clipboard& clipboard) {
+    if (target && clipboard.setText(target->selText()))
+        removeSelection(*target);
+}
+
+void PasteText(TextControl* target, Clipboard& clipboard) {
+    if (!target)
+        return;
+    const auto text = clipboard.text();
+    if (!text)
+        return;
+    if (text->empty())
+        removeSelection(*target);
+    else
+        target->setSelText(*text);
+}
+
+void DeleteText(TextControl* target) {
+    if (!target || target->selStart() == target->textLength())
+        return;
+    if (target->selLength() == 0) {
+        const std::string ahead = target->textRange(target->selStart(), kLongestCharacter);
+        target->setSelLength(ahead.front() == '\r' ? 2 : utf8SequenceLength(ahead));
+    }
+    target->setSelText("");
+}
+
+void SelectAllText(TextControl* target) {
+    if (!target)
+        return;
+    target->setSelStart(0);
+    target->setSelLength(target->textLength());
+}
+
+} // namespace quillet

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace quillet {
+
+class Clipboard;
+class TextControl;
+
+// The editing commands on a document's text. Each takes the active text control, which may be
+// null when no document window is open; then it does nothing. None of them keeps any state.
+
+// Puts the selected text on the clipboard, an empty selection as an empty text.
+void CopyText(TextControl* target, Clipboard& clipboard);
+// Copies, then removes the selection. A clipboard that cannot be written keeps the text.
+void CutText(TextControl* target, Clipboard& clipboard);
+// Replaces the selection with the clipboard's text; a clipboard without text removes the
+// selection, one that cannot be read changes nothing.
+void PasteText(TextControl* target, Clipboard& clipboard);
+// Removes the selection, or the character at the caret: a CR LF line break or a UTF-8 sequence
+// as one character. Nothing at the end of the text.
+void DeleteText(TextControl* target);
+void SelectAllText(TextControl* target);
+
+} // namespace quillet
