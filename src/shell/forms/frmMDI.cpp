@@ -1,5 +1,6 @@
 #include "shell/forms/frmMDI.h"
 
+#include "booklet/forms/PrintBookletCommand.h"
 #include "platform/Files.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
@@ -141,6 +142,8 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
             [this, window] { saveWorkspace(window); });
     connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
+    connect(window->PrintBooklet, &QAction::triggered, this,
+            [this, window] { printBooklet(*this, *window); });
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
