@@ -29,6 +29,10 @@ BookPrint::BookPrint(frmMDI& frame)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Print Booklet"));
     setFixedSize(twips(6690), twips(1920));
+    // The font the controls were sized for; the platform's default one overflows their captions.
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
 
     SSFrame1 = new QGroupBox(QStringLiteral("Page Header"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
