@@ -1,4 +1,5 @@
 #include "platform/qt/QtPlatform.h"
+#include "shell/forms/ProgramIcon.h"
 #include "shell/forms/frmMDI.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    // Every window of the program, the help viewer and the message boxes too, shows its icon.
+    application.setWindowIcon(quillet::icons::program());
     quillet::QtPlatform services;
     quillet::frmMDI frame(services.platform());
     QObject::connect(&frame, &quillet::frmMDI::ended, &application, &QApplication::quit,

@@ -60,6 +60,28 @@ std::string resolveTarget(const std::string& path) {
     return target.string();
 }
 
+// Gives the replacement the old file's owner and group. Only the superuser may give a file away,
+// so for anyone else this can fail, and the writer owns the file as any file it makes.
+bool keepOwner(int fd, const struct stat& old) {
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+// A device or a pipe cannot be replaced by another file, so it takes the bytes itself. It is
+// opened without waiting, so a pipe that nobody reads fails instead of hanging the program.
+std::string writeInPlace(const fs::path& target, const std::string& bytes) {
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return describeError(errno);
+    int error = 0;
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !writeAll(fd.get(), bytes))
+        error = errno;
+    if (::close(fd.release()) != 0 && error == 0)
+        error = errno;
+    return error == 0 ? "" : describeError(error);
+}
+
 } // namespace
 
 std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
@@ -118,6 +140,8 @@ std::string writeFileAtomically(const std::string& path, const std::string& byte
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return describeError(EISDIR);
+    if (exists && !S_ISREG(existing.st_mode))
+        return writeInPlace(target, bytes);
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return describeError(errno);
 
@@ -131,6 +155,8 @@ std::string writeFileAtomically(const std::string& path, const std::string& byte
         ::umask(mask);
         return static_cast<mode_t>(0666 & ~mask);
     }();
+    if (exists)
+        keepOwner(fd.get(), existing);
     int error = 0;
     if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
         error = errno;

@@ -19,7 +19,8 @@ std::string describeError(int error);
 
 // Replaces the file's content in one step: the bytes go to a new file in the same folder, which
 // then takes the target's place, so a failed write leaves the old file as it was. The target's
-// permissions are kept, and a symbolic link is written through to the file it points to.
+// permissions (and owner, where allowed) are kept, and a symbolic link is written through to the
+// file it points to. A device or a pipe is written in place, never replaced.
 // Returns "" on success, else the system's description of the error.
 std::string writeFileAtomically(const std::string& path, const std::string& bytes);
 

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -50,6 +52,20 @@ TEST(WriteFileAtomically, ReplacesTheContentAndKeepsPermissions) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+TEST(WriteFileAtomically, KeepsTheOwnerOfAnotherUsersFile) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another user";
+    TempDir dir;
+    const std::string path = dir.file("theirs.txt");
+    writeFileBytes(path, "old");
+    ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
+    ASSERT_EQ(writeFileAtomically(path, "new"), "");
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_uid, 1234u);
+    EXPECT_EQ(info.st_gid, 5678u);
+}
+
 TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     TempDir dir;
     fs::create_directory(dir.path() / "real");
@@ -68,6 +84,31 @@ TEST(WriteFileAtomically, ReportsFailuresWithoutTouchingAnything) {
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
     EXPECT_EQ(writeFileAtomically(dir.file("no/such/folder.txt"), "x"),
               "No such file or directory");
+}
+
+// Replacing a device with a new file would destroy it, so it takes the bytes itself. The nodes
+// are made in the test's own folder: a fault here cannot touch /dev.
+TEST(WriteFileAtomically, WritesDevicesInPlace) {
+    TempDir dir;
+    const std::string null = dir.file("null");
+    const std::string full = dir.file("full");
+    if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "this user may not make device nodes";
+    fs::create_symlink(full, dir.path() / "link");
+    EXPECT_EQ(writeFileAtomically(null, "abc\r\n"), "");
+    EXPECT_EQ(writeFileAtomically(dir.file("link"), "abc\r\n"), "No space left on device");
+    EXPECT_TRUE(fs::is_character_file(null));
+    EXPECT_TRUE(fs::is_character_file(full));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+TEST(WriteFileAtomically, APipeThatNobodyReadsFailsAtOnce) {
+    TempDir dir;
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(writeFileAtomically(pipe, "x"), "No such device or address");
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 } // namespace

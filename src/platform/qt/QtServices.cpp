@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/DrivePath.h"
+#include "platform/qt/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,12 +148,17 @@ bool QtCommonDialog::showPrinterSetup() {
     return dialog.exec() == QDialog::Accepted;
 }
 
+QtCommonDialog::~QtCommonDialog() {
+    delete helpViewer_;
+}
+
 void QtCommonDialog::showHelp(const std::string& helpFile, const std::string& keyword) {
     if (!helpViewer_) {
         helpViewer_ = new QTextBrowser;
         helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
         helpViewer_->setWindowTitle(QStringLiteral("Quillet Help"));
         helpViewer_->resize(640, 480);
+        centreOnScreen(helpViewer_);
     }
     const QFileInfo file(qs(helpFile));
     if (file.isFile() && file.isReadable()) {

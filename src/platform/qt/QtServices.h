@@ -17,6 +17,11 @@ public:
 
 class QtCommonDialog : public CommonDialog {
 public:
+    QtCommonDialog() = default;
+    QtCommonDialog(const QtCommonDialog&) = delete;
+    QtCommonDialog& operator=(const QtCommonDialog&) = delete;
+    ~QtCommonDialog() override;
+
     std::optional<std::string> showOpen(const FileDialogRequest& request) override;
     std::optional<std::string> showSave(const FileDialogRequest& request) override;
     std::optional<FontSpec> showFont() override;

@@ -1,13 +1,17 @@
 #include "shell/forms/frmMDI.h"
 
 #include "booklet/forms/PrintBookletCommand.h"
+#include "html/forms/HtmlCommands.h"
 #include "platform/Files.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
+#include "shell/forms/ProgramIcon.h"
+#include "shell/RecentFiles.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
+#include "sysedit/forms/SystemEdit.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -35,6 +39,7 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 frmMDI::frmMDI(Platform platform) : platform_(platform) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(kFrameCaption));
+    setWindowIcon(icons::program());
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -54,7 +59,9 @@ frmMDI::frmMDI(Platform platform) : platform_(platform) {
     resize(twips(kDesignedWidth), twips(kDesignedHeight));
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI() {
+    delete aboutBox_;
+}
 
 void frmMDI::buildToolbar() {
     picToolbar = new QWidget(this);
@@ -79,6 +86,10 @@ void frmMDI::buildToolbar() {
     SSCommand6 = button("SSCommand6", 2640, icons::printer(), QStringLiteral("Print"));
     connect(SSCommand2, &QToolButton::clicked, this, &frmMDI::NewDocument);
     connect(SSCommand1, &QToolButton::clicked, this, &frmMDI::OpenDocument);
+    connect(SSCommand7, &QToolButton::clicked, this, [this] {
+        if (frmNotePad* window = activeDocument())
+            Save(*window);
+    });
 }
 
 void frmMDI::buildMenus() {
@@ -101,12 +112,7 @@ void frmMDI::buildMenus() {
     mnuFExit = item(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
     mnuSeparator = mnuFile->addSeparator();
     mnuSeparator->setObjectName(QStringLiteral("mnuSeparator"));
-    for (size_t i = 0; i < mnuRecentFile.size(); ++i) {
-        mnuRecentFile[i] = i == 0 ? mnuFile->addSeparator()
-                                  : mnuFile->addAction(QStringLiteral("RecentFile%1").arg(i));
-        mnuRecentFile[i]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        mnuRecentFile[i]->setVisible(false);
-    }
+    mnuRecentFile = addRecentFileItems(mnuFile);
     // Two separators in a row would be folded into one; the recent list keeps both.
     mnuFile->setSeparatorsCollapsible(false);
 
@@ -129,6 +135,11 @@ void frmMDI::buildMenus() {
     connect(mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
     connect(SaveWorkSpaceMenu, &QAction::triggered, this, [this] { saveWorkspace(nullptr); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
+    wireRecentFileItems(mnuRecentFile);
+    connect(SystemEditMenu, &QAction::triggered, this,
+            [this] { SystemEdit(*this, SystemEditFrom::FrameMenu); });
+    wireFrameHtmlCommands(*this);
+    wireWindowCommands(nullptr);
     refreshMenuBar();
 }
 
@@ -142,8 +153,23 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
             [this, window] { saveWorkspace(window); });
     connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
+    connect(window->mnuFSave, &QAction::triggered, this, [this, window] { Save(*window); });
+    connect(window->mnuFSaveAs, &QAction::triggered, this, [this, window] { SaveAs(*window); });
+    wireRecentFileItems(window->mnuRecentFile);
+    connect(window->SystemEditMenu, &QAction::triggered, this,
+            [this] { SystemEdit(*this, SystemEditFrom::DocumentMenu); });
+    wireHtmlCommands(*this, *window);
+    wireWindowCommands(window);
     connect(window->PrintBooklet, &QAction::triggered, this,
             [this, window] { printBooklet(*this, *window); });
+}
+
+void frmMDI::wireRecentFileItems(const RecentFileItems& items) {
+    for (size_t k = 1; k < items.size(); ++k)
+        connect(items[k], &QAction::triggered, this, [this, item = items[k]] {
+            LoadFileIntoDocument(recentItemCaption(item));
+            UpdateRecentFileMenus();
+        });
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
@@ -171,6 +197,8 @@ void frmMDI::startUp(const std::string& commandLine) {
             showDocumentButtons(false, true);
         }
     }
+
+    UpdateRecentFileMenus();
 }
 
 frmNotePad* frmMDI::activeDocument() const {
@@ -248,23 +276,30 @@ void frmMDI::OpenDocument() {
         return;
     }
     LoadFileIntoDocument(*path);
+    RememberRecentFile(*path);
 }
 
 void frmMDI::LoadFileIntoDocument(const std::string& path) {
-    std::optional<std::string> content;
+    frmNotePad* window = nullptr;
     {
         Hourglass busy(platform_.pointer);
-        content = readWholeFile(path);
-        if (content) {
-            frmNotePad* window = createDocumentWindow(captionForPath(path), path);
-            window->Text1->setText(*content);
-            documents_.setChanged(window->slot(), false);
-            showDocumentWindow(window);
+        window = openFileInWindow(captionForPath(path), path);
+        if (window)
             showDocumentButtons(true, true);
-        }
     }
-    if (!content)
+    if (!window)
         platform_.messageBox.inform(cantOpenMessage(path));
+}
+
+frmNotePad* frmMDI::openFileInWindow(const std::string& caption, const std::string& filePath) {
+    const std::optional<std::string> content = readWholeFile(filePath);
+    if (!content)
+        return nullptr;
+    frmNotePad* window = createDocumentWindow(caption, filePath);
+    window->Text1->setText(*content);
+    documents_.setChanged(window->slot(), false);
+    showDocumentWindow(window);
+    return window;
 }
 
 std::string frmMDI::SaveAsDialog(const std::string& name) {
@@ -293,16 +328,67 @@ bool frmMDI::WriteDocument(frmNotePad& window, const std::string& path) {
     return true;
 }
 
-bool frmMDI::queryUnload(frmNotePad&) {
-    return true;
+void frmMDI::Save(frmNotePad& window) {
+    const std::string path = isUntitled(window.caption()) ? SaveAsDialog("") : window.filePath();
+    if (!path.empty())
+        WriteDocument(window, path);
+}
+
+// A saved window offers its real path: where letter case matters, the caption names no file.
+void frmMDI::SaveAs(frmNotePad& window) {
+    const std::string path =
+        SaveAsDialog(isUntitled(window.caption()) ? "Untitled.txt" : window.filePath());
+    if (path.empty())
+        return;
+    WriteDocument(window, path);
+    RememberRecentFile(path);
+}
+
+// Yes keeps the window open unless its text was written: a cancelled dialog or a failed write
+// would otherwise lose it.
+bool frmMDI::queryUnload(frmNotePad& window) {
+    if (!documents_.changed(window.slot()))
+        return true;
+    const std::string question =
+        "The text in [" + window.caption() + "] has changed.\r\nDo you want to save the changes?";
+    switch (platform_.messageBox.show(question, MessageButtons::YesNoCancel,
+                                      MessageIcon::Exclamation, kFrameCaption)) {
+    case MessageAnswer::Yes: {
+        const std::string path =
+            isUntitled(window.caption()) ? SaveAsDialog("untitled.txt") : window.filePath();
+        return !path.empty() && WriteDocument(window, path);
+    }
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void frmMDI::unloadDocument(frmNotePad& window) {
     documents_.release(window.slot());
     windows_.erase(window.slot());
-    if (documents_.allClosed())
+    if (documents_.allClosed()) {
         hideDocumentButtons();
+        UpdateRecentFileMenus();
+    }
     refreshMenuBar();
+}
+
+void frmMDI::RememberRecentFile(const std::string& path) {
+    if (!IsInRecentMenu(recentItemCaptions(mnuRecentFile), path))
+        AddRecentFile(platform_.settings, path);
+    UpdateRecentFileMenus();
+}
+
+void frmMDI::UpdateRecentFileMenus() {
+    const std::vector<std::string> entries = recentMenuEntries(platform_.settings);
+    if (entries.empty())
+        return;
+    showRecentEntries(mnuRecentFile, entries);
+    for (int slot : documents_.slotsInUse())
+        if (frmNotePad* window = documentInSlot(slot))
+            showRecentEntries(window->mnuRecentFile, entries);
 }
 
 void frmMDI::showDocumentButtons(bool save, bool clipboardAndPrint) {

@@ -4,6 +4,7 @@
 #include "shell/DocumentTable.h"
 #include "shell/ProgramPaths.h"
 #include "shell/SettingsFile.h"
+#include "shell/forms/RecentFileItems.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -52,20 +53,42 @@ public:
     void NewDocument();
     void OpenDocument();
     void LoadFileIntoDocument(const std::string& path);
+    // Reads the whole file at filePath into a new window with the caption, unchanged, and shows
+    // it; null, and nothing changed, when the file cannot be read in full.
+    frmNotePad* openFileInWindow(const std::string& caption, const std::string& filePath);
 
     // Asks for a path with the Save As dialog, offering name; "" when cancelled.
     std::string SaveAsDialog(const std::string& name);
     // Writes the window's text and one CR LF to path. On success the caption becomes the path in
     // capitals and the window is unchanged; on failure the user is told and nothing changes.
     bool WriteDocument(frmNotePad& window, const std::string& path);
+    // Writes to the window's own file, asking for a path first when it was never saved.
+    void Save(frmNotePad& window);
+    // Asks for a path and writes there; the path enters the recent list.
+    void SaveAs(frmNotePad& window);
 
     // The close question of a document window: true lets it close.
     bool queryUnload(frmNotePad& window);
     // A document window has closed: its slot is free again.
     void unloadDocument(frmNotePad& window);
 
+    // Adds the path to the recent list unless the frame's menu shows it already, then refreshes.
+    void RememberRecentFile(const std::string& path);
+    // Shows the stored list in the recent items of the frame and of every open document window.
+    void UpdateRecentFileMenus();
+
     // Shows the Save button and, separately, Cut, Copy, Paste and Print; never hides them.
     void showDocumentButtons(bool save, bool clipboardAndPrint);
+
+    // The Toolbar item of window's Options menu (the frame's own when window is null) was chosen
+    // and, being a checkable item, has turned its check mark over: the toolbar follows it.
+    void ToggleToolbar(frmNotePad* window);
+    // Full frame width, one above the other, leaving the icons' rows at the bottom free.
+    void tileDocumentWindows();
+    void arrangeIcons();
+    // Hides the frame and shows the About box, which shows the frame again when it closes.
+    void showAboutBox();
+    void showHelpContents();
 
     QWidget* picToolbar;
     QToolButton* SSCommand1; // Open
@@ -83,7 +106,7 @@ public:
     QAction* SaveWorkSpaceMenu;
     QAction* mnuFExit;
     QAction* mnuSeparator;
-    std::array<QAction*, 6> mnuRecentFile;
+    RecentFileItems mnuRecentFile;
     QMenu* mnuOptions;
     QAction* mnuOToolbar;
     QAction* SystemEditMenu;
@@ -99,6 +122,8 @@ public:
 signals:
     // The program is over: the frame has closed, or Exit ended it at once.
     void ended();
+    // The edit control of a document window got the focus.
+    void documentTextFocused();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +132,8 @@ private:
     void buildToolbar();
     void buildMenus();
     void wireDocumentWindow(frmNotePad* window);
+    void wireWindowCommands(frmNotePad* window);
+    void wireRecentFileItems(const RecentFileItems& items);
     void refreshMenuBar();
     void hideDocumentButtons();
     void saveWorkspace(const frmNotePad* window);
@@ -118,6 +145,7 @@ private:
     DocumentTable documents_;
     std::map<int, QPointer<frmNotePad>> windows_;
     bool ending_ = false;
+    QPointer<QWidget> aboutBox_;
 };
 
 } // namespace quillet

@@ -1,10 +1,12 @@
 #include "shell/forms/frmNotePad.h"
 
 #include "platform/qt/ScintillaTextControl.h"
+#include "shell/Captions.h"
 #include "shell/forms/frmMDI.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QResizeEvent>
@@ -30,6 +32,8 @@ frmNotePad::frmNotePad(frmMDI& frame, int slot) : frame_(frame), slot_(slot) {
     setFocusProxy(Text1);
     buildMenus();
     Text1->releaseKeys(menuShortcuts());
+    connect(Text1, &ScintillaTextControl::controlCharacter, this,
+            &frmNotePad::popUpForControlCharacter);
     setCaption("Untitled");
 }
 
@@ -55,12 +59,7 @@ void frmNotePad::buildMenus() {
     PrintSetup = addItem(mnuFile, "PrintSetup", QStringLiteral("Print Setup"));
     mnuFile->addSeparator();
     mnuFExit = addItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
-    for (size_t i = 0; i < mnuRecentFile.size(); ++i) {
-        mnuRecentFile[i] = i == 0 ? mnuFile->addSeparator()
-                                  : mnuFile->addAction(QStringLiteral("RecentFile%1").arg(i));
-        mnuRecentFile[i]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        mnuRecentFile[i]->setVisible(false);
-    }
+    mnuRecentFile = addRecentFileItems(mnuFile);
     connect(mnuFile, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
@@ -132,6 +131,16 @@ void frmNotePad::setCaption(const std::string& caption, const std::string& fileP
     caption_ = caption;
     filePath_ = filePath;
     setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+QMenu* frmNotePad::controlBMenu() const {
+    return isHtmlCaption(caption_) ? mnuHTML : mnuEdit;
+}
+
+// The control swallows the character, so Ctrl+B never reaches the text.
+void frmNotePad::popUpForControlCharacter(int code) {
+    if (code == 2)
+        controlBMenu()->popup(QCursor::pos());
 }
 
 // The platform's list of open document windows at the end of the File menu.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/RecentFileItems.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
@@ -32,6 +34,8 @@ public:
     QList<QAction*> menuBarActions() const;
     // Every action that has a shortcut, so the edit control leaves those keys alone.
     QList<QKeySequence> menuShortcuts() const;
+    // The popup that Ctrl+B opens: HtmlEdit in an HTML document, else the Edit menu.
+    QMenu* controlBMenu() const;
     // Set when the close question has let this window close, so it is not asked twice.
     void setQueried(bool queried) { queried_ = queried; }
 
@@ -49,7 +53,7 @@ public:
     QAction* PrintBooklet;
     QAction* PrintSetup;
     QAction* mnuFExit;
-    std::array<QAction*, 6> mnuRecentFile;
+    RecentFileItems mnuRecentFile;
 
     QMenu* mnuEdit;
     QAction* mnuECut;
@@ -89,6 +93,7 @@ protected:
 private:
     void buildMenus();
     void refreshWindowList();
+    void popUpForControlCharacter(int code);
 
     frmMDI& frame_;
     int slot_;

@@ -1,6 +1,13 @@
 #include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
+#include "support/FileAttributes.h"
 #include "support/FormFixture.h"
+
+#include <csignal>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace quillet::testing {
 namespace {
@@ -29,28 +36,100 @@ TEST_F(WriteDocument, EveryLoadAndSaveAddsOneLineBreak) {
     const std::string path = home.file("grow.txt");
     writeFileBytes(path, "abc\r\n");
     frame().LoadFileIntoDocument(path);
-    ASSERT_TRUE(frame().WriteDocument(*active(), active()->filePath()));
+    active()->mnuFSave->trigger();
     EXPECT_EQ(readFileBytes(path), "abc\r\n\r\n");
 }
 
-TEST_F(WriteDocument, AFailedWriteChangesNothing) {
-    start();
-    const std::string path = home.file("keep.txt");
-    writeFileBytes(path, "precious\0bytes"s);
-    frame().LoadFileIntoDocument(path);
-    active()->Text1->setText("edited");
-    const std::string caption = active()->caption();
-    std::filesystem::create_directory(home.path() / "folder");
-    for (const std::string& bad : {home.file("folder"), home.file("missing/x.txt")}) {
-        EXPECT_FALSE(frame().WriteDocument(*active(), bad));
+// A window opened from a file whose bytes must survive every failed write, and the folder's
+// entries, which a failed write must leave as they were.
+class FailedWrite : public FormTest {
+protected:
+    void SetUp() override {
+        start();
+        writeFileBytes(kept, kKeptBytes);
+        frame().LoadFileIntoDocument(kept);
+        window = active();
+        window->Text1->setText("edited text that does not fit");
+        caption = window->caption();
+        before = entries();
+    }
+
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+            names.insert(entry.path().string());
+        return names;
+    }
+
+    // Writing to target fails with the system's description and disturbs nothing.
+    void expectRefused(const std::string& target, const std::string& description) {
+        SCOPED_TRACE(target);
+        const size_t boxes = services.messageBox.shown.size();
+        EXPECT_FALSE(frame().WriteDocument(*window, target));
+        ASSERT_EQ(services.messageBox.shown.size(), boxes + 1);
         const auto& box = services.messageBox.shown.back();
+        EXPECT_EQ(box.text, description);
+        EXPECT_EQ(box.buttons, MessageButtons::Ok);
         EXPECT_EQ(box.icon, MessageIcon::Exclamation);
         EXPECT_EQ(box.title, "Quillet");
-        EXPECT_FALSE(box.text.empty());
-        EXPECT_EQ(active()->caption(), caption);
-        EXPECT_TRUE(frame().documents().changed(active()->slot()));
+        EXPECT_EQ(window->caption(), caption);
+        EXPECT_TRUE(frame().documents().changed(window->slot()));
+        EXPECT_EQ(readFileBytes(kept), kKeptBytes);
+        EXPECT_EQ(entries(), before);
+        EXPECT_FALSE(services.pointer.busy);
     }
-    EXPECT_EQ(readFileBytes(path), "precious\0bytes"s);
+
+    const std::string kKeptBytes = "precious\0bytes\r\n"s;
+    const std::string kept = home.file("keep.txt");
+    frmNotePad* window = nullptr;
+    std::string caption;
+    std::set<std::string> before;
+};
+
+TEST_F(FailedWrite, TargetsThatCannotHoldAFile) {
+    std::filesystem::create_directory(home.path() / "folder");
+    before = entries();
+    expectRefused(home.file("folder"), "Is a directory");
+    expectRefused(home.file("missing/x.txt"), "No such file or directory");
+    expectRefused(home.file("keep.txt/x.txt"), "Not a directory");
+}
+
+// Permissions do not stop the superuser; the immutable attribute stops everyone.
+TEST_F(FailedWrite, AReadOnlyFileOrFolder) {
+    {
+        ImmutableAttribute readOnly(kept);
+        if (!readOnly.applied())
+            GTEST_SKIP() << "the file system does not let this user make a file immutable";
+        expectRefused(kept, "Operation not permitted");
+    }
+    ImmutableAttribute readOnlyFolder(home.path().string());
+    ASSERT_TRUE(readOnlyFolder.applied());
+    expectRefused(kept, "Operation not permitted");
+    expectRefused(home.file("new.txt"), "Operation not permitted");
+}
+
+// The device stands in a folder of the test's own, so nothing outside it is at stake.
+TEST_F(FailedWrite, AFullDeviceBehindALink) {
+    const std::string device = home.file("full");
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "this user may not make a device node like /dev/full";
+    std::filesystem::create_symlink(device, home.path() / "printout.txt");
+    before = entries();
+    expectRefused(home.file("printout.txt"), "No space left on device");
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
+}
+
+// A write that stops halfway, as on a full disk, leaves the old file whole.
+TEST_F(FailedWrite, AWriteThatStopsHalfway) {
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectRefused(kept, "File too large");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
 }
 
 TEST_F(WriteDocument, SaveAsDialogOffersTheNameWithTextFilesChosen) {

@@ -1,0 +1,49 @@
+#include "html/forms/DialogParts.h"
+
+#include "platform/qt/Twips.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quillet {
+
+namespace {
+
+constexpr int kFieldFrameHeight = 735;
+constexpr int kFieldHeight = 315;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 435;
+
+} // namespace
+
+QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, int width,
+                    int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(twipsRect(left, top, width, height));
+    return frame;
+}
+
+QLineEdit* addFieldFrame(QWidget* parent, const QString& caption, const char* fieldName, int left,
+                         int top, int width) {
+    QGroupBox* frame = addFrame(parent, caption, left, top, width, kFieldFrameHeight);
+    auto* field = new QLineEdit(frame);
+    field->setObjectName(QLatin1String(fieldName));
+    field->setGeometry(twipsRect(120, 300, width - 240, kFieldHeight));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    field->setFont(font);
+    return field;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left,
+                       int top) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(twipsRect(left, top, kButtonWidth, kButtonHeight));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace quillet

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace quillet {
+
+struct WindowRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowRect&) const = default;
+};
+
+// Tile: count windows of the area's full width, stacked one above the other from the top. The
+// heights differ by one pixel at most; the upper windows take the pixels left over.
+std::vector<WindowRect> tileStacked(int count, int areaWidth, int areaHeight);
+
+// Arrange Icons: the places of count icons of one size, in rows along the bottom of the area from
+// left to right, the next row above the previous one when a row is full.
+std::vector<WindowRect> arrangeIcons(int count, int iconWidth, int iconHeight, int areaWidth,
+                                     int areaHeight);
+
+} // namespace quillet

@@ -1,0 +1,33 @@
+#include "html/HtmlPage.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(BuildHtmlPage, TheInitialValuesGiveTheTenLineSkeleton) {
+    EXPECT_EQ(BuildHtmlPage("", "000000", "FFFFFF", "0000FF", ""),
+              "<HTML>\r\n"
+              "<HEAD><TITLE></TITLE></HEAD>\r\n"
+              "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\">\r\n"
+              "<PRE>\r\n"
+              "\r\n"
+              "Your text goes here\r\n"
+              "Your text goes here\r\n"
+              "\r\n"
+              "</PRE>\r\n"
+              "</HTML>");
+}
+
+TEST(BuildHtmlPage, ABackgroundImageFollowsTheLinkColourOnTheBodyLine) {
+    const std::string page = BuildHtmlPage("My \"Page\"", "#FF0000", "", "0000FF", "back.gif");
+    EXPECT_EQ(
+        page.substr(0, page.find("<PRE>")),
+        "<HTML>\r\n"
+        "<HEAD><TITLE>My \"Page\"</TITLE></HEAD>\r\n"
+        "<BODY TEXT=\"##FF0000\" BGCOLOR=\"#\" LINK=\"#0000FF\" BACKGROUND=\"back.gif\">\r\n");
+    EXPECT_TRUE(page.ends_with("</PRE>\r\n</HTML>"));
+}
+
+} // namespace
+} // namespace quillet
