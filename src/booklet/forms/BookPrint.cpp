@@ -13,14 +13,6 @@
 
 namespace quillet {
 
-namespace {
-
-QString qs(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-} // namespace
-
 BookPrint::BookPrint(frmMDI& frame)
     : QWidget(&frame, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -37,7 +29,7 @@ BookPrint::BookPrint(frmMDI& frame)
     SSFrame1 = new QGroupBox(QStringLiteral("Page Header"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setGeometry(twipsRect(120, 120, 6495, 1215));
-    Text1 = new QLineEdit(qs(frame.BookletPath), SSFrame1);
+    Text1 = new QLineEdit(QString::fromStdString(frame.BookletPath), SSFrame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(240, 360, 6015, 285));
     SSCheck1 = new QCheckBox(QStringLiteral("Print Date"), SSFrame1);
