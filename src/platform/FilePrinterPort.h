@@ -11,6 +11,11 @@ public:
 
     // The file that stands for the named port.
     static std::string devicePath(const std::string& port);
+
+    // Opens path for writing without waiting for a reader or a printer: a pipe nobody reads and a
+    // device that is not there fail with ENXIO or ENODEV. A capture file is created or emptied;
+    // any other missing file is a missing device.
+    static std::unique_ptr<PortStream> openPath(const std::string& path, bool capture, int& error);
 };
 
 } // namespace quillet

@@ -108,8 +108,12 @@ class MemoryPortStream : public PortStream {
 public:
     explicit MemoryPortStream(MemoryPort& port) : port_(port) {}
     int write(std::string_view bytes) override {
-        if (port_.failWritesAfter >= 0 && port_.writes >= port_.failWritesAfter)
+        if (port_.failWritesAfter >= 0 && port_.writes >= port_.failWritesAfter &&
+            port_.writeFailures != 0) {
+            if (port_.writeFailures > 0)
+                --port_.writeFailures;
             return port_.writeError;
+        }
         ++port_.writes;
         port_.bytes.append(bytes);
         return 0;

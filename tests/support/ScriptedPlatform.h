@@ -89,7 +89,8 @@ public:
     int closes = 0;
     int failOpens = 0;        // how many opens fail before one succeeds
     int openError = 0;        // errno of a failed open
-    int failWritesAfter = -1; // writes that succeed before every later write fails (-1: never)
+    int failWritesAfter = -1; // writes that succeed before later writes fail (-1: never)
+    int writeFailures = -1;   // how many writes fail from then on (-1: every one)
     int writeError = 0;
     int writes = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/forms/frmMDI.h"
 
+#include "booklet/forms/PrintBookletCommand.h"
 #include "edit/ClipboardCommands.h"
 #include "edit/PlainPrinting.h"
 #include "edit/forms/EditingCommands.h"
@@ -177,6 +178,8 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
             spellCheck_->SpellMenu();
     });
     editing_->wireDocumentWindow(window);
+    connect(window->PrintBooklet, &QAction::triggered, this,
+            [this, window] { printBooklet(*this, *window); });
 }
 
 void frmMDI::wireRecentFileItems(const RecentFileItems& items) {

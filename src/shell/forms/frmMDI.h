@@ -121,6 +121,9 @@ public:
 
     QMdiArea* mdiArea;
 
+    // The saved document file that the Print Booklet dialog prints.
+    std::string BookletPath;
+
 signals:
     // The program is over: the frame has closed, or Exit ended it at once.
     void ended();

@@ -1,0 +1,69 @@
+// The whole booklet job of a 512-page document, run by the Print Booklet dialog offscreen and
+// sent to a capture file as the port, the wait between the passes answered at once.
+#include "booklet/forms/BookPrint.h"
+#include "platform/FilePrinterPort.h"
+#include "platform/qt/QtServices.h"
+#include "shell/forms/frmMDI.h"
+#include "support/ScriptedPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace quillet;
+
+void BookletJobOf512Pages(benchmark::State& state) {
+    testing::ScriptedPlatform services;
+    testing::TempDir home;
+    services.directory.directory = home.path().string();
+    const std::string capture = home.file("lpt1.prn");
+    ::setenv("QUILLET_LPT1", capture.c_str(), 1);
+    FilePrinterPort port;
+    QtEventPump events;
+    const Platform scripted = services.platform();
+    const Platform platform{scripted.messageBox, scripted.dialog,  scripted.clipboard,
+                            scripted.settings,   scripted.printer, port,
+                            scripted.pointer,    events,           scripted.directory,
+                            scripted.beep,       scripted.clock};
+    std::string text;
+    for (int line = 0; line < 512 * 66 - 1; ++line)
+        text += "The quick brown fox jumps over the lazy dog, again and again.\r\n";
+    const std::string path = home.file("book.txt");
+    testing::writeFileBytes(path, text);
+
+    frmMDI frame(platform);
+    frame.startUp("");
+    frame.BookletPath = path;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* dialog = new BookPrint(frame);
+        dialog->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        dialog->SSCommand1->click();
+        state.PauseTiming();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["port bytes"] = static_cast<double>(testing::readFileBytes(capture).size());
+    ::unsetenv("QUILLET_LPT1");
+}
+BENCHMARK(BookletJobOf512Pages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

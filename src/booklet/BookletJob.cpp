@@ -1,0 +1,219 @@
+#include "booklet/BookletJob.h"
+
+#include "booklet/Imposition.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr int kResetRounds = 10;
+
+std::string sideProgress(int side) {
+    return "Printing Page " + (" " + std::to_string(side)) + " Wait for Instructions";
+}
+
+} // namespace
+
+BookletJob::BookletJob(Platform platform, std::string path, HeaderSettings header)
+    : platform_(platform), path_(std::move(path)), header_(std::move(header)) {}
+
+BookletJob::~BookletJob() {
+    closeFiles();
+}
+
+BookletJob::State BookletJob::step() {
+    if (state_ != State::Running)
+        return state_;
+    const std::optional<JobError> error = perform();
+    if (!error)
+        return state_;
+    platform_.beep.beep();
+    const MessageAnswer answer = platform_.messageBox.show(
+        errorMessage(*error), MessageButtons::OkCancel, MessageIcon::Critical, "ERROR");
+    if (answer == MessageAnswer::Cancel)
+        cancel();
+    return state_;
+}
+
+void BookletJob::cancel() {
+    if (state_ != State::Running)
+        return;
+    closeFiles();
+    state_ = State::Cancelled;
+    progress_ = kPrintingCancelled;
+}
+
+void BookletJob::closeFiles() {
+    document_.close();
+    if (port_)
+        port_->close();
+    port_.reset();
+}
+
+std::optional<JobError> BookletJob::perform() {
+    switch (stage_) {
+    case Stage::BuildTable:
+        if (const int error = BuildArray(path_, table_, platform_.messageBox))
+            return JobError::forFile(error, path_);
+        padded_ = paddedPageCount(table_.pgcount);
+        stage_ = Stage::OpenPort;
+        return std::nullopt;
+    case Stage::OpenPort: {
+        int error = 0;
+        port_ = platform_.port.open(kPrinterPortName, error);
+        if (!port_)
+            return JobError::fromSystem(error);
+        stage_ = Stage::SendSetup;
+        return std::nullopt;
+    }
+    case Stage::SendSetup:
+        if (auto error = send(PrintSetup()))
+            return error;
+        stage_ = Stage::OpenDocument;
+        return std::nullopt;
+    case Stage::OpenDocument:
+        if (const int error = document_.open(path_))
+            return JobError::forFile(error, path_);
+        beginPass(1);
+        return std::nullopt;
+    case Stage::HalfMacro:
+        if (auto error = send(DoMacro(half_ == Half::Right ? "2" : "1")))
+            return error;
+        stage_ = Stage::HalfLocate;
+        return std::nullopt;
+    case Stage::HalfLocate:
+        if (auto error = send(LJLocate(half_ == Half::Right ? 95 : 0, 0)))
+            return error;
+        stage_ = Stage::HalfHeader;
+        return std::nullopt;
+    case Stage::HalfHeader:
+        if (auto error = send(Header(header_, currentPage(), platform_.clock.today())))
+            return error;
+        stage_ = Stage::HalfRead;
+        return std::nullopt;
+    case Stage::HalfRead:
+        if (auto error = readPage())
+            return error;
+        stage_ = Stage::HalfText;
+        return std::nullopt;
+    case Stage::HalfText:
+        if (auto error = send(pageText(pageBuffer_)))
+            return error;
+        pageBuffer_.clear();
+        if (half_ == Half::Right)
+            enterHalf(Half::Left);
+        else
+            stage_ = Stage::SideEnd;
+        return std::nullopt;
+    case Stage::SideEnd:
+        if (auto error = send(FF))
+            return error;
+        endSide();
+        return std::nullopt;
+    case Stage::PassEndReset:
+        if (auto error = send(kReset))
+            return error;
+        stage_ = Stage::PassEndSetup;
+        return std::nullopt;
+    case Stage::PassEndSetup:
+        if (auto error = send(PrintSetup()))
+            return error;
+        if (++repeats_ < kResetRounds) {
+            stage_ = Stage::PassEndReset;
+        } else {
+            stage_ = Stage::Wait;
+            progress_ = kFirstPassCompleted;
+        }
+        return std::nullopt;
+    case Stage::Wait:
+        platform_.messageBox.show(std::string(kFirstPassCompleted) +
+                                      "\r\nInsert paper back in tray and Click OK",
+                                  MessageButtons::Ok, MessageIcon::None, "Waiting");
+        beginPass(2);
+        progress_ = sideProgress(1);
+        return std::nullopt;
+    case Stage::FinalReset:
+        if (auto error = send(kReset))
+            return error;
+        repeats_ = 0;
+        stage_ = Stage::FinalSetup;
+        return std::nullopt;
+    case Stage::FinalSetup:
+        if (auto error = send(PrintSetup()))
+            return error;
+        stage_ = Stage::FinalSetupReset;
+        return std::nullopt;
+    case Stage::FinalSetupReset:
+        if (auto error = send(kReset))
+            return error;
+        stage_ = ++repeats_ < kResetRounds ? Stage::FinalSetup : Stage::CloseFiles;
+        return std::nullopt;
+    case Stage::CloseFiles:
+        document_.close();
+        if (const int error = port_->close())
+            return JobError::fromSystem(error);
+        port_.reset();
+        state_ = State::Finished;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<JobError> BookletJob::send(std::string_view bytes) {
+    if (const int error = port_->write(bytes))
+        return JobError::fromSystem(error);
+    return std::nullopt;
+}
+
+std::optional<JobError> BookletJob::readPage() {
+    const int page = currentPage();
+    pageBuffer_.resize(static_cast<std::size_t>(table_.pageLength(page)));
+    std::size_t got = 0;
+    if (const int error =
+            document_.readAt(table_.pageStart(page), pageBuffer_.data(), pageBuffer_.size(), got))
+        return JobError::forFile(error, path_);
+    // The file has become shorter since it was cut into pages.
+    if (got < pageBuffer_.size())
+        return JobError::withCode(kPastEndOfFile);
+    return std::nullopt;
+}
+
+void BookletJob::beginPass(int pass) {
+    pass_ = pass;
+    beginSide(1);
+}
+
+void BookletJob::beginSide(int side) {
+    side_ = side;
+    enterHalf(Half::Right);
+}
+
+void BookletJob::enterHalf(Half h) {
+    for (const Half candidate : {Half::Right, Half::Left}) {
+        if (candidate < h)
+            continue;
+        half_ = candidate;
+        if (!isBlankPage(table_, currentPage())) {
+            stage_ = Stage::HalfMacro;
+            return;
+        }
+    }
+    stage_ = Stage::SideEnd;
+}
+
+void BookletJob::endSide() {
+    progress_ = sideProgress(side_);
+    if (side_ < sheetCount(padded_)) {
+        beginSide(side_ + 1);
+        return;
+    }
+    repeats_ = 0;
+    stage_ = pass_ == 1 ? Stage::PassEndReset : Stage::FinalReset;
+}
+
+int BookletJob::currentPage() const {
+    const SheetSide side = sheetSide(padded_, pass_, side_);
+    return half_ == Half::Right ? side.right : side.left;
+}
+
+} // namespace quillet

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quillet {
+
+class frmMDI;
+class frmNotePad;
+
+// Print Booklet of a document window: saves the document (asking for a name when it has none),
+// makes its file the one to print and shows the Print Booklet dialog.
+void printBooklet(frmMDI& frame, frmNotePad& window);
+
+} // namespace quillet

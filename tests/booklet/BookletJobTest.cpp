@@ -1,0 +1,204 @@
+#include "booklet/BookletJob.h"
+#include "platform/FilePrinterPort.h"
+#include "support/ExpectedBooklet.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace quillet::testing {
+namespace {
+
+const std::string kDate = "12-13-2026";
+
+// The process's open file descriptors, to see that a job leaves none behind.
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                      std::filesystem::directory_iterator{}));
+}
+
+// Sets an environment variable for as long as it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() { ::unsetenv(name_); }
+
+private:
+    const char* name_;
+};
+
+class BookletJobTest : public ::testing::Test {
+protected:
+    BookletJobTest() {
+        writeFileBytes(path, document.content);
+        services.messageBox.onShow = [this](const ScriptedMessageBox::Shown& box) {
+            ASSERT_LT(services.messageBox.shown.size(), 50u) << "a job that never ends";
+            if (box.title == "Waiting")
+                atWait = services.port.bytes;
+        };
+    }
+
+    // Steps the job to its end, noting each new progress text.
+    BookletJob::State run(BookletJob& job) {
+        progress.push_back(job.progress());
+        while (job.state() == BookletJob::State::Running) {
+            job.step();
+            if (job.progress() != progress.back())
+                progress.push_back(job.progress());
+        }
+        return job.state();
+    }
+
+    TempDir folder;
+    ScriptedPlatform services;
+    FivePageDocument document = fivePageDocument();
+    std::string path = folder.file("five.txt");
+    HeaderSettings header{"notes", true, true};
+    std::vector<std::string> progress;
+    std::string atWait;
+};
+
+TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
+    BookletJob job(services.platform(), path, header);
+    ASSERT_EQ(run(job), BookletJob::State::Finished);
+
+    EXPECT_EQ(services.port.bytes, expectedFivePageStream(document, "notes", true, true, kDate));
+    EXPECT_EQ(atWait, expectedFivePageFirstPass(document, "notes", true, true, kDate));
+    EXPECT_EQ(services.port.opened, std::vector<std::string>{"LPT1"});
+    EXPECT_EQ(services.port.closes, 1);
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    const auto& wait = services.messageBox.shown[0];
+    EXPECT_EQ(wait.text,
+              "First Pass has been Completed.\r\nInsert paper back in tray and Click OK");
+    EXPECT_EQ(wait.title, "Waiting");
+    EXPECT_EQ(wait.buttons, MessageButtons::Ok);
+    EXPECT_EQ(wait.icon, MessageIcon::None);
+    EXPECT_EQ(progress, (std::vector<std::string>{
+                            "Printing Page 1 Wait for Instructions",
+                            "Printing Page  1 Wait for Instructions",
+                            "Printing Page  2 Wait for Instructions",
+                            "First Pass has been Completed.",
+                            "Printing Page  1 Wait for Instructions",
+                            "Printing Page  2 Wait for Instructions",
+                        }));
+    EXPECT_EQ(job.pages().pgcount, 5);
+}
+
+TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
+    const std::string capture = folder.file("lpt1.prn");
+    writeFileBytes(capture, "an older job that is longer than anything a new one could be");
+    const ScopedEnvironment lpt1("QUILLET_LPT1", capture);
+    FilePrinterPort port;
+    Platform platform = services.platform();
+    Platform withFilePort{platform.messageBox, platform.dialog,  platform.clipboard,
+                          platform.settings,   platform.printer, port,
+                          platform.pointer,    platform.events,  platform.directory,
+                          platform.beep,       platform.clock};
+    const std::size_t descriptors = openDescriptors();
+    {
+        BookletJob job(withFilePort, path, HeaderSettings{"", false, false});
+        ASSERT_EQ(run(job), BookletJob::State::Finished);
+        EXPECT_EQ(openDescriptors(), descriptors);
+    }
+    EXPECT_EQ(readFileBytes(capture), expectedFivePageStream(document, "", false, false, kDate));
+}
+
+TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {
+    services.port.failOpens = 1;
+    services.port.openError = ENODEV;
+    services.port.failWritesAfter = 4; // the text of page 1
+    services.port.writeFailures = 2;
+    services.port.writeError = EIO;
+    BookletJob job(services.platform(), path, header);
+    ASSERT_EQ(run(job), BookletJob::State::Finished);
+
+    EXPECT_EQ(services.port.bytes, expectedFivePageStream(document, "notes", true, true, kDate));
+    ASSERT_EQ(services.messageBox.shown.size(), 4u);
+    for (int i : {0, 1, 2}) {
+        const auto& box = services.messageBox.shown[i];
+        EXPECT_EQ(box.title, "ERROR");
+        EXPECT_EQ(box.buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(box.icon, MessageIcon::Critical);
+    }
+    EXPECT_EQ(services.messageBox.shown[0].text, "*** Error ***\r\nDevice is unavailable.");
+    EXPECT_EQ(services.messageBox.shown[1].text,
+              "*** Error ***\r\nDevice Input/Output Error (Check Printer!).");
+    EXPECT_EQ(services.messageBox.shown[3].title, "Waiting");
+    EXPECT_EQ(services.beep.beeps, 3);
+    EXPECT_EQ(services.port.opened.size(), 2u);
+    EXPECT_EQ(services.port.closes, 1);
+}
+
+TEST_F(BookletJobTest, CancelEndsTheJobWithBothFilesClosed) {
+    services.port.failWritesAfter = 7;
+    services.port.writeError = ENOSPC;
+    services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel};
+    const std::size_t descriptors = openDescriptors();
+    BookletJob job(services.platform(), path, header);
+    ASSERT_EQ(run(job), BookletJob::State::Cancelled);
+
+    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(services.port.closes, 1);
+    ASSERT_EQ(services.messageBox.shown.size(), 3u);
+    EXPECT_EQ(services.messageBox.shown[2].text, "*** Error ***\r\nDisk is full.");
+    EXPECT_EQ(job.progress(), "Printing has been Cancelled.");
+    EXPECT_EQ(job.step(), BookletJob::State::Cancelled);
+    EXPECT_EQ(services.port.writes, 7);
+}
+
+TEST_F(BookletJobTest, AFileThatShrankAfterItWasCutCannotBeReadPastItsEnd) {
+    services.messageBox.answers = {MessageAnswer::Cancel};
+    BookletJob job(services.platform(), path, header);
+    job.step(); // the page table
+    writeFileBytes(path, "short\r\n");
+    ASSERT_EQ(run(job), BookletJob::State::Cancelled);
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text,
+              "*** Error ***\r\nThis file has a nonstandard end-of-file marker\r\nor an attempt "
+              "was made to read beyond the end-\r\nof-file marker.");
+}
+
+TEST_F(BookletJobTest, WithoutAFileNameNothingIsPrinted) {
+    services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    BookletJob job(services.platform(), "", header);
+    ASSERT_EQ(run(job), BookletJob::State::Cancelled);
+    ASSERT_EQ(services.messageBox.shown.size(), 2u);
+    EXPECT_EQ(services.messageBox.shown[1].text, "*** Error ***\r\nThat filename is illegal.");
+    EXPECT_TRUE(services.port.opened.empty());
+}
+
+TEST_F(BookletJobTest, AOnePageDocumentLeavesTheOtherHalvesEmpty) {
+    writeFileBytes(path, "only\r\n\f");
+    BookletJob job(services.platform(), path, HeaderSettings{"", false, false});
+    ASSERT_EQ(run(job), BookletJob::State::Finished);
+    std::string expected = expectedSetup() + esc("&f2y2X") + esc("&a0r95C") +
+                           expectedHeader("", 1, false, false, kDate) + "only\r\n" + "\f";
+    for (int i = 0; i < 10; ++i)
+        expected += esc("E") + expectedSetup();
+    // Page 2, after the form feed, is empty but there: the second side prints its header.
+    expected += esc("&f1y2X") + esc("&a0r0C") + expectedHeader("", 2, false, false, kDate) + "\f";
+    expected += esc("E");
+    for (int i = 0; i < 10; ++i)
+        expected += expectedSetup() + esc("E");
+    EXPECT_EQ(services.port.bytes, expected);
+}
+
+TEST_F(BookletJobTest, HeaderChangesReachThePagesNotYetSent) {
+    BookletJob job(services.platform(), path, HeaderSettings{"notes", true, true});
+    while (services.port.bytes.find("Page 3") == std::string::npos)
+        ASSERT_EQ(job.step(), BookletJob::State::Running);
+    job.setHeader(HeaderSettings{"notes", false, false});
+    ASSERT_EQ(run(job), BookletJob::State::Finished);
+    EXPECT_EQ(services.port.bytes.find("Page 5"), std::string::npos);
+    EXPECT_NE(services.port.bytes.find(expectedHeader("notes", 5, false, false, kDate)),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace quillet::testing

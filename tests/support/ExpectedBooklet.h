@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The bytes a booklet job must send, written out here from the printer commands and the layout
+// rules themselves, so that the tests catch a wrong piece of the program's own stream.
+namespace quillet::testing {
+
+// ESC followed by the command.
+std::string esc(const std::string& command);
+// The set-up, command by command.
+std::string expectedSetup();
+// The header line of a page, with its two line breaks; date is mm-dd-yyyy.
+std::string expectedHeader(const std::string& text, int page, bool withDate, bool withPageNumber,
+                           const std::string& date);
+
+// A document of five pages: 66 lines, 3 lines and a form feed, 66 lines, 10 lines and a form
+// feed, 2 lines. pages[k - 1] is the text page k prints.
+struct FivePageDocument {
+    std::string content;
+    std::vector<std::string> pages;
+};
+FivePageDocument fivePageDocument();
+
+// The whole stream of the five-page document's booklet job.
+std::string expectedFivePageStream(const FivePageDocument& document, const std::string& text,
+                                   bool withDate, bool withPageNumber, const std::string& date);
+// The part of it sent before the user is asked to put the paper back.
+std::string expectedFivePageFirstPass(const FivePageDocument& document, const std::string& text,
+                                      bool withDate, bool withPageNumber, const std::string& date);
+
+} // namespace quillet::testing
