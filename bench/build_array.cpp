@@ -32,5 +32,3 @@ void BuildArrayFortyThousandLines(benchmark::State& state) {
 BENCHMARK(BuildArrayFortyThousandLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -27,5 +27,3 @@ BENCHMARK(LoadShippedDictionary)
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-BENCHMARK_MAIN();
