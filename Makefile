@@ -29,4 +29,4 @@ test-sanitized: deps
 	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure
 
 bench: build
-	for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+	for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b"; fi; done

@@ -1,5 +1,7 @@
 #include "booklet/PclStream.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -20,14 +22,6 @@ std::string macroDefinition(std::string_view n, std::string_view margins) {
 // Writes text over line from column (counted from 1).
 void place(std::string& line, int column, std::string_view text) {
     line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-}
-
-std::string capitals(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
 }
 
 } // namespace
@@ -63,7 +57,8 @@ std::string headerDate(const Date& date) {
 std::string Header(const HeaderSettings& settings, int page, const Date& date) {
     std::string line(kHeaderWidth, ' ');
     // Column 80 stays blank, so a text of 80 characters or more keeps its first 79.
-    const std::string text = capitals(std::string_view(settings.text).substr(0, kHeaderWidth - 1));
+    const std::string text =
+        upperCaseAscii(std::string_view(settings.text).substr(0, kHeaderWidth - 1));
     const int length = static_cast<int>(text.size());
     place(line, 40 - length / 2, text);
     const bool odd = page % 2 == 1;

@@ -1,7 +1,6 @@
 #include "shell/Captions.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/AsciiCase.h"
 
 namespace quillet {
 
@@ -14,12 +13,7 @@ bool isHtmlCaption(std::string_view caption) {
 }
 
 std::string captionForPath(std::string_view path) {
-    std::string caption(path);
-    // Only ASCII letters: bytes of other characters are kept as they are.
-    std::transform(caption.begin(), caption.end(), caption.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return caption;
+    return upperCaseAscii(path);
 }
 
 } // namespace quillet

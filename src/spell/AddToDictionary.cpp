@@ -1,5 +1,6 @@
 #include "spell/AddToDictionary.h"
 
+#include "platform/AsciiCase.h"
 #include "spell/SpellText.h"
 
 #include <cstdio>
@@ -34,7 +35,7 @@ void appendLine(const std::string& path, const std::string& line) {
 } // namespace
 
 void AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word) {
-    std::string entry = upperCase(trimSpaces(word));
+    std::string entry = upperCaseAscii(trimSpaces(word));
     if (entry.empty())
         return;
     appendLine(path, entry);

@@ -1,5 +1,6 @@
 #include "spell/SpellCheckPass.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/TextControl.h"
 #include "spell/AddToDictionary.h"
 #include "spell/SpellText.h"
@@ -27,7 +28,7 @@ void SpellCheckPass::stop() {
 }
 
 bool SpellCheckPass::recognised(std::string_view selected) {
-    lookup_ = upperCase(trimTrailingSpaces(selected));
+    lookup_ = upperCaseAscii(trimTrailingSpaces(selected));
     // Line breaks and blanks are no words to check.
     if (std::string_view("\r\n \t").find(lookup_.front()) != std::string_view::npos)
         return true;

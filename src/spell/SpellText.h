@@ -5,8 +5,6 @@
 
 namespace quillet {
 
-// The text with its ASCII letters in capitals; every other byte is kept as it is.
-std::string upperCase(std::string_view text);
 // The text without the spaces at its end.
 std::string_view trimTrailingSpaces(std::string_view text);
 // The text without the spaces at either end.

@@ -1,0 +1,15 @@
+#include "platform/AsciiCase.h"
+
+#include <algorithm>
+
+namespace quillet {
+
+std::string upperCaseAscii(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return upper;
+}
+
+} // namespace quillet

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// The text with its ASCII letters in capitals; every other byte, including those of multi-byte
+// characters, is kept as it is.
+std::string upperCaseAscii(std::string_view text);
+
+} // namespace quillet
