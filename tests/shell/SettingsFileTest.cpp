@@ -1,10 +1,9 @@
 #include "shell/SettingsFile.h"
 
+#include "support/FileAttributes.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace quillet {
 namespace {
@@ -129,15 +128,17 @@ TEST(SettingsFile, LongFontNamesAreCutAtACharacterBoundary) {
 }
 
 TEST(SettingsFile, AFailedSaveReportsAndLeavesTheFileAlone) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes through permissions";
     TempDir dir;
     const std::string path = dir.file("config.dat");
     const std::string before = configFile({" 1", " 2"});
     writeFileBytes(path, before);
-    chmod(dir.path().c_str(), 0500);
-    EXPECT_NE(saveFrameSize(path, 8550, 4920), "");
-    chmod(dir.path().c_str(), 0700);
+    {
+        // Immutable binds the superuser too, where permission bits would not.
+        testing::ImmutableAttribute readOnlyFolder(dir.path().string());
+        if (!readOnlyFolder.applied())
+            GTEST_SKIP() << "the file system does not let this user make a folder immutable";
+        EXPECT_EQ(saveFrameSize(path, 8550, 4920), "Operation not permitted");
+    }
     EXPECT_EQ(readFileBytes(path), before);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
+#include "support/FileAttributes.h"
 #include "support/FormFixture.h"
 
 #include <QMdiArea>
@@ -198,6 +199,23 @@ TEST_F(Frame, SaveWorkspaceWritesTheFrameSizeAndTheWindowsFont) {
     EXPECT_EQ(bytes.substr(150, 7), "\x05\x00"
                                     "False"s);
     EXPECT_EQ(bytes.substr(180, 7), "\x05\x00 9.75"s);
+}
+
+TEST_F(Frame, SaveWorkspaceThatCannotWriteSaysWhyAndKeepsTheFile) {
+    start();
+    const std::string config = home.file("config.dat");
+    writeFileBytes(config, std::string(90, 'k'));
+    {
+        ImmutableAttribute readOnlyFolder(home.path().string());
+        if (!readOnlyFolder.applied())
+            GTEST_SKIP() << "the file system does not let this user make a folder immutable";
+        active()->SaveWorkSpaceMenu->trigger();
+    }
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "Operation not permitted");
+    EXPECT_EQ(services.messageBox.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(services.messageBox.shown[0].title, "Quillet");
+    EXPECT_EQ(readFileBytes(config), std::string(90, 'k'));
 }
 
 TEST_F(Frame, StoredSizeAndFontApplyAtTheNextStart) {
