@@ -11,6 +11,7 @@
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
 #include "shell/RecentFiles.h"
+#include "shell/forms/MenuItems.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
@@ -106,23 +107,16 @@ void frmMDI::buildToolbar() {
 }
 
 void frmMDI::buildMenus() {
-    const auto item = [](QMenu* menu, const char* name, const QString& caption,
-                         const QKeySequence& shortcut = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        return action;
-    };
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFNew = item(mnuFile, "mnuFNew", QStringLiteral("&New"));
-    NEWHTMLMDI = item(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
-    mnuFOpen =
-        item(mnuFile, "mnuFOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFNew = addMenuItem(mnuFile, "mnuFNew", QStringLiteral("&New"));
+    NEWHTMLMDI = addMenuItem(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
+    mnuFOpen = addMenuItem(mnuFile, "mnuFOpen", QStringLiteral("&Open"),
+                           QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
-    SaveWorkSpaceMenu = item(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
+    SaveWorkSpaceMenu = addMenuItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
     mnuFile->addSeparator();
-    mnuFExit = item(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
+    mnuFExit = addMenuItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
     mnuSeparator = mnuFile->addSeparator();
     mnuSeparator->setObjectName(QStringLiteral("mnuSeparator"));
     mnuRecentFile = addRecentFileItems(mnuFile);
@@ -131,7 +125,7 @@ void frmMDI::buildMenus() {
 
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOToolbar = item(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
     mnuOToolbar->setCheckable(true);
 
     SystemEditMenu = new QAction(QStringLiteral("System Edit"), this);
@@ -139,10 +133,10 @@ void frmMDI::buildMenus() {
 
     HelpMenu = new QMenu(QStringLiteral("&Help"), this);
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AboutMenu = item(HelpMenu, "AboutMenu", QStringLiteral("About Quillet"));
+    AboutMenu = addMenuItem(HelpMenu, "AboutMenu", QStringLiteral("About Quillet"));
     HelpMenu->addSeparator();
-    QuilletHelp =
-        item(HelpMenu, "QuilletHelp", QStringLiteral("Quillet Help"), QKeySequence(Qt::Key_F1));
+    QuilletHelp = addMenuItem(HelpMenu, "QuilletHelp", QStringLiteral("Quillet Help"),
+                              QKeySequence(Qt::Key_F1));
 
     connect(mnuFNew, &QAction::triggered, this, &frmMDI::NewDocument);
     connect(mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);

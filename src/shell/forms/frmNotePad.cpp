@@ -2,6 +2,7 @@
 
 #include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
+#include "shell/forms/MenuItems.h"
 #include "shell/forms/frmMDI.h"
 
 #include <QActionGroup>
@@ -12,18 +13,6 @@
 #include <QResizeEvent>
 
 namespace quillet {
-
-namespace {
-
-QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                 const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
-} // namespace
 
 frmNotePad::frmNotePad(frmMDI& frame, int slot) : frame_(frame), slot_(slot) {
     Text1 = new ScintillaTextControl(this);
@@ -41,73 +30,74 @@ void frmNotePad::buildMenus() {
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFNew =
-        addItem(mnuFile, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    NEWHTMLMM = addItem(mnuFile, "NEWHTMLMM", QStringLiteral("New HTML"));
-    mnuFOpen = addItem(mnuFile, "mnuFOpen", QStringLiteral("&Open..."),
-                       QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFClose =
-        addItem(mnuFile, "mnuFClose", QStringLiteral("Clos&e"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuFSave =
-        addItem(mnuFile, "mnuFSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFSaveAs = addItem(mnuFile, "mnuFSaveAs", QStringLiteral("Save &As..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_A));
+        addMenuItem(mnuFile, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    NEWHTMLMM = addMenuItem(mnuFile, "NEWHTMLMM", QStringLiteral("New HTML"));
+    mnuFOpen = addMenuItem(mnuFile, "mnuFOpen", QStringLiteral("&Open..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFClose = addMenuItem(mnuFile, "mnuFClose", QStringLiteral("Clos&e"),
+                            QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuFSave = addMenuItem(mnuFile, "mnuFSave", QStringLiteral("&Save"),
+                           QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFSaveAs = addMenuItem(mnuFile, "mnuFSaveAs", QStringLiteral("Save &As..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuFile->addSeparator();
-    SaveWorkSpaceMenu = addItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
+    SaveWorkSpaceMenu = addMenuItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
     mnuFile->addSeparator();
-    PrintText = addItem(mnuFile, "PrintText", QStringLiteral("Print"));
-    PrintBooklet = addItem(mnuFile, "PrintBooklet", QStringLiteral("Print Booklet"));
-    PrintSetup = addItem(mnuFile, "PrintSetup", QStringLiteral("Print Setup"));
+    PrintText = addMenuItem(mnuFile, "PrintText", QStringLiteral("Print"));
+    PrintBooklet = addMenuItem(mnuFile, "PrintBooklet", QStringLiteral("Print Booklet"));
+    PrintSetup = addMenuItem(mnuFile, "PrintSetup", QStringLiteral("Print Setup"));
     mnuFile->addSeparator();
-    mnuFExit = addItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
+    mnuFExit = addMenuItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
     mnuRecentFile = addRecentFileItems(mnuFile);
     connect(mnuFile, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuECut = addItem(mnuEdit, "mnuECut", QStringLiteral("Cu&t"),
-                      QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    mnuECopy =
-        addItem(mnuEdit, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEPaste = addItem(mnuEdit, "mnuEPaste", QStringLiteral("&Paste"),
-                        QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    mnuECut = addMenuItem(mnuEdit, "mnuECut", QStringLiteral("Cu&t"),
+                          QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    mnuECopy = addMenuItem(mnuEdit, "mnuECopy", QStringLiteral("&Copy"),
+                           QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEPaste = addMenuItem(mnuEdit, "mnuEPaste", QStringLiteral("&Paste"),
+                            QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     mnuEDelete =
-        addItem(mnuEdit, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete));
+        addMenuItem(mnuEdit, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete));
     mnuEdit->addSeparator();
-    mnuESelectAll = addItem(mnuEdit, "mnuESelectAll", QStringLiteral("Select &All"));
+    mnuESelectAll = addMenuItem(mnuEdit, "mnuESelectAll", QStringLiteral("Select &All"));
     mnuEdit->addSeparator();
-    mnuSFind = addItem(mnuEdit, "mnuSFind", QStringLiteral("&Find"), QKeySequence(Qt::Key_F2));
-    mnuSFindNext =
-        addItem(mnuEdit, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
+    mnuSFind = addMenuItem(mnuEdit, "mnuSFind", QStringLiteral("&Find"), QKeySequence(Qt::Key_F2));
+    mnuSFindNext = addMenuItem(mnuEdit, "mnuSFindNext", QStringLiteral("Find &Next"),
+                               QKeySequence(Qt::Key_F3));
 
     ToolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
-    SpellMenu = addItem(ToolsMenu, "SpellMenu", QStringLiteral("Spell Check"));
+    SpellMenu = addMenuItem(ToolsMenu, "SpellMenu", QStringLiteral("Spell Check"));
     ToolsMenu->addSeparator();
-    SystemEditMenu = addItem(ToolsMenu, "SystemEditMenu", QStringLiteral("System Edit"));
+    SystemEditMenu = addMenuItem(ToolsMenu, "SystemEditMenu", QStringLiteral("System Edit"));
 
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOToolbar = addItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
     mnuOToolbar->setCheckable(true);
     mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
     mnuFont->setObjectName(QStringLiteral("mnuFont"));
-    ArialMenu = addItem(mnuFont, "ArialMenu", QStringLiteral("Select Font"));
+    ArialMenu = addMenuItem(mnuFont, "ArialMenu", QStringLiteral("Select Font"));
     ArialMenu->setCheckable(true);
     mnuFont->addSeparator();
-    SystemMenu = addItem(mnuFont, "SystemMenu", QStringLiteral("System Font"));
+    SystemMenu = addMenuItem(mnuFont, "SystemMenu", QStringLiteral("System Font"));
     SystemMenu->setCheckable(true);
 
     mnuWindow = new QMenu(QStringLiteral("&Window"), this);
     mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
-    mnuWCascade = addItem(mnuWindow, "mnuWCascade", QStringLiteral("&Cascade"));
-    mnuWTile = addItem(mnuWindow, "mnuWTile", QStringLiteral("&Tile"));
-    mnuWArrange = addItem(mnuWindow, "mnuWArrange", QStringLiteral("&Arrange Icons"));
+    mnuWCascade = addMenuItem(mnuWindow, "mnuWCascade", QStringLiteral("&Cascade"));
+    mnuWTile = addMenuItem(mnuWindow, "mnuWTile", QStringLiteral("&Tile"));
+    mnuWArrange = addMenuItem(mnuWindow, "mnuWArrange", QStringLiteral("&Arrange Icons"));
 
     HelpMenu = new QMenu(QStringLiteral("&Help"), this);
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AboutQL = addItem(HelpMenu, "AboutQL", QStringLiteral("&About Quillet"));
+    AboutQL = addMenuItem(HelpMenu, "AboutQL", QStringLiteral("&About Quillet"));
     HelpMenu->addSeparator();
-    QLHelp = addItem(HelpMenu, "QLHelp", QStringLiteral("Quillet Help"), QKeySequence(Qt::Key_F1));
+    QLHelp =
+        addMenuItem(HelpMenu, "QLHelp", QStringLiteral("Quillet Help"), QKeySequence(Qt::Key_F1));
 
     mnuHTML = new QMenu(QStringLiteral("HtmlEdit"), this);
     mnuHTML->setObjectName(QStringLiteral("mnuHTML"));
