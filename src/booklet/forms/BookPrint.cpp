@@ -1,6 +1,7 @@
 #include "booklet/forms/BookPrint.h"
 
 #include "booklet/BookletJob.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/frmMDI.h"
 
@@ -29,7 +30,7 @@ BookPrint::BookPrint(frmMDI& frame)
     SSFrame1 = new QGroupBox(QStringLiteral("Page Header"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setGeometry(twipsRect(120, 120, 6495, 1215));
-    Text1 = new QLineEdit(QString::fromStdString(frame.BookletPath), SSFrame1);
+    Text1 = new QLineEdit(qs(frame.BookletPath), SSFrame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(240, 360, 6015, 285));
     SSCheck1 = new QCheckBox(QStringLiteral("Print Date"), SSFrame1);
@@ -82,12 +83,11 @@ BookPrint* BookPrint::openIn(frmMDI& frame) {
 }
 
 HeaderSettings BookPrint::headerSettings() const {
-    return HeaderSettings{Text1->text().toUtf8().toStdString(), SSCheck1->isChecked(),
-                          SSCheck2->isChecked()};
+    return HeaderSettings{bytes(Text1->text()), SSCheck1->isChecked(), SSCheck2->isChecked()};
 }
 
 void BookPrint::showProgress() {
-    const QString progress = QString::fromStdString(job_->progress());
+    const QString progress = qs(job_->progress());
     if (Label1->text() != progress)
         Label1->setText(progress);
 }

@@ -4,6 +4,7 @@
 #include "edit/EditorFont.h"
 #include "edit/PlainPrinting.h"
 #include "edit/forms/frmFind.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
@@ -57,7 +58,7 @@ void EditingCommands::Find(frmNotePad& window) {
     const std::string& primed = selected.empty() ? search_.SearchText : selected;
     if (!findDialog_)
         findDialog_ = new frmFind(frame_, search_);
-    findDialog_->Text1->setText(QString::fromStdString(primed));
+    findDialog_->Text1->setText(qs(primed));
     search_.FreshSearch = true;
     findDialog_->show();
     findDialog_->raise();

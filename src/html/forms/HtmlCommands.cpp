@@ -5,6 +5,7 @@
 #include "html/forms/IMG.h"
 #include "html/forms/Lnk.h"
 #include "html/forms/NewHTM.h"
+#include "platform/qt/QtText.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 
@@ -14,13 +15,9 @@ namespace quillet {
 
 namespace {
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 QAction* addItem(QMenu* menu, std::string_view name, std::string_view caption) {
-    QAction* action = menu->addAction(text(caption));
-    action->setObjectName(text(name));
+    QAction* action = menu->addAction(qs(caption));
+    action->setObjectName(qs(name));
     return action;
 }
 
@@ -40,9 +37,9 @@ void fillHtmlMenu(frmMDI& frame, frmNotePad& window) {
     addSeparator(menu, "nul24");
 
     for (const TagSubmenuItem& submenu : kTagSubmenus) {
-        QMenu* items = menu->addMenu(text(submenu.caption));
-        items->setObjectName(text(submenu.control));
-        items->menuAction()->setObjectName(text(submenu.control));
+        QMenu* items = menu->addMenu(qs(submenu.caption));
+        items->setObjectName(qs(submenu.control));
+        items->menuAction()->setObjectName(qs(submenu.control));
         if (submenu.submenu == TagSubmenu::FontStyles) {
             QObject::connect(addItem(items, "HTMLBT", "Build Font TAG"), &QAction::triggered,
                              &frame, [&frame] { showToolDialog<Fnt>(frame); });

@@ -1,5 +1,6 @@
 #include "shell/forms/frmNotePad.h"
 
+#include "platform/qt/QtText.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
 #include "shell/forms/MenuItems.h"
@@ -120,7 +121,7 @@ QList<QKeySequence> frmNotePad::menuShortcuts() const {
 void frmNotePad::setCaption(const std::string& caption, const std::string& filePath) {
     caption_ = caption;
     filePath_ = filePath;
-    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    setWindowTitle(qs(caption));
 }
 
 QMenu* frmNotePad::controlBMenu() const {

@@ -1,5 +1,6 @@
 #include "spell/forms/SpellCheck.h"
 
+#include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/frmMDI.h"
 
@@ -28,10 +29,6 @@ QFont boldFont(const char* family, double points) {
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
-}
-
-QString fromBytes(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace
@@ -166,7 +163,7 @@ void SpellCheck::showWaitingWord() {
     Label1->setText(QStringLiteral("Not Recognized"));
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
         b->setEnabled(true);
-    shownWord_ = fromBytes(pass_.word());
+    shownWord_ = qs(pass_.word());
     Text1->setText(shownWord_);
 }
 
@@ -179,7 +176,7 @@ void SpellCheck::endPass() {
 std::string SpellCheck::wordBoxText() const {
     if (Text1->text() == shownWord_)
         return pass_.word();
-    return Text1->text().toUtf8().toStdString();
+    return bytes(Text1->text());
 }
 
 void SpellCheck::resumePass() {

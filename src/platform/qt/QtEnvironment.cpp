@@ -1,0 +1,57 @@
+#include "platform/qt/QtServices.h"
+
+#include "platform/DrivePath.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace quillet {
+
+void QtMousePointer::setHourglass(bool busy) {
+    if (busy) {
+        if (depth_++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (depth_ > 0 && --depth_ == 0) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void QtEventPump::processEvents() {
+    QCoreApplication::processEvents();
+}
+
+std::string QtProgramDirectory::path() {
+    const QByteArray home = qgetenv("QUILLET_HOME");
+    if (!home.isEmpty())
+        return home.toStdString();
+    return bytes(QCoreApplication::applicationDirPath());
+}
+
+std::string QtProgramDirectory::mapDrivePath(const std::string& path) {
+    QString root = qEnvironmentVariable("QUILLET_DRIVE_C");
+    if (root.isEmpty()) {
+        const QString prefix = qEnvironmentVariable("WINEPREFIX");
+        const QString home = QDir::homePath() + QStringLiteral("/.wine/drive_c");
+        if (!prefix.isEmpty())
+            root = prefix + QStringLiteral("/drive_c");
+        else if (QFileInfo(home).isDir())
+            root = home;
+        else
+            root = QStringLiteral("/");
+    }
+    return quillet::mapDrivePath(path, bytes(root));
+}
+
+void QtBeep::beep() {
+    QApplication::beep();
+}
+
+Date QtClock::today() {
+    const QDate date = QDate::currentDate();
+    return Date{date.year(), date.month(), date.day()};
+}
+
+} // namespace quillet
