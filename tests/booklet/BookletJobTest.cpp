@@ -12,15 +12,6 @@
 namespace quillet::testing {
 namespace {
 
-const std::string kDate = "12-13-2026";
-
-// The process's open file descriptors, to see that a job leaves none behind.
-std::size_t openDescriptors() {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                      std::filesystem::directory_iterator{}));
-}
-
 // Sets an environment variable for as long as it lives.
 class ScopedEnvironment {
 public:
@@ -68,8 +59,9 @@ TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
     BookletJob job(services.platform(), path, header);
     ASSERT_EQ(run(job), BookletJob::State::Finished);
 
-    EXPECT_EQ(services.port.bytes, expectedFivePageStream(document, "notes", true, true, kDate));
-    EXPECT_EQ(atWait, expectedFivePageFirstPass(document, "notes", true, true, kDate));
+    EXPECT_EQ(services.port.bytes,
+              expectedFivePageStream(document, "notes", true, true, kHeaderDate));
+    EXPECT_EQ(atWait, expectedFivePageFirstPass(document, "notes", true, true, kHeaderDate));
     EXPECT_EQ(services.port.opened, std::vector<std::string>{"LPT1"});
     EXPECT_EQ(services.port.closes, 1);
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
@@ -106,7 +98,8 @@ TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
         ASSERT_EQ(run(job), BookletJob::State::Finished);
         EXPECT_EQ(openDescriptors(), descriptors);
     }
-    EXPECT_EQ(readFileBytes(capture), expectedFivePageStream(document, "", false, false, kDate));
+    EXPECT_EQ(readFileBytes(capture),
+              expectedFivePageStream(document, "", false, false, kHeaderDate));
 }
 
 TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {
@@ -118,7 +111,8 @@ TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {
     BookletJob job(services.platform(), path, header);
     ASSERT_EQ(run(job), BookletJob::State::Finished);
 
-    EXPECT_EQ(services.port.bytes, expectedFivePageStream(document, "notes", true, true, kDate));
+    EXPECT_EQ(services.port.bytes,
+              expectedFivePageStream(document, "notes", true, true, kHeaderDate));
     ASSERT_EQ(services.messageBox.shown.size(), 4u);
     for (int i : {0, 1, 2}) {
         const auto& box = services.messageBox.shown[i];
@@ -178,11 +172,12 @@ TEST_F(BookletJobTest, AOnePageDocumentLeavesTheOtherHalvesEmpty) {
     BookletJob job(services.platform(), path, HeaderSettings{"", false, false});
     ASSERT_EQ(run(job), BookletJob::State::Finished);
     std::string expected = expectedSetup() + esc("&f2y2X") + esc("&a0r95C") +
-                           expectedHeader("", 1, false, false, kDate) + "only\r\n" + "\f";
+                           expectedHeader("", 1, false, false, kHeaderDate) + "only\r\n" + "\f";
     for (int i = 0; i < 10; ++i)
         expected += esc("E") + expectedSetup();
     // Page 2, after the form feed, is empty but there: the second side prints its header.
-    expected += esc("&f1y2X") + esc("&a0r0C") + expectedHeader("", 2, false, false, kDate) + "\f";
+    expected +=
+        esc("&f1y2X") + esc("&a0r0C") + expectedHeader("", 2, false, false, kHeaderDate) + "\f";
     expected += esc("E");
     for (int i = 0; i < 10; ++i)
         expected += expectedSetup() + esc("E");
@@ -196,7 +191,7 @@ TEST_F(BookletJobTest, HeaderChangesReachThePagesNotYetSent) {
     job.setHeader(HeaderSettings{"notes", false, false});
     ASSERT_EQ(run(job), BookletJob::State::Finished);
     EXPECT_EQ(services.port.bytes.find("Page 5"), std::string::npos);
-    EXPECT_NE(services.port.bytes.find(expectedHeader("notes", 5, false, false, kDate)),
+    EXPECT_NE(services.port.bytes.find(expectedHeader("notes", 5, false, false, kHeaderDate)),
               std::string::npos);
 }
 

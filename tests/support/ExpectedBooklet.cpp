@@ -1,8 +1,15 @@
 #include "support/ExpectedBooklet.h"
 
 #include <cctype>
+#include <filesystem>
 
 namespace quillet::testing {
+
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                      std::filesystem::directory_iterator{}));
+}
 
 std::string esc(const std::string& command) {
     return "\x1b" + command;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // The bytes a booklet job must send, written out here from the printer commands and the layout
 // rules themselves, so that the tests catch a wrong piece of the program's own stream.
 namespace quillet::testing {
+
+// The date of the scripted clock as a header writes it.
+inline const std::string kHeaderDate = "12-13-2026";
+
+// How many files the test process holds open, to see that a job leaves none behind.
+std::size_t openDescriptors();
 
 // ESC followed by the command.
 std::string esc(const std::string& command);

@@ -17,14 +17,6 @@
 namespace quillet::testing {
 namespace {
 
-const std::string kDate = "12-13-2026";
-
-std::size_t openDescriptors() {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                      std::filesystem::directory_iterator{}));
-}
-
 class BookPrintTest : public FormTest {
 protected:
     BookPrintTest() {
@@ -146,7 +138,7 @@ TEST_F(BookPrintTest, EachCheckBoxGovernsWhatItsCaptionSays) {
         settle();
 
         EXPECT_EQ(services.port.bytes,
-                  expectedFivePageStream(document, "notes", dateBox, !dateBox, kDate));
+                  expectedFivePageStream(document, "notes", dateBox, !dateBox, kHeaderDate));
         EXPECT_EQ(labels, (std::vector<std::string>{
                               "Printing Page 1 Wait for Instructions",
                               "Printing Page  1 Wait for Instructions",
@@ -202,7 +194,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     dialog->SSCommand1->click();
     settle();
     EXPECT_EQ(services.port.bytes,
-              expectedFivePageStream(document, home.file("five.txt"), true, true, kDate));
+              expectedFivePageStream(document, home.file("five.txt"), true, true, kHeaderDate));
     EXPECT_EQ(BookPrint::openIn(frame()), nullptr);
 }
 
@@ -273,7 +265,7 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     EXPECT_EQ(openDescriptors(), descriptors);
     EXPECT_FALSE(services.port.bytes.empty());
     const std::string whole =
-        expectedFivePageStream(document, home.file("five.txt"), true, true, kDate);
+        expectedFivePageStream(document, home.file("five.txt"), true, true, kHeaderDate);
     EXPECT_LT(services.port.bytes.size(), whole.size());
     EXPECT_EQ(whole.substr(0, services.port.bytes.size()), services.port.bytes);
     EXPECT_EQ(BookPrint::openIn(frame()), nullptr);
