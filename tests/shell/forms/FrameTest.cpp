@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,6 +27,22 @@ const QStringList kAllButtons = {"SSCommand2", "SSCommand1", "SSCommand7", "SSCo
                                  "SSCommand4", "SSCommand5", "SSCommand6"};
 const QStringList kDocumentMenus = {"&File", "&Edit", "&Tools", "&Options", "&Window", "&Help"};
 const QStringList kFrameMenus = {"&File", "&Options", "System Edit", "&Help"};
+
+// Each item of a menu as "name|caption|shortcut", a separator's caption being "-" and a
+// submenu's name its menu's.
+QStringList menuItems(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        items << name + "|" + (action->isSeparator() ? QStringLiteral("-") : action->text()) + "|" +
+                     action->shortcut().toString();
+    }
+    return items;
+}
+
+const QStringList kRecentItems = {"mnuRecentFile0|-|",           "mnuRecentFile1|RecentFile1|",
+                                  "mnuRecentFile2|RecentFile2|", "mnuRecentFile3|RecentFile3|",
+                                  "mnuRecentFile4|RecentFile4|", "mnuRecentFile5|RecentFile5|"};
 
 using Frame = FormTest;
 
@@ -68,6 +85,56 @@ TEST_F(Frame, StartsEmptyWhenTheCommandLineNamesNoFile) {
     EXPECT_TRUE(captions().empty());
     EXPECT_EQ(visibleButtons(frame()), (QStringList{"SSCommand2", "SSCommand1"}));
     EXPECT_EQ(menuBarTitles(), kFrameMenus);
+}
+
+TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
+    start();
+    frmNotePad* window = active();
+    EXPECT_EQ(
+        menuItems(window->mnuFile),
+        QStringList({"mnuFNew|&New|Ctrl+N", "NEWHTMLMM|New HTML|", "mnuFOpen|&Open...|Ctrl+O",
+                     "mnuFClose|Clos&e|Ctrl+E", "mnuFSave|&Save|Ctrl+S",
+                     "mnuFSaveAs|Save &As...|Ctrl+A", "|-|", "SaveWorkSpaceMenu|Save Workspace|",
+                     "|-|", "PrintText|Print|", "PrintBooklet|Print Booklet|",
+                     "PrintSetup|Print Setup|", "|-|", "mnuFExit|E&xit|"}) +
+            kRecentItems);
+    EXPECT_EQ(menuItems(window->mnuEdit),
+              QStringList({"mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
+                           "mnuEPaste|&Paste|Shift+Ins", "mnuEDelete|De&lete|Del", "|-|",
+                           "mnuESelectAll|Select &All|", "|-|", "mnuSFind|&Find|F2",
+                           "mnuSFindNext|Find &Next|F3"}));
+    EXPECT_EQ(menuItems(window->ToolsMenu),
+              QStringList({"SpellMenu|Spell Check|", "|-|", "SystemEditMenu|System Edit|"}));
+    EXPECT_EQ(menuItems(window->mnuOptions),
+              QStringList({"mnuOToolbar|&Toolbar|", "mnuFont|&Font|"}));
+    EXPECT_EQ(menuItems(window->mnuFont),
+              QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
+    EXPECT_EQ(menuItems(window->mnuWindow), QStringList({"mnuWCascade|&Cascade|", "mnuWTile|&Tile|",
+                                                         "mnuWArrange|&Arrange Icons|"}));
+    EXPECT_EQ(menuItems(window->HelpMenu),
+              QStringList({"AboutQL|&About Quillet|", "|-|", "QLHelp|Quillet Help|F1"}));
+    EXPECT_EQ(window->mnuHTML->title(), "HtmlEdit");
+
+    EXPECT_EQ(menuItems(frame().mnuFile),
+              QStringList({"mnuFNew|&New|", "NEWHTMLMDI|New HTML|", "mnuFOpen|&Open|Ctrl+O", "|-|",
+                           "SaveWorkSpaceMenu|Save Workspace|", "|-|", "mnuFExit|E&xit|",
+                           "mnuSeparator|-|"}) +
+                  kRecentItems);
+    EXPECT_EQ(menuItems(frame().mnuOptions), QStringList({"mnuOToolbar|&Toolbar|"}));
+    EXPECT_EQ(frame().SystemEditMenu->menu(), nullptr);
+    EXPECT_EQ(menuItems(frame().HelpMenu),
+              QStringList({"AboutMenu|About Quillet|", "|-|", "QuilletHelp|Quillet Help|F1"}));
+}
+
+TEST_F(Frame, TheToolbarHoldsItsButtonsInThreeGroups) {
+    start();
+    EXPECT_EQ(frame().picToolbar->height(), 29);
+    const std::vector<std::pair<QToolButton*, int>> lefts = {
+        {frame().SSCommand2, 0},  {frame().SSCommand1, 24},  {frame().SSCommand7, 48},
+        {frame().SSCommand3, 88}, {frame().SSCommand4, 112}, {frame().SSCommand5, 136},
+        {frame().SSCommand6, 176}};
+    for (const auto& [button, left] : lefts)
+        EXPECT_EQ(button->geometry(), QRect(left, 0, 25, 25)) << button->objectName().toStdString();
 }
 
 TEST_F(Frame, NewReusesTheLowestFreeSlot) {
@@ -225,6 +292,8 @@ TEST_F(Frame, StoredSizeAndFontApplyAtTheNextStart) {
               "");
     start();
     EXPECT_EQ(frame().size(), QSize(400, 200));
+    const QRect screen = frame().screen()->geometry();
+    EXPECT_EQ(frame().pos(), QPoint((screen.width() - 570) / 2, (screen.height() - 328) / 2));
     EXPECT_EQ(active()->Text1->font(), (FontSpec{"Courier New", 10, false, false}));
 }
 
