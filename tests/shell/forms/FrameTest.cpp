@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -182,6 +183,25 @@ TEST_F(Frame, TheMenuBarIsTheActiveWindowsOwn) {
     settle();
     EXPECT_TRUE(frame().menuBar()->actions().contains(first->mnuFile->menuAction()));
     EXPECT_FALSE(frame().menuBar()->actions().contains(second->mnuFile->menuAction()));
+}
+
+TEST_F(Frame, MenuShortcutsActOnTheActiveWindowOnly) {
+    start();
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    frmNotePad* first = active();
+    frame().NewDocument();
+    QTest::keyClick(active()->Text1, Qt::Key_E, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
+    ASSERT_EQ(active(), first);
+    QTest::keyClick(first->Text1, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled:2"}));
+    closeWindow(frame().documentInSlot(1));
+    closeWindow(frame().documentInSlot(2));
+    QSignalSpy opens(frame().mnuFOpen, &QAction::triggered);
+    QTest::keyClick(&frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(opens.count(), 1);
 }
 
 TEST_F(Frame, OpenRefusesFilesOverThreeMillionBytes) {
