@@ -204,6 +204,23 @@ TEST_F(Frame, MenuShortcutsActOnTheActiveWindowOnly) {
     EXPECT_EQ(opens.count(), 1);
 }
 
+TEST_F(Frame, TheFileMenuEndsWithTheOpenWindowsTheActiveOneChecked) {
+    start();
+    frmNotePad* first = active();
+    frame().NewDocument();
+    frmNotePad* second = active();
+    emit second->mnuFile->aboutToShow();
+    const QList<QAction*> items = second->mnuFile->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(menuItems(second->mnuFile).mid(items.size() - 3),
+              QStringList({"|-|", "|&1 Untitled|", "|&2 Untitled:2|"}));
+    EXPECT_FALSE(items[items.size() - 2]->isChecked());
+    EXPECT_TRUE(items.back()->isChecked());
+    items[items.size() - 2]->trigger();
+    settle();
+    EXPECT_EQ(active(), first);
+}
+
 TEST_F(Frame, OpenRefusesFilesOverThreeMillionBytes) {
     start();
     const std::string fits = home.file("fits.txt");
