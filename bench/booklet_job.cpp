@@ -46,6 +46,8 @@ void BookletJobOf512Pages(benchmark::State& state) {
         QApplication::processEvents();
         state.ResumeTiming();
         dialog->SSCommand1->click();
+        while (dialog->jobRunning())
+            QApplication::processEvents();
         state.PauseTiming();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

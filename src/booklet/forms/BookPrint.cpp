@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quillet {
 
@@ -92,22 +93,29 @@ void BookPrint::showProgress() {
         Label1->setText(progress);
 }
 
-// Runs the job one operation at a time, letting window events run between two of them.
+// Starts the job; it then runs one operation per turn of the event loop, so the program stays
+// usable and nothing can re-enter an operation.
 void BookPrint::print() {
     if (job_)
         return;
     closeRequested_ = false;
     SSCommand1->setEnabled(false);
     job_ = std::make_unique<BookletJob>(frame_.platform(), frame_.BookletPath, headerSettings());
-    while (job_->state() == BookletJob::State::Running) {
-        showProgress();
-        frame_.platform().events.processEvents();
-        if (closeRequested_)
-            job_->cancel();
-        else
-            job_->step();
-    }
     showProgress();
+    QTimer::singleShot(0, this, &BookPrint::runStep);
+}
+
+void BookPrint::runStep() {
+    if (closeRequested_)
+        job_->cancel();
+    else
+        job_->step();
+    showProgress();
+    emit stepped();
+    if (job_->state() == BookletJob::State::Running) {
+        QTimer::singleShot(0, this, &BookPrint::runStep);
+        return;
+    }
     const bool finished = job_->state() == BookletJob::State::Finished;
     job_.reset();
     SSCommand1->setEnabled(true);

@@ -39,11 +39,16 @@ public:
     QPushButton* SSCommand2; // Cancel
     QPushButton* SSCommand1; // Print
 
+signals:
+    // One operation of the running job is done.
+    void stepped();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void print();
+    void runStep();
     void requestClose();
     HeaderSettings headerSettings() const;
     void showProgress();

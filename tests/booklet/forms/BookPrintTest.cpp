@@ -4,10 +4,12 @@
 #include "support/ExpectedBooklet.h"
 #include "support/FormFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -44,12 +46,20 @@ protected:
 
     // Label1's texts while the job ran, each once, and whether Print was ever enabled then.
     void watchProgress(BookPrint* dialog) {
-        services.events.onPump = [this, dialog] {
+        QObject::connect(dialog, &BookPrint::stepped, dialog, [this, dialog] {
             const std::string text = dialog->Label1->text().toStdString();
             if (labels.empty() || labels.back() != text)
                 labels.push_back(text);
             printEnabledDuringJob = printEnabledDuringJob || dialog->SSCommand1->isEnabled();
-        };
+        });
+    }
+
+    // Lets the job run, one operation per turn of the event loop, until it has ended.
+    static void runJob(BookPrint* dialog) {
+        const QPointer<BookPrint> alive(dialog);
+        while (alive && alive->jobRunning())
+            QApplication::processEvents();
+        settle();
     }
 
     FivePageDocument document = fivePageDocument();
@@ -134,8 +144,7 @@ TEST_F(BookPrintTest, EachCheckBoxGovernsWhatItsCaptionSays) {
         dialog->SSCheck2->setChecked(!dateBox);
         watchProgress(dialog);
         dialog->SSCommand1->click();
-        services.events.onPump = nullptr;
-        settle();
+        runJob(dialog);
 
         EXPECT_EQ(services.port.bytes,
                   expectedFivePageStream(document, "notes", dateBox, !dateBox, kHeaderDate));
@@ -165,7 +174,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
     const std::size_t descriptors = openDescriptors();
     dialog->SSCommand1->click();
-    settle();
+    runJob(dialog);
 
     ASSERT_EQ(services.messageBox.shown.size(), 2u);
     for (const auto& box : services.messageBox.shown) {
@@ -192,7 +201,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     services.port.failWritesAfter = -1;
     services.port.bytes.clear();
     dialog->SSCommand1->click();
-    settle();
+    runJob(dialog);
     EXPECT_EQ(services.port.bytes,
               expectedFivePageStream(document, home.file("five.txt"), true, true, kHeaderDate));
     EXPECT_EQ(BookPrint::openIn(frame()), nullptr);
@@ -214,6 +223,7 @@ TEST_F(BookPrintTest, PrintBookletOnANewDocumentWhoseSaveAsIsCancelled) {
 
     services.messageBox.answers = {MessageAnswer::Cancel};
     dialog->SSCommand1->click();
+    runJob(dialog);
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "*** Error ***\r\nThat filename is illegal.");
     EXPECT_EQ(services.beep.beeps, 1);
@@ -243,8 +253,9 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     start();
     BookPrint* dialog = fivePagesReady();
     const std::size_t descriptors = openDescriptors();
-    services.events.onPump = [&] {
-        if (services.events.calls != 12)
+    int steps = 0;
+    QObject::connect(dialog, &BookPrint::stepped, dialog, [&] {
+        if (++steps != 12)
             return;
         switch (GetParam()) {
         case 0:
@@ -256,10 +267,9 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
         default:
             frame().close();
         }
-    };
+    });
     dialog->SSCommand1->click();
-    services.events.onPump = nullptr;
-    settle();
+    runJob(dialog);
 
     EXPECT_EQ(services.port.closes, 1);
     EXPECT_EQ(openDescriptors(), descriptors);
