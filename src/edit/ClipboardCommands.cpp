@@ -46,7 +46,8 @@ void DeleteText(TextControl* target) {
         return;
     if (target->selLength() == 0) {
         const std::string ahead = target->textRange(target->selStart(), kLongestCharacter);
-        target->setSelLength(ahead.front() == '\r' ? 2 : utf8SequenceLength(ahead));
+        // A CR goes together with its LF only; a lone CR is one character like any other.
+        target->setSelLength(ahead.starts_with("\r\n") ? 2 : utf8SequenceLength(ahead));
     }
     target->setSelText("");
 }

@@ -32,6 +32,8 @@ TEST(DeleteText, RemovesTheSelectionOrOneCharacterAtTheCaret) {
         {"before a line break", "ab\r\ncd", 2, 0, "abcd", 2},
         {"between CR and LF", "ab\r\ncd", 3, 0, "ab\rcd", 3},
         {"before a CR that ends the text", "ab\r", 2, 0, "ab", 2},
+        {"before a lone CR", "a\rb", 1, 0, "ab", 1},
+        {"before a lone CR and a two-byte character", "\r\xc3\xa9", 0, 0, "\xc3\xa9", 0},
         {"before a lone LF", "a\nb", 1, 0, "ab", 1},
         {"a selection", "abcdef", 1, 3, "aef", 1},
         {"a selection to the end", "abcdef", 2, 4, "ab", 2},

@@ -1,6 +1,7 @@
 #include "edit/forms/frmFind.h"
 
 #include "edit/Search.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/frmMDI.h"
 
@@ -85,7 +86,7 @@ void frmFind::optDirection_Click(int index) {
 }
 
 void frmFind::cmdFind_Click() {
-    search_.SearchText = Text1->text().toStdString();
+    search_.SearchText = bytes(Text1->text());
     // The dialog may outlive the last document window; then there is nothing to search.
     if (TextControl* target = frame_.activeTextControl())
         FindText(search_, *target, frame_.platform().messageBox);
@@ -93,7 +94,7 @@ void frmFind::cmdFind_Click() {
 }
 
 void frmFind::SSCommand2_Click() {
-    search_.SearchText = Text1->text().toStdString();
+    search_.SearchText = bytes(Text1->text());
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "html/TagBuilders.h"
 #include "html/forms/ColourFrame.h"
 #include "html/forms/DialogParts.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ Fnt::Fnt(frmMDI& frame) : ToolDialog(frame, "Fnt", QStringLiteral("Font Insert")
     FontS->setPageStep(1);
     FontS->setValue(1);
     connect(FontS, &QScrollBar::valueChanged, this, [this](int value) {
-        Text1->setText(QString::fromStdString(FontSizeText(static_cast<std::int16_t>(value))));
+        Text1->setText(qs(FontSizeText(static_cast<std::int16_t>(value))));
     });
 
     QGroupBox* style = addFrame(this, QString(), 120, 960, 2835, 495);
@@ -63,8 +64,8 @@ void Fnt::insert() {
     // The box separates lines with LF; the document's line end is CR LF.
     const QString content = Text2->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     const std::string element =
-        BuildFontTag(Text1->text().toStdString(), Text3->text().toStdString(),
-                     content.toStdString(), FBold->isChecked(), FItalic->isChecked());
+        BuildFontTag(bytes(Text1->text()), bytes(Text3->text()), bytes(content), FBold->isChecked(),
+                     FItalic->isChecked());
     if (insertIntoActiveDocument(element))
         unload();
 }

@@ -2,6 +2,7 @@
 
 #include "html/TagBuilders.h"
 #include "html/forms/DialogParts.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
 #include <QGroupBox>
@@ -41,7 +42,7 @@ void IMG::insert() {
         align = ImageAlign::Center;
     else if (SSOption4->isChecked())
         align = ImageAlign::Right;
-    if (insertIntoActiveDocument(BuildImageTag(Text1->text().toStdString(), align)))
+    if (insertIntoActiveDocument(BuildImageTag(bytes(Text1->text()), align)))
         unload();
 }
 

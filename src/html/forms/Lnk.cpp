@@ -2,6 +2,7 @@
 
 #include "html/TagBuilders.h"
 #include "html/forms/DialogParts.h"
+#include "platform/qt/QtText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,8 +19,7 @@ Lnk::Lnk(frmMDI& frame) : ToolDialog(frame, "Lnk", QStringLiteral("Insert Link")
 }
 
 void Lnk::insert() {
-    if (insertIntoActiveDocument(
-            BuildLinkTag(Text1->text().toStdString(), Text2->text().toStdString())))
+    if (insertIntoActiveDocument(BuildLinkTag(bytes(Text1->text()), bytes(Text2->text()))))
         unload();
 }
 

@@ -3,6 +3,7 @@
 #include "html/HtmlPage.h"
 #include "html/forms/ColourFrame.h"
 #include "html/forms/DialogParts.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/frmNotePad.h"
@@ -48,9 +49,9 @@ NewHTM::NewHTM(frmMDI& frame)
 }
 
 void NewHTM::create() {
-    const std::string page = BuildHtmlPage(Text1->text().toStdString(), Text2->text().toStdString(),
-                                           Text3->text().toStdString(), Text5->text().toStdString(),
-                                           Text4->text().toStdString());
+    const std::string page =
+        BuildHtmlPage(bytes(Text1->text()), bytes(Text2->text()), bytes(Text3->text()),
+                      bytes(Text5->text()), bytes(Text4->text()));
     frmNotePad* window = frame().createDocumentWindow(kNewPageCaption);
     frame().showDocumentWindow(window);
     window->Text1->setText(page);
