@@ -24,12 +24,11 @@ void BookletJobOf512Pages(benchmark::State& state) {
     const std::string capture = home.file("lpt1.prn");
     ::setenv("QUILLET_LPT1", capture.c_str(), 1);
     FilePrinterPort port;
-    QtEventPump events;
     const Platform scripted = services.platform();
-    const Platform platform{scripted.messageBox, scripted.dialog,  scripted.clipboard,
-                            scripted.settings,   scripted.printer, port,
-                            scripted.pointer,    events,           scripted.directory,
-                            scripted.beep,       scripted.clock};
+    const Platform platform{scripted.messageBox, scripted.dialog,    scripted.clipboard,
+                            scripted.settings,   scripted.printer,   port,
+                            scripted.pointer,    scripted.directory, scripted.beep,
+                            scripted.clock};
     std::string text;
     for (int line = 0; line < 512 * 66 - 1; ++line)
         text += "The quick brown fox jumps over the lazy dog, again and again.\r\n";

@@ -11,13 +11,6 @@ public:
     virtual void setHourglass(bool busy) = 0;
 };
 
-// Lets pending window events run.
-class EventPump {
-public:
-    virtual ~EventPump() = default;
-    virtual void processEvents() = 0;
-};
-
 // Where the program's files live and how the paths of the system it was made for map onto
 // this one.
 class ProgramDirectory {

@@ -18,7 +18,6 @@ struct Platform {
     Printer& printer;
     PrinterPort& port;
     MousePointer& pointer;
-    EventPump& events;
     ProgramDirectory& directory;
     SystemBeep& beep;
     Clock& clock;

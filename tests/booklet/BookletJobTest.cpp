@@ -88,10 +88,10 @@ TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
     const ScopedEnvironment lpt1("QUILLET_LPT1", capture);
     FilePrinterPort port;
     Platform platform = services.platform();
-    Platform withFilePort{platform.messageBox, platform.dialog,  platform.clipboard,
-                          platform.settings,   platform.printer, port,
-                          platform.pointer,    platform.events,  platform.directory,
-                          platform.beep,       platform.clock};
+    Platform withFilePort{platform.messageBox, platform.dialog,    platform.clipboard,
+                          platform.settings,   platform.printer,   port,
+                          platform.pointer,    platform.directory, platform.beep,
+                          platform.clock};
     const std::size_t descriptors = openDescriptors();
     {
         BookletJob job(withFilePort, path, HeaderSettings{"", false, false});

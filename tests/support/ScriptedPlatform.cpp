@@ -146,12 +146,6 @@ void RecordingPointer::setHourglass(bool on) {
         ++hourglasses;
 }
 
-void CountingEventPump::processEvents() {
-    ++calls;
-    if (onPump)
-        onPump();
-}
-
 std::string FixedDirectory::mapDrivePath(const std::string& drivePath) {
     return quillet::mapDrivePath(drivePath, driveC);
 }

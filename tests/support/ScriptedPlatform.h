@@ -103,14 +103,6 @@ public:
     int hourglasses = 0;
 };
 
-class CountingEventPump : public EventPump {
-public:
-    void processEvents() override;
-
-    int calls = 0;
-    std::function<void()> onPump;
-};
-
 class FixedDirectory : public ProgramDirectory {
 public:
     std::string path() override { return directory; }
@@ -141,14 +133,13 @@ struct ScriptedPlatform {
     RecordingPrinter printer;
     MemoryPort port;
     RecordingPointer pointer;
-    CountingEventPump events;
     FixedDirectory directory;
     CountingBeep beep;
     FixedClock clock;
 
     Platform platform() {
-        return Platform{messageBox, dialog, clipboard, settings, printer, port,
-                        pointer,    events, directory, beep,     clock};
+        return Platform{messageBox, dialog,  clipboard, settings, printer,
+                        port,       pointer, directory, beep,     clock};
     }
 };
 

@@ -19,10 +19,6 @@ void QtMousePointer::setHourglass(bool busy) {
     }
 }
 
-void QtEventPump::processEvents() {
-    QCoreApplication::processEvents();
-}
-
 std::string QtProgramDirectory::path() {
     const QByteArray home = qgetenv("QUILLET_HOME");
     if (!home.isEmpty())

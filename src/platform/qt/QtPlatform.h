@@ -14,14 +14,13 @@ struct QtPlatform {
     QtSettingsStore settings;
     FilePrinterPort port;
     QtMousePointer pointer;
-    QtEventPump events;
     QtProgramDirectory directory;
     QtBeep beep;
     QtClock clock;
 
     Platform platform() {
-        return Platform{messageBox, dialog, clipboard, settings, printer, port,
-                        pointer,    events, directory, beep,     clock};
+        return Platform{messageBox, dialog,  clipboard, settings, printer,
+                        port,       pointer, directory, beep,     clock};
     }
 };
 

@@ -78,11 +78,6 @@ private:
     int depth_ = 0;
 };
 
-class QtEventPump : public EventPump {
-public:
-    void processEvents() override;
-};
-
 // The executable's folder, or QUILLET_HOME; drive C is QUILLET_DRIVE_C, the Wine prefix's
 // drive_c, ~/.wine/drive_c, or "/".
 class QtProgramDirectory : public ProgramDirectory {
