@@ -35,10 +35,12 @@ std::string MemoryTextControl::selText() const {
 }
 
 void MemoryTextControl::setSelText(std::string_view text) {
+    const bool changes = length_ > 0 || !text.empty();
     text_.replace(start_, length_, text);
     start_ += static_cast<long>(text.size());
     length_ = 0;
-    ++modifications_;
+    if (changes)
+        ++modifications_;
 }
 
 } // namespace quillet
