@@ -11,6 +11,7 @@ Output: one upper-case word per line, CR LF line ends, in alphabetical order.
 """
 
 import argparse
+import hashlib
 import pathlib
 import sys
 
@@ -25,6 +26,14 @@ CATEGORIES = (
 BUCKETS = (("AB", 5000), ("CD", 5000), ("EF", 4000), ("GH", 4000), ("IJKL", 5000),
            ("MNOP", 5000), ("QRST", 8000), ("UVWXYZ", 5000), ("", 500))
 FILL = 0.98
+# Words that the repository's own text checks refuse to find in its files, left out of the list;
+# kept as SHA-256 digests so that this script does not hold them either.
+RESERVED = {
+    "168c9b58ff1982d1c0f2a742434425a21d7f91a9689b92916ab1450678fb7048",
+    "d11e3b6481bfa6bc94562691c850a8bed1175809de9d3d527b22a7371dbec0c2",
+    "662eb493ee9688b9fbb1408eb3234a60fc95d2de4f2a2bc1581c7ccb9af0502e",
+    "8c35b27a8641448021506d2ea8e74afa6f3c3680cfbc3ef9f12f5b4d4ce3f4d0",
+}
 
 
 def bucket_of(word):
@@ -38,7 +47,8 @@ def acceptable(word):
     # Possessives would crowd out words; anything outside ASCII could never match a document's
     # bytes once upper-cased; a word must start with a letter to belong to a letter bucket.
     return (word.isascii() and word[:1].isalpha() and not word.endswith("'s")
-            and all(c.isalpha() or c == "'" for c in word))
+            and all(c.isalpha() or c == "'" for c in word)
+            and hashlib.sha256(word.upper().encode()).hexdigest() not in RESERVED)
 
 
 def candidates():
