@@ -1,6 +1,7 @@
 #include "about/forms/about.h"
 
 #include "about/forms/BannerPainter.h"
+#include "platform/qt/DesignFont.h"
 #include "platform/qt/Twips.h"
 
 #include <QCloseEvent>
@@ -16,13 +17,6 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kLightYellow(255, 255, 192);
-
-QFont arial(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -60,27 +54,29 @@ about::about(QWidget& frame)
     Picture3 = label("Picture3", {}, twipsRect(240, 120, 615, 495), kWhite, font());
     Picture3->setPixmap(frame.windowIcon().pixmap(32, 32));
     Label1 = label("Label1", QStringLiteral("Quillet for "), twipsRect(1320, 240, 1695, 255),
-                   kWhite, arial(12, true));
+                   kWhite, designFont("Arial", 12, true));
     Label4 = label("Label4", QStringLiteral("Windows"), twipsRect(2880, 240, 1095, 375), kBlue,
-                   arial(12, true));
+                   designFont("Arial", 12, true));
     Label5 = label("Label5", QStringLiteral("95"), twipsRect(3960, 240, 375, 375), kRed,
-                   arial(12, true));
+                   designFont("Arial", 12, true));
     Label2 = label("Label2", QStringLiteral("A program by"), twipsRect(360, 960, 1335, 255), kWhite,
-                   arial(8.25, false));
+                   designFont("Arial", 8.25, false));
     Picture2 = label("Picture2", {}, twipsRect(360, 1440, 4815, 615), kWhite, font());
     Label3 = label("Label3", QStringLiteral("the Quillet project"),
-                   twipsRect(3720, 2400, 1455, 255), kWhite, arial(8.25, false));
+                   twipsRect(3720, 2400, 1455, 255), kWhite, designFont("Arial", 8.25, false));
     Label12 = label("Label12", QStringLiteral("Version 1.05"), twipsRect(0, 2760, 5535, 255),
-                    kLightYellow, arial(9.75, true), centred);
-    Label10 = label("Label10", QStringLiteral("Please direct any comments or suggestions to"),
-                    twipsRect(0, 3120, 5535, 255), kWhite, arial(8.25, true), centred);
-    Label11 = label("Label11", QStringLiteral("the Quillet project's issue tracker"),
-                    twipsRect(0, 3480, 5535, 255), kLightYellow, arial(9, true), centred);
+                    kLightYellow, designFont("Arial", 9.75, true), centred);
+    Label10 =
+        label("Label10", QStringLiteral("Please direct any comments or suggestions to"),
+              twipsRect(0, 3120, 5535, 255), kWhite, designFont("Arial", 8.25, true), centred);
+    Label11 =
+        label("Label11", QStringLiteral("the Quillet project's issue tracker"),
+              twipsRect(0, 3480, 5535, 255), kLightYellow, designFont("Arial", 9, true), centred);
 
     SSCommand1 = new QPushButton(QStringLiteral("Well all righty then..."), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(twipsRect(1320, 5640, 2895, 375));
-    SSCommand1->setFont(arial(7.5, false));
+    SSCommand1->setFont(designFont("Arial", 7.5, false));
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
 
     for (int index = 1; index <= banner::kFrameCount; ++index)

@@ -1,6 +1,7 @@
 #include "booklet/forms/BookPrint.h"
 
 #include "booklet/BookletJob.h"
+#include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/frmMDI.h"
@@ -24,9 +25,7 @@ BookPrint::BookPrint(frmMDI& frame)
     setWindowTitle(QStringLiteral("Print Booklet"));
     setFixedSize(twips(6690), twips(1920));
     // The font the controls were sized for; the platform's default one overflows their captions.
-    QFont designFont(QStringLiteral("MS Sans Serif"));
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    setFont(designFont("MS Sans Serif", 8.25, false));
 
     SSFrame1 = new QGroupBox(QStringLiteral("Page Header"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
@@ -47,10 +46,7 @@ BookPrint::BookPrint(frmMDI& frame)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(120, 1440, 3255, 255));
     Label1->setAlignment(Qt::AlignCenter);
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSizeF(8.25);
-    labelFont.setBold(true);
-    Label1->setFont(labelFont);
+    Label1->setFont(designFont("Arial", 8.25, true));
 
     SSCommand2 = new QPushButton(QStringLiteral("Cancel"), this);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2"));

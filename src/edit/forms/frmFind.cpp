@@ -1,6 +1,7 @@
 #include "edit/forms/frmFind.h"
 
 #include "edit/Search.h"
+#include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/frmMDI.h"
@@ -13,13 +14,6 @@
 namespace quillet {
 
 namespace {
-
-QFont designFont(const char* family) {
-    QFont font{QLatin1String(family)};
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
 
 template <typename Control>
 Control* place(Control* control, const char* name, const QRect& geometry, const QFont& font) {
@@ -39,8 +33,8 @@ frmFind::frmFind(frmMDI& frame, SearchState& search)
     setWindowTitle(QStringLiteral("Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    const QFont formFont = designFont("MS Sans Serif");
-    const QFont threeDFont = designFont("Arial");
+    const QFont formFont = designFont("MS Sans Serif", 8.25, true);
+    const QFont threeDFont = designFont("Arial", 8.25, true);
     setFont(formFont);
     setFixedSize(twips(4950), twips(2025));
 

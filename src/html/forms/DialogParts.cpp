@@ -1,5 +1,6 @@
 #include "html/forms/DialogParts.h"
 
+#include "platform/qt/DesignFont.h"
 #include "platform/qt/Twips.h"
 
 #include <QGroupBox>
@@ -30,10 +31,7 @@ QLineEdit* addFieldFrame(QWidget* parent, const QString& caption, const char* fi
     auto* field = new QLineEdit(frame);
     field->setObjectName(QLatin1String(fieldName));
     field->setGeometry(twipsRect(120, 300, width - 240, kFieldHeight));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    field->setFont(font);
+    field->setFont(designFont("Arial", 8.25, true));
     return field;
 }
 

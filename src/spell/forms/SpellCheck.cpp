@@ -1,5 +1,6 @@
 #include "spell/forms/SpellCheck.h"
 
+#include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/frmMDI.h"
@@ -24,13 +25,6 @@ constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
 constexpr qint64 kPassSliceMs = 10;
 
-QFont boldFont(const char* family, double points) {
-    QFont font{QString::fromLatin1(family)};
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 SpellCheck::SpellCheck(frmMDI& frame)
@@ -47,19 +41,19 @@ SpellCheck::SpellCheck(frmMDI& frame)
     Label1 = new QLabel(QStringLiteral("Loading Dictionary..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(240, 120, 3015, 375));
-    Label1->setFont(boldFont("Arial", 9.75));
+    Label1->setFont(designFont("Arial", 9.75, true));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 480, 5895, 315));
-    Text1->setFont(boldFont("Arial", 8.25));
+    Text1->setFont(designFont("Arial", 8.25, true));
 
     const auto button = [this](const char* name, const QString& caption, QRect box,
                                const char* family, void (SpellCheck::*click)()) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(box);
-        b->setFont(boldFont(family, 8.25));
+        b->setFont(designFont(family, 8.25, true));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, click);
         return b;
