@@ -71,14 +71,7 @@ TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
     EXPECT_EQ(wait.title, "Waiting");
     EXPECT_EQ(wait.buttons, MessageButtons::Ok);
     EXPECT_EQ(wait.icon, MessageIcon::None);
-    EXPECT_EQ(progress, (std::vector<std::string>{
-                            "Printing Page 1 Wait for Instructions",
-                            "Printing Page  1 Wait for Instructions",
-                            "Printing Page  2 Wait for Instructions",
-                            "First Pass has been Completed.",
-                            "Printing Page  1 Wait for Instructions",
-                            "Printing Page  2 Wait for Instructions",
-                        }));
+    EXPECT_EQ(progress, kFivePageProgress);
     EXPECT_EQ(job.pages().pgcount, 5);
 }
 

@@ -1,22 +1,14 @@
 #include "html/HtmlPage.h"
 
+#include "support/ExpectedHtml.h"
+
 #include <gtest/gtest.h>
 
 namespace quillet {
 namespace {
 
 TEST(BuildHtmlPage, TheInitialValuesGiveTheTenLineSkeleton) {
-    EXPECT_EQ(BuildHtmlPage("", "000000", "FFFFFF", "0000FF", ""),
-              "<HTML>\r\n"
-              "<HEAD><TITLE></TITLE></HEAD>\r\n"
-              "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\">\r\n"
-              "<PRE>\r\n"
-              "\r\n"
-              "Your text goes here\r\n"
-              "Your text goes here\r\n"
-              "\r\n"
-              "</PRE>\r\n"
-              "</HTML>");
+    EXPECT_EQ(BuildHtmlPage("", "000000", "FFFFFF", "0000FF", ""), testing::kInitialHtmlPage);
 }
 
 TEST(BuildHtmlPage, ABackgroundImageFollowsTheLinkColourOnTheBodyLine) {

@@ -30,6 +30,13 @@ struct FivePageDocument {
 };
 FivePageDocument fivePageDocument();
 
+// Label1's texts, each once, while the five-page document's booklet job runs.
+inline const std::vector<std::string> kFivePageProgress = {
+    "Printing Page 1 Wait for Instructions",  "Printing Page  1 Wait for Instructions",
+    "Printing Page  2 Wait for Instructions", "First Pass has been Completed.",
+    "Printing Page  1 Wait for Instructions", "Printing Page  2 Wait for Instructions",
+};
+
 // The whole stream of the five-page document's booklet job.
 std::string expectedFivePageStream(const FivePageDocument& document, const std::string& text,
                                    bool withDate, bool withPageNumber, const std::string& date);

@@ -148,14 +148,7 @@ TEST_F(BookPrintTest, EachCheckBoxGovernsWhatItsCaptionSays) {
 
         EXPECT_EQ(services.port.bytes,
                   expectedFivePageStream(document, "notes", dateBox, !dateBox, kHeaderDate));
-        EXPECT_EQ(labels, (std::vector<std::string>{
-                              "Printing Page 1 Wait for Instructions",
-                              "Printing Page  1 Wait for Instructions",
-                              "Printing Page  2 Wait for Instructions",
-                              "First Pass has been Completed.",
-                              "Printing Page  1 Wait for Instructions",
-                              "Printing Page  2 Wait for Instructions",
-                          }));
+        EXPECT_EQ(labels, kFivePageProgress);
         EXPECT_FALSE(printEnabledDuringJob);
         EXPECT_EQ(BookPrint::openIn(frame()), nullptr) << "the dialog closes after the job";
     }

@@ -1,6 +1,7 @@
 #include "html/forms/ColourFrame.h"
 #include "html/forms/NewHTM.h"
 #include "platform/qt/ScintillaTextControl.h"
+#include "support/ExpectedHtml.h"
 #include "support/FormFixture.h"
 
 #include <QLineEdit>
@@ -34,17 +35,6 @@ protected:
     bool shown(QToolButton* button) { return !button->isHidden(); }
 };
 
-const std::string kInitialPage = "<HTML>\r\n"
-                                 "<HEAD><TITLE></TITLE></HEAD>\r\n"
-                                 "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\">\r\n"
-                                 "<PRE>\r\n"
-                                 "\r\n"
-                                 "Your text goes here\r\n"
-                                 "Your text goes here\r\n"
-                                 "\r\n"
-                                 "</PRE>\r\n"
-                                 "</HTML>";
-
 TEST_F(NewHtml, CreateWithTheInitialFieldsOpensTheSkeletonUnchanged) {
     start();
     NewHTM* form = openFromWindow();
@@ -61,7 +51,7 @@ TEST_F(NewHtml, CreateWithTheInitialFieldsOpensTheSkeletonUnchanged) {
     ASSERT_NE(active(), nullptr);
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled.HTML"}));
     EXPECT_EQ(active()->Tag(), "2");
-    EXPECT_EQ(active()->Text1->text(), kInitialPage);
+    EXPECT_EQ(active()->Text1->text(), kInitialHtmlPage);
     EXPECT_FALSE(frame().documents().changed(2));
     EXPECT_EQ(dialog(), nullptr);
 }
@@ -92,7 +82,7 @@ TEST_F(NewHtml, CreatingTwiceGivesTwoSlotsBothUntitledHtml) {
     EXPECT_EQ(frame().documentInSlot(2)->Tag(), "2");
     EXPECT_EQ(frame().documentInSlot(3)->Tag(), "3");
     EXPECT_EQ(frame().documentInSlot(3), active());
-    EXPECT_EQ(frame().documentInSlot(2)->Text1->text(), kInitialPage);
+    EXPECT_EQ(frame().documentInSlot(2)->Text1->text(), kInitialHtmlPage);
 }
 
 TEST_F(NewHtml, WithNoDocumentOpenCreateShowsTheClipboardAndPrintButtonsButNotSave) {
