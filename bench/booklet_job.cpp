@@ -4,6 +4,7 @@
 #include "platform/FilePrinterPort.h"
 #include "platform/qt/QtServices.h"
 #include "shell/forms/frmMDI.h"
+#include "support/Controls.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -37,14 +38,12 @@ void BookletJobOf512Pages(benchmark::State& state) {
 
     frmMDI frame(platform);
     frame.startUp("");
-    frame.BookletPath = path;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* dialog = new BookPrint(frame);
-        dialog->show();
+        BookPrint* dialog = BookPrint::showFor(frame, path);
         QApplication::processEvents();
         state.ResumeTiming();
-        dialog->SSCommand1->click();
+        testing::child<QPushButton>(dialog, "SSCommand1").click();
         while (dialog->jobRunning())
             QApplication::processEvents();
         state.PauseTiming();

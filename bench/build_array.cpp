@@ -21,7 +21,7 @@ void BuildArrayFortyThousandLines(benchmark::State& state) {
     testing::ScriptedMessageBox messageBox;
     PageTable table;
     for (auto _ : state) {
-        if (BuildArray(path, table, messageBox) != 0)
+        if (!BuildArray(path, table, messageBox))
             state.SkipWithError("the file cannot be read");
         benchmark::DoNotOptimize(table.pgcount);
         messageBox.shown.clear();

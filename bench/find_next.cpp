@@ -1,6 +1,7 @@
 // Find Next over a 3,000,000-byte text from its start to the one hit at its end: at most 10 ms.
 #include "edit/Search.h"
 #include "platform/MemoryTextControl.h"
+#include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "support/ScriptedPlatform.h"
 
@@ -48,7 +49,8 @@ void BM_FindNextMemoryTextControl(benchmark::State& state) {
 }
 
 void BM_FindNextScintillaTextControl(benchmark::State& state) {
-    quillet::ScintillaTextControl control;
+    quillet::ScintillaEditor editor;
+    quillet::ScintillaTextControl control(editor);
     findNextToTheEnd(state, control);
 }
 

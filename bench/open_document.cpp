@@ -1,6 +1,5 @@
 // Opening a 3,000,000-byte file into a new document window until it is shown with its text, and
 // start-up until the frame shows its first document window, both offscreen.
-#include "platform/qt/ScintillaTextControl.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 #include "support/ScriptedPlatform.h"
@@ -36,9 +35,8 @@ void OpenThreeMillionBytes(benchmark::State& state) {
         frame.LoadFileIntoDocument(path);
         frmNotePad* window = frame.activeDocument();
         window->parentWidget()->repaint();
-        benchmark::DoNotOptimize(window->Text1->textLength());
+        benchmark::DoNotOptimize(window->textControl().textLength());
         state.PauseTiming();
-        window->setQueried(true);
         window->parentWidget()->close();
         settle();
         state.ResumeTiming();

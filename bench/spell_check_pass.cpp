@@ -2,10 +2,10 @@
 // the shipped word list, from Start to "Done Searching"; longest_step_ms is the longest time the
 // program went without answering events meanwhile (the Start click, or one turn of the event
 // loop with its pass step and repainting).
-#include "platform/qt/ScintillaTextControl.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 #include "spell/forms/SpellCheck.h"
+#include "support/Controls.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -72,7 +72,9 @@ void PassOverKnownWords(benchmark::State& state) {
     services.directory.directory = home.path().string();
     frmMDI frame(services.platform());
     frame.startUp("");
-    SpellCheck& checker = *frame.spellChecker();
+    SpellCheck& checker = testing::child<SpellCheck>(&frame, "SpellCheck");
+    QPushButton& start = testing::child<QPushButton>(&checker, "cmdStart");
+    const QLabel& status = testing::child<QLabel>(&checker, "Label1");
     waitFor([&] { return checker.loaded(); });
     TextControl& text = *frame.activeTextControl();
     text.setText(knownWordsDocument(wordList, 3000000));
@@ -81,10 +83,10 @@ void PassOverKnownWords(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer click;
         click.start();
-        checker.cmdStart->click();
+        start.click();
         longestMs = std::max(longestMs, click.nsecsElapsed() / 1e6);
-        waitFor([&] { return checker.Label1->text() != "Searching Document"; }, &longestMs);
-        if (checker.Label1->text() != "Done Searching")
+        waitFor([&] { return status.text() != "Searching Document"; }, &longestMs);
+        if (status.text() != "Done Searching")
             state.SkipWithError("the pass stopped at a word");
     }
     state.counters["document_bytes"] = static_cast<double>(text.textLength());

@@ -53,16 +53,16 @@ void BookletJob::closeFiles() {
 std::optional<JobError> BookletJob::perform() {
     switch (stage_) {
     case Stage::BuildTable:
-        if (const int error = BuildArray(path_, table_, platform_.messageBox))
-            return JobError::forFile(error, path_);
+        if (const Result<> built = BuildArray(path_, table_, platform_.messageBox); !built)
+            return JobError::forFile(built.error().number, path_);
         padded_ = paddedPageCount(table_.pgcount);
         stage_ = Stage::OpenPort;
         return std::nullopt;
     case Stage::OpenPort: {
-        int error = 0;
-        port_ = platform_.port.open(kPrinterPortName, error);
-        if (!port_)
-            return JobError::fromSystem(error);
+        Result<std::unique_ptr<PortStream>> opened = platform_.port.open(kPrinterPortName);
+        if (!opened)
+            return JobError::fromSystem(opened.error().number);
+        port_ = std::move(*opened);
         stage_ = Stage::SendSetup;
         return std::nullopt;
     }
@@ -72,8 +72,8 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::OpenDocument;
         return std::nullopt;
     case Stage::OpenDocument:
-        if (const int error = document_.open(path_))
-            return JobError::forFile(error, path_);
+        if (const Result<> opened = document_.open(path_); !opened)
+            return JobError::forFile(opened.error().number, path_);
         beginPass(1);
         return std::nullopt;
     case Stage::HalfMacro:
@@ -150,8 +150,8 @@ std::optional<JobError> BookletJob::perform() {
         return std::nullopt;
     case Stage::CloseFiles:
         document_.close();
-        if (const int error = port_->close())
-            return JobError::fromSystem(error);
+        if (const Result<> closed = port_->close(); !closed)
+            return JobError::fromSystem(closed.error().number);
         port_.reset();
         state_ = State::Finished;
         return std::nullopt;
@@ -160,20 +160,20 @@ std::optional<JobError> BookletJob::perform() {
 }
 
 std::optional<JobError> BookletJob::send(std::string_view bytes) {
-    if (const int error = port_->write(bytes))
-        return JobError::fromSystem(error);
+    if (const Result<> written = port_->write(bytes); !written)
+        return JobError::fromSystem(written.error().number);
     return std::nullopt;
 }
 
 std::optional<JobError> BookletJob::readPage() {
     const int page = currentPage();
     pageBuffer_.resize(static_cast<std::size_t>(table_.pageLength(page)));
-    std::size_t got = 0;
-    if (const int error =
-            document_.readAt(table_.pageStart(page), pageBuffer_.data(), pageBuffer_.size(), got))
-        return JobError::forFile(error, path_);
+    const Result<std::size_t> got =
+        document_.readAt(table_.pageStart(page), pageBuffer_.data(), pageBuffer_.size());
+    if (!got)
+        return JobError::forFile(got.error().number, path_);
     // The file has become shorter since it was cut into pages.
-    if (got < pageBuffer_.size())
+    if (*got < pageBuffer_.size())
         return JobError::withCode(kPastEndOfFile);
     return std::nullopt;
 }

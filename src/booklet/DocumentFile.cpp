@@ -7,55 +7,45 @@
 
 namespace quillet {
 
-int DocumentFile::open(const std::string& path) {
-    close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+Result<> DocumentFile::open(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.isOpen())
+        return lastSystemError();
     // A folder opens for reading but holds no bytes to print.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return error;
-    }
-    fd_ = fd;
-    return 0;
+    if (::fstat(fd.get(), &info) != 0)
+        return lastSystemError();
+    if (S_ISDIR(info.st_mode))
+        return SystemError{EISDIR};
+    fd_ = std::move(fd);
+    return {};
 }
 
-void DocumentFile::close() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-}
-
-int DocumentFile::read(char* buffer, std::size_t size, std::size_t& got) {
-    got = 0;
+Result<std::size_t> DocumentFile::read(char* buffer, std::size_t size) {
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer, size);
-        if (n >= 0) {
-            got = static_cast<std::size_t>(n);
-            return 0;
-        }
+        const ssize_t n = ::read(fd_.get(), buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
         if (errno != EINTR)
-            return errno;
+            return lastSystemError();
     }
 }
 
-int DocumentFile::readAt(std::int64_t offset, char* buffer, std::size_t size, std::size_t& got) {
-    got = 0;
+Result<std::size_t> DocumentFile::readAt(std::int64_t offset, char* buffer, std::size_t size) {
+    std::size_t got = 0;
     while (got < size) {
-        const ssize_t n = ::pread(fd_, buffer + got, size - got, static_cast<off_t>(offset) + got);
+        const ssize_t n =
+            ::pread(fd_.get(), buffer + got, size - got, static_cast<off_t>(offset) + got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            return lastSystemError();
         }
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);
     }
-    return 0;
+    return got;
 }
 
 } // namespace quillet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,23 +11,17 @@ namespace quillet {
 // A file opened for reading bytes, closed with the object at the latest.
 class DocumentFile {
 public:
-    DocumentFile() = default;
-    ~DocumentFile() { close(); }
-    DocumentFile(const DocumentFile&) = delete;
-    DocumentFile& operator=(const DocumentFile&) = delete;
+    Result<> open(const std::string& path);
+    void close() { fd_.close(); }
+    bool isOpen() const { return fd_.isOpen(); }
 
-    // Returns 0, or the system's error number (errno).
-    int open(const std::string& path);
-    void close();
-    bool isOpen() const { return fd_ >= 0; }
-
-    // Reads up to size bytes from where the last read ended into buffer; got is 0 at the end.
-    int read(char* buffer, std::size_t size, std::size_t& got);
+    // Reads up to size bytes from where the last read ended into buffer; 0 bytes at the end.
+    Result<std::size_t> read(char* buffer, std::size_t size);
     // Reads size bytes at offset into buffer, fewer only at the end of the file.
-    int readAt(std::int64_t offset, char* buffer, std::size_t size, std::size_t& got);
+    Result<std::size_t> readAt(std::int64_t offset, char* buffer, std::size_t size);
 
 private:
-    int fd_ = -1;
+    FileDescriptor fd_;
 };
 
 } // namespace quillet

@@ -55,25 +55,25 @@ private:
 
 } // namespace
 
-int BuildArray(const std::string& path, PageTable& table, MessageBox& messageBox) {
+Result<> BuildArray(const std::string& path, PageTable& table, MessageBox& messageBox) {
     DocumentFile file;
-    if (const int error = file.open(path))
-        return error;
+    if (Result<> opened = file.open(path); !opened)
+        return opened;
     PageCutter cutter(table, messageBox);
     std::vector<char> block(kReadBlock);
     std::int64_t length = 0;
     for (;;) {
-        std::size_t got = 0;
-        if (const int error = file.read(block.data(), block.size(), got))
-            return error;
-        if (got == 0)
+        const Result<std::size_t> got = file.read(block.data(), block.size());
+        if (!got)
+            return got.error();
+        if (*got == 0)
             break;
-        if (!cutter.scan(block.data(), got, length))
-            return 0;
-        length += static_cast<std::int64_t>(got);
+        if (!cutter.scan(block.data(), *got, length))
+            return {};
+        length += static_cast<std::int64_t>(*got);
     }
     cutter.finish(length);
-    return 0;
+    return {};
 }
 
 } // namespace quillet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +28,8 @@ struct PageTable {
 };
 
 // Cuts the file at path into pages: 66 line feeds or a form feed end a page. A document of more
-// than 512 pages is cut after page 512, with a notice. Returns 0, or the system's error number
-// (errno) when the file cannot be opened or read; table is then unspecified.
-int BuildArray(const std::string& path, PageTable& table, MessageBox& messageBox);
+// than 512 pages is cut after page 512, with a notice. When the file cannot be opened or read the
+// error comes back and table is unspecified.
+Result<> BuildArray(const std::string& path, PageTable& table, MessageBox& messageBox);
 
 } // namespace quillet

@@ -1,12 +1,14 @@
 #include "platform/FilePrinterPort.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace quillet {
 
@@ -49,39 +51,19 @@ private:
 
 class FilePortStream : public PortStream {
 public:
-    FilePortStream(int fd, bool pipe) : fd_(fd), pipe_(pipe) {}
-    ~FilePortStream() override { close(); }
+    FilePortStream(FileDescriptor fd, bool pipe) : fd_(std::move(fd)), pipe_(pipe) {}
 
-    int write(std::string_view bytes) override {
+    Result<> write(std::string_view bytes) override {
         if (!pipe_)
-            return writeAll(bytes);
+            return fd_.writeAll(bytes);
         SigpipeHeld held;
-        return writeAll(bytes);
+        return fd_.writeAll(bytes);
     }
 
-    int close() override {
-        if (fd_ < 0)
-            return 0;
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
+    Result<> close() override { return fd_.close(); }
 
 private:
-    int writeAll(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            bytes.remove_prefix(static_cast<size_t>(written));
-        }
-        return 0;
-    }
-
-    int fd_;
+    FileDescriptor fd_;
     bool pipe_;
 };
 
@@ -95,28 +77,24 @@ std::string FilePrinterPort::devicePath(const std::string& port) {
     return port;
 }
 
-std::unique_ptr<PortStream> FilePrinterPort::open(const std::string& port, int& error) {
+Result<std::unique_ptr<PortStream>> FilePrinterPort::open(const std::string& port) {
     // A file named by QUILLET_LPT1 captures the job; the default device is never created.
-    return openPath(devicePath(port), port == "LPT1" && configuredPort(), error);
+    return openPath(devicePath(port), port == "LPT1" && configuredPort());
 }
 
-std::unique_ptr<PortStream> FilePrinterPort::openPath(const std::string& path, bool capture,
-                                                      int& error) {
+Result<std::unique_ptr<PortStream>> FilePrinterPort::openPath(const std::string& path,
+                                                              bool capture) {
     const int flags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | (capture ? O_CREAT | O_TRUNC : 0);
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        error = errno == ENOENT && !capture ? ENODEV : errno;
-        return nullptr;
-    }
+    FileDescriptor fd(::open(path.c_str(), flags, 0666));
+    if (!fd.isOpen())
+        return SystemError{errno == ENOENT && !capture ? ENODEV : errno};
     // Once open, writes wait for the reader or the printer as a plain file's do.
     struct stat info {};
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || ::fstat(fd, &info) != 0) {
-        error = errno;
-        ::close(fd);
-        return nullptr;
-    }
-    error = 0;
-    return std::make_unique<FilePortStream>(fd, S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+    if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0 ||
+        ::fstat(fd.get(), &info) != 0)
+        return lastSystemError();
+    const bool pipe = S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
+    return std::unique_ptr<PortStream>(std::make_unique<FilePortStream>(std::move(fd), pipe));
 }
 
 } // namespace quillet

@@ -7,7 +7,7 @@ namespace quillet {
 // "LPT1" is the file or device named by QUILLET_LPT1 (default /dev/lp0), written as a plain file.
 class FilePrinterPort : public PrinterPort {
 public:
-    std::unique_ptr<PortStream> open(const std::string& port, int& error) override;
+    Result<std::unique_ptr<PortStream>> open(const std::string& port) override;
 
     // The file that stands for the named port.
     static std::string devicePath(const std::string& port);
@@ -15,7 +15,7 @@ public:
     // Opens path for writing without waiting for a reader or a printer: a pipe nobody reads and a
     // device that is not there fail with ENXIO or ENODEV. A capture file is created or emptied;
     // any other missing file is a missing device.
-    static std::unique_ptr<PortStream> openPath(const std::string& path, bool capture, int& error);
+    static Result<std::unique_ptr<PortStream>> openPath(const std::string& path, bool capture);
 };
 
 } // namespace quillet

@@ -1,51 +1,18 @@
 #include "platform/Files.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace quillet {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-bool writeAll(int fd, const std::string& bytes) {
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 // The file a write to path really replaces: symbolic links are followed to their target.
 std::string resolveTarget(const std::string& path) {
@@ -68,18 +35,16 @@ bool keepOwner(int fd, const struct stat& old) {
 
 // A device or a pipe cannot be replaced by another file, so it takes the bytes itself. It is
 // opened without waiting, so a pipe that nobody reads fails instead of hanging the program.
-std::string writeInPlace(const fs::path& target, const std::string& bytes) {
+Result<> writeInPlace(const fs::path& target, const std::string& bytes) {
     FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return describeError(errno);
-    int error = 0;
+    if (!fd.isOpen())
+        return lastSystemError();
     const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !writeAll(fd.get(), bytes))
-        error = errno;
-    if (::close(fd.release()) != 0 && error == 0)
-        error = errno;
-    return error == 0 ? "" : describeError(error);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return lastSystemError();
+    const Result<> written = fd.writeAll(bytes);
+    const Result<> closed = fd.close();
+    return written ? closed : written;
 }
 
 } // namespace
@@ -91,24 +56,15 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
     return static_cast<std::uintmax_t>(info.st_size);
 }
 
-std::string describeError(int error) {
-    return std::strerror(error);
-}
-
-std::optional<std::string> readWholeFile(const std::string& path, int* error) {
-    const auto fail = [error](int number) -> std::optional<std::string> {
-        if (error)
-            *error = number;
-        return std::nullopt;
-    };
+Result<std::string> readWholeFile(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return fail(errno);
+    if (!fd.isOpen())
+        return lastSystemError();
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return fail(errno);
+        return lastSystemError();
     if (!S_ISREG(info.st_mode))
-        return fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return SystemError{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
     std::string bytes;
     bytes.resize(static_cast<size_t>(info.st_size));
     size_t filled = 0;
@@ -120,36 +76,34 @@ std::optional<std::string> readWholeFile(const std::string& path, int* error) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(errno);
+            return lastSystemError();
         }
         if (got == 0)
             break;
         filled += static_cast<size_t>(got);
     }
     if (filled != static_cast<size_t>(info.st_size))
-        return fail(EIO);
-    if (error)
-        *error = 0;
+        return SystemError{EIO};
     bytes.resize(filled);
     return bytes;
 }
 
-std::string writeFileAtomically(const std::string& path, const std::string& bytes) {
+Result<> writeFileAtomically(const std::string& path, const std::string& bytes) {
     const fs::path target = resolveTarget(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        return describeError(EISDIR);
+        return SystemError{EISDIR};
     if (exists && !S_ISREG(existing.st_mode))
         return writeInPlace(target, bytes);
     if (exists && ::access(target.c_str(), W_OK) != 0)
-        return describeError(errno);
+        return lastSystemError();
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0)
-        return describeError(errno);
+    if (!fd.isOpen())
+        return lastSystemError();
     const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -157,18 +111,16 @@ std::string writeFileAtomically(const std::string& path, const std::string& byte
     }();
     if (exists)
         keepOwner(fd.get(), existing);
-    int error = 0;
-    if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
-        error = errno;
-    if (::close(fd.release()) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
+    Result<> written = ::fchmod(fd.get(), mode) != 0 ? lastSystemError() : fd.writeAll(bytes);
+    if (written && ::fsync(fd.get()) != 0)
+        written = lastSystemError();
+    if (const Result<> closed = fd.close(); written && !closed)
+        written = closed;
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0)
+        written = lastSystemError();
+    if (!written)
         ::unlink(temporary.c_str());
-        return describeError(error);
-    }
-    return "";
+    return written;
 }
 
 } // namespace quillet

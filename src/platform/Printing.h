@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,16 +22,15 @@ public:
 class PortStream {
 public:
     virtual ~PortStream() = default;
-    // Returns 0 on success, else the system's error number (errno).
-    virtual int write(std::string_view bytes) = 0;
-    virtual int close() = 0;
+    virtual Result<> write(std::string_view bytes) = 0;
+    virtual Result<> close() = 0;
 };
 
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
-    // Opens the named port ("LPT1") for writing; on failure returns null and sets error (errno).
-    virtual std::unique_ptr<PortStream> open(const std::string& port, int& error) = 0;
+    // Opens the named port ("LPT1") for writing.
+    virtual Result<std::unique_ptr<PortStream>> open(const std::string& port) = 0;
 };
 
 } // namespace quillet

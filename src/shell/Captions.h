@@ -5,6 +5,9 @@
 
 namespace quillet {
 
+// The frame's caption, which the close question of a document window carries as its title.
+inline constexpr const char* kFrameCaption = "Quillet for Windows95 v1.05";
+
 // A window whose caption starts with "Untitled" was never saved (letter case counts).
 bool isUntitled(std::string_view caption);
 

@@ -5,6 +5,8 @@
 
 namespace quillet {
 
+class CommonDialog;
+
 // The Open command refuses files larger than this; other ways of opening have no limit.
 inline constexpr std::uintmax_t kOpenSizeLimit = 3'000'000;
 
@@ -14,5 +16,12 @@ inline constexpr const char* kFileTooLarge = "The file is too large to open.";
 inline std::string cantOpenMessage(const std::string& path) {
     return "Can't open file: " + path;
 }
+
+// Asks for a path with the Save As dialog, offering name with Text Files chosen; "" when the user
+// cancelled.
+std::string SaveAsDialog(CommonDialog& dialog, const std::string& name);
+
+// The question a document window with changed text asks before it closes.
+std::string closeQuestion(const std::string& caption);
 
 } // namespace quillet

@@ -82,15 +82,13 @@ void putFrameSize(std::string& file, double width, double height) {
     putRecord(file, kHeightRecord, singleNumberText(height));
 }
 
-// The current bytes of the file, "" when it does not exist yet; nullopt when it exists but
+// The current bytes of the file, "" when it does not exist yet; an error when it exists but
 // cannot be read, so that nothing of it is lost by writing it anew.
-std::optional<std::string> currentBytes(const std::string& path, std::string& failure) {
-    int error = 0;
-    auto bytes = readWholeFile(path, &error);
-    if (bytes || error == ENOENT)
-        return bytes.value_or(std::string());
-    failure = describeError(error);
-    return std::nullopt;
+Result<std::string> currentBytes(const std::string& path) {
+    Result<std::string> bytes = readWholeFile(path);
+    if (!bytes && bytes.error().number == ENOENT)
+        return std::string();
+    return bytes;
 }
 
 } // namespace
@@ -102,7 +100,8 @@ FontSpec Workspace::editorFont() const {
 
 Workspace readWorkspace(const std::string& path) {
     Workspace workspace;
-    const std::string file = readWholeFile(path).value_or(std::string());
+    const Result<std::string> read = readWholeFile(path);
+    const std::string file = read ? *read : std::string();
     // Frame sizes are single precision; anything beyond is damage, not a size.
     constexpr double kLargestSize = 9999999;
     if (const auto width = positiveNumber(file, kWidthRecord, kLargestSize))
@@ -123,21 +122,18 @@ Workspace readWorkspace(const std::string& path) {
     return workspace;
 }
 
-std::string saveFrameSize(const std::string& path, double width, double height) {
-    std::string failure;
-    auto file = currentBytes(path, failure);
+Result<> saveFrameSize(const std::string& path, double width, double height) {
+    Result<std::string> file = currentBytes(path);
     if (!file)
-        return failure;
+        return file.error();
     putFrameSize(*file, width, height);
     return writeFileAtomically(path, *file);
 }
 
-std::string saveWorkspace(const std::string& path, double width, double height,
-                          const FontSpec& font) {
-    std::string failure;
-    auto file = currentBytes(path, failure);
+Result<> saveWorkspace(const std::string& path, double width, double height, const FontSpec& font) {
+    Result<std::string> file = currentBytes(path);
     if (!file)
-        return failure;
+        return file.error();
     putFrameSize(*file, width, height);
     putRecord(*file, kFontNameRecord, font.name);
     putRecord(*file, kFontBoldRecord, font.bold ? "True" : "False");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/TextControl.h"
 
 #include <optional>
@@ -28,12 +29,11 @@ inline constexpr int kRecordTextMax = kRecordSize - 2;
 // whatever could not be read.
 Workspace readWorkspace(const std::string& path);
 
-// Writes the frame's size into records 3 and 4. Returns "" or the system's error description.
-std::string saveFrameSize(const std::string& path, double width, double height);
+// Writes the frame's size into records 3 and 4.
+Result<> saveFrameSize(const std::string& path, double width, double height);
 
 // Writes the frame's size and a document window's font into records 3 to 7.
-std::string saveWorkspace(const std::string& path, double width, double height,
-                          const FontSpec& font);
+Result<> saveWorkspace(const std::string& path, double width, double height, const FontSpec& font);
 
 // Number text as the records hold it: a blank or "-" for the sign, "." as the decimal point,
 // no trailing zeros. Sizes of the frame are single precision; font sizes have four decimals.

@@ -98,7 +98,7 @@ TEST_P(BuildArrayCases, CutsThePages) {
     PageTable table;
     table.ptrarray.fill(-1);
 
-    ASSERT_EQ(BuildArray(path, table, messageBox), 0);
+    ASSERT_TRUE(BuildArray(path, table, messageBox).ok());
 
     EXPECT_EQ(table.pgcount, c.pgcount);
     std::vector<std::int64_t> expected = c.entries();
@@ -116,14 +116,14 @@ TEST_P(BuildArrayCases, CutsThePages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageTable, BuildArrayCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PageTable, AFileThatCannotBeReadIsReportedWithTheSystemsNumber) {
     TempDir folder;
     ScriptedMessageBox messageBox;
     PageTable table;
-    EXPECT_EQ(BuildArray(folder.file("missing.txt"), table, messageBox), ENOENT);
-    EXPECT_EQ(BuildArray(folder.path().string(), table, messageBox), EISDIR);
+    EXPECT_EQ(BuildArray(folder.file("missing.txt"), table, messageBox), SystemError{ENOENT});
+    EXPECT_EQ(BuildArray(folder.path().string(), table, messageBox), SystemError{EISDIR});
 }
 
 } // namespace

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsertionCase{
             "ItalicAfterBoldNestsInside", "", 0, 0, {"Bold", "Italic"}, "<B><I></I></B>", 6},
         InsertionCase{"Literal", "", 0, 0, {"Literal"}, "<LIT></LIT>", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(TagPairs, EveryPairIsAnEmptyUpperCasePairSteppingBackOverItsClosingTag) {
     for (const TagPair& item : kTagPairs) {

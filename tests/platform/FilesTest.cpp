@@ -29,11 +29,8 @@ TEST(ReadWholeFile, ReadsEveryByte) {
 
 TEST(ReadWholeFile, RefusesWhatIsNoReadableFile) {
     TempDir dir;
-    int error = 0;
-    EXPECT_EQ(readWholeFile(dir.file("missing"), &error), std::nullopt);
-    EXPECT_EQ(error, ENOENT);
-    EXPECT_EQ(readWholeFile(dir.path().string(), &error), std::nullopt);
-    EXPECT_EQ(error, EISDIR);
+    EXPECT_EQ(readWholeFile(dir.file("missing")), SystemError{ENOENT});
+    EXPECT_EQ(readWholeFile(dir.path().string()), SystemError{EISDIR});
     EXPECT_EQ(regularFileSize(dir.path().string()), std::nullopt);
     EXPECT_EQ(regularFileSize(dir.file("missing")), std::nullopt);
 }
@@ -43,7 +40,7 @@ TEST(WriteFileAtomically, ReplacesTheContentAndKeepsPermissions) {
     const std::string path = dir.file("doc.txt");
     writeFileBytes(path, "old content");
     chmod(path.c_str(), 0640);
-    ASSERT_EQ(writeFileAtomically(path, "new"), "");
+    ASSERT_TRUE(writeFileAtomically(path, "new").ok());
     EXPECT_EQ(readFileBytes(path), "new");
     struct stat info {};
     stat(path.c_str(), &info);
@@ -59,7 +56,7 @@ TEST(WriteFileAtomically, KeepsTheOwnerOfAnotherUsersFile) {
     const std::string path = dir.file("theirs.txt");
     writeFileBytes(path, "old");
     ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
-    ASSERT_EQ(writeFileAtomically(path, "new"), "");
+    ASSERT_TRUE(writeFileAtomically(path, "new").ok());
     struct stat info {};
     stat(path.c_str(), &info);
     EXPECT_EQ(info.st_uid, 1234u);
@@ -72,7 +69,7 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     const std::string target = dir.file("real/target.txt");
     writeFileBytes(target, "before");
     fs::create_symlink("real/target.txt", dir.path() / "link.txt");
-    ASSERT_EQ(writeFileAtomically(dir.file("link.txt"), "after"), "");
+    ASSERT_TRUE(writeFileAtomically(dir.file("link.txt"), "after").ok());
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
     EXPECT_EQ(readFileBytes(target), "after");
 }
@@ -80,9 +77,9 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
 TEST(WriteFileAtomically, ReportsFailuresWithoutTouchingAnything) {
     TempDir dir;
     fs::create_directory(dir.path() / "folder");
-    EXPECT_EQ(writeFileAtomically(dir.file("folder"), "x"), "Is a directory");
+    EXPECT_EQ(writeFileAtomically(dir.file("folder"), "x").error().description(), "Is a directory");
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
-    EXPECT_EQ(writeFileAtomically(dir.file("no/such/folder.txt"), "x"),
+    EXPECT_EQ(writeFileAtomically(dir.file("no/such/folder.txt"), "x").error().description(),
               "No such file or directory");
 }
 
@@ -96,8 +93,9 @@ TEST(WriteFileAtomically, WritesDevicesInPlace) {
         ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
         GTEST_SKIP() << "this user may not make device nodes";
     fs::create_symlink(full, dir.path() / "link");
-    EXPECT_EQ(writeFileAtomically(null, "abc\r\n"), "");
-    EXPECT_EQ(writeFileAtomically(dir.file("link"), "abc\r\n"), "No space left on device");
+    EXPECT_TRUE(writeFileAtomically(null, "abc\r\n").ok());
+    EXPECT_EQ(writeFileAtomically(dir.file("link"), "abc\r\n").error().description(),
+              "No space left on device");
     EXPECT_TRUE(fs::is_character_file(null));
     EXPECT_TRUE(fs::is_character_file(full));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
@@ -107,7 +105,7 @@ TEST(WriteFileAtomically, APipeThatNobodyReadsFailsAtOnce) {
     TempDir dir;
     const std::string pipe = dir.file("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(writeFileAtomically(pipe, "x"), "No such device or address");
+    EXPECT_EQ(writeFileAtomically(pipe, "x").error().description(), "No such device or address");
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 

@@ -96,7 +96,7 @@ TEST(SettingsFile, FrameSizeWritesRecordsThreeAndFourOnly) {
     const std::string path = dir.file("config.dat");
     const std::string before = configFile({" 1", " 2", "Arial", "True", " 12", "tail"});
     writeFileBytes(path, before);
-    ASSERT_EQ(saveFrameSize(path, 8550, 4920), "");
+    ASSERT_TRUE(saveFrameSize(path, 8550, 4920).ok());
     const std::string after = readFileBytes(path);
     EXPECT_EQ(after.substr(60, 7), "\x05\x00 8550"s);
     EXPECT_EQ(after.substr(90, 7), "\x05\x00 4920"s);
@@ -107,7 +107,7 @@ TEST(SettingsFile, FrameSizeWritesRecordsThreeAndFourOnly) {
 TEST(SettingsFile, WorkspaceWritesTheFontAndReadsBackWithoutItalic) {
     TempDir dir;
     const std::string path = dir.file("config.dat");
-    ASSERT_EQ(saveWorkspace(path, 9000, 6000, FontSpec{"Courier New", 9.75, false, true}), "");
+    ASSERT_TRUE(saveWorkspace(path, 9000, 6000, FontSpec{"Courier New", 9.75, false, true}).ok());
     const std::string bytes = readFileBytes(path);
     EXPECT_EQ(bytes.size(), 210u);
     EXPECT_EQ(bytes.substr(150, 7), "\x05\x00"
@@ -123,7 +123,7 @@ TEST(SettingsFile, LongFontNamesAreCutAtACharacterBoundary) {
     const std::string path = dir.file("config.dat");
     // 27 ASCII bytes and then a two-byte character that would straddle byte 28.
     const std::string name = std::string(27, 'F') + "\xc3\xa9" + "xyz";
-    ASSERT_EQ(saveWorkspace(path, 8550, 4920, FontSpec{name, 10, true, false}), "");
+    ASSERT_TRUE(saveWorkspace(path, 8550, 4920, FontSpec{name, 10, true, false}).ok());
     EXPECT_EQ(readWorkspace(path).editorFontName, std::string(27, 'F'));
 }
 
@@ -137,7 +137,7 @@ TEST(SettingsFile, AFailedSaveReportsAndLeavesTheFileAlone) {
         testing::ImmutableAttribute readOnlyFolder(dir.path().string());
         if (!readOnlyFolder.applied())
             GTEST_SKIP() << "the file system does not let this user make a folder immutable";
-        EXPECT_EQ(saveFrameSize(path, 8550, 4920), "Operation not permitted");
+        EXPECT_EQ(saveFrameSize(path, 8550, 4920).error().description(), "Operation not permitted");
     }
     EXPECT_EQ(readFileBytes(path), before);
 }
@@ -146,7 +146,7 @@ TEST(SettingsFile, AFolderInThePlaceOfTheFileIsReported) {
     TempDir dir;
     const std::string path = dir.file("config.dat");
     std::filesystem::create_directory(path);
-    EXPECT_NE(saveFrameSize(path, 8550, 4920), "");
+    EXPECT_FALSE(saveFrameSize(path, 8550, 4920).ok());
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

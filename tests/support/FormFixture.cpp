@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QToolButton>
 
 namespace quillet::testing {
 
@@ -21,6 +22,13 @@ frmMDI& FormTest::start(const std::string& commandLine) {
     return *frame_;
 }
 
+TextControl& FormTest::activeText() {
+    frmNotePad* window = active();
+    if (!window)
+        throw std::runtime_error("no document window is active");
+    return window->textControl();
+}
+
 std::vector<std::string> FormTest::captions() {
     std::vector<std::string> result;
     for (frmNotePad* window : frame_->documentWindows())
@@ -33,6 +41,29 @@ QStringList FormTest::menuBarTitles() {
     for (QAction* action : frame_->menuBar()->actions())
         titles << action->text();
     return titles;
+}
+
+// The frame's own menus and items are its direct children; the document windows' items of the
+// same names lie deeper.
+QAction& FormTest::frameItem(const QString& name) {
+    for (QObject* owned : frame_->children()) {
+        if (auto* action = qobject_cast<QAction*>(owned); action && action->objectName() == name)
+            return *action;
+        if (auto* menu = qobject_cast<QMenu*>(owned))
+            if (auto* action = menu->findChild<QAction*>(name))
+                return *action;
+    }
+    throw std::runtime_error("no item " + name.toStdString() + " in the frame's menus");
+}
+
+QMenu& FormTest::frameMenu(const QString& name) {
+    if (auto* menu = frame_->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly))
+        return *menu;
+    throw std::runtime_error("no menu " + name.toStdString() + " in the frame");
+}
+
+QToolButton& FormTest::button(const QString& name) {
+    return child<QToolButton>(&child<QWidget>(frame_.get(), QStringLiteral("picToolbar")), name);
 }
 
 void FormTest::settle() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/qt/ScintillaEditor.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
+#include "support/Controls.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <memory>
@@ -25,10 +28,17 @@ protected:
 
     frmMDI& frame() { return *frame_; }
     frmNotePad* active() { return frame_->activeDocument(); }
+    // The edit control of the active document window.
+    TextControl& activeText();
     // Captions of the open document windows, in the order they were opened.
     std::vector<std::string> captions();
     // Titles of the menus that the frame's menu bar shows.
     QStringList menuBarTitles();
+    // An item or a menu of the frame's own menu bar, not of a document window.
+    QAction& frameItem(const QString& name);
+    QMenu& frameMenu(const QString& name);
+    // A button of the toolbar.
+    QToolButton& button(const QString& name);
     // Lets queued window events run.
     static void settle();
     // Closes a document window as its close box does.

@@ -107,20 +107,20 @@ namespace {
 class MemoryPortStream : public PortStream {
 public:
     explicit MemoryPortStream(MemoryPort& port) : port_(port) {}
-    int write(std::string_view bytes) override {
+    Result<> write(std::string_view bytes) override {
         if (port_.failWritesAfter >= 0 && port_.writes >= port_.failWritesAfter &&
             port_.writeFailures != 0) {
             if (port_.writeFailures > 0)
                 --port_.writeFailures;
-            return port_.writeError;
+            return SystemError{port_.writeError};
         }
         ++port_.writes;
         port_.bytes.append(bytes);
-        return 0;
+        return {};
     }
-    int close() override {
+    Result<> close() override {
         ++port_.closes;
-        return 0;
+        return {};
     }
 
 private:
@@ -129,15 +129,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<PortStream> MemoryPort::open(const std::string& port, int& error) {
+Result<std::unique_ptr<PortStream>> MemoryPort::open(const std::string& port) {
     opened.push_back(port);
     if (failOpens > 0) {
         --failOpens;
-        error = openError;
-        return nullptr;
+        return SystemError{openError};
     }
-    error = 0;
-    return std::make_unique<MemoryPortStream>(*this);
+    return std::unique_ptr<PortStream>(std::make_unique<MemoryPortStream>(*this));
 }
 
 void RecordingPointer::setHourglass(bool on) {

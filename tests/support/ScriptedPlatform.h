@@ -82,7 +82,7 @@ public:
 // A port that collects the bytes in memory; it can be told to fail.
 class MemoryPort : public PrinterPort {
 public:
-    std::unique_ptr<PortStream> open(const std::string& port, int& error) override;
+    Result<std::unique_ptr<PortStream>> open(const std::string& port) override;
 
     std::string bytes;
     std::vector<std::string> opened;

@@ -27,6 +27,17 @@ public:
     // The banner's pictures, drawn when the box loads; index 1 to 13.
     const QPixmap& Picture1(int index) const { return pictures_.at(index - 1); }
 
+public slots:
+    // One tick of Timer1: the next banner frame, painted at once.
+    void Timer1_Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> frame_;
+    int bannerFrame_ = 0;
+    std::array<QPixmap, banner::kFrameCount> pictures_;
     QLabel* Picture3;
     QLabel* Label1;
     QLabel* Label4;
@@ -39,18 +50,6 @@ public:
     QLabel* Label11;
     QPushButton* SSCommand1;
     QTimer* Timer1;
-
-public slots:
-    // One tick of Timer1: the next banner frame, painted at once.
-    void Timer1_Timer();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    QPointer<QWidget> frame_;
-    int bannerFrame_ = 0;
-    std::array<QPixmap, banner::kFrameCount> pictures_;
 };
 
 } // namespace quillet

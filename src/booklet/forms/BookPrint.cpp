@@ -4,10 +4,9 @@
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
-#include "shell/forms/frmMDI.h"
+#include "shell/forms/DocumentHost.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,21 +15,17 @@
 
 namespace quillet {
 
-BookPrint::BookPrint(frmMDI& frame)
-    : QWidget(&frame, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      frame_(frame) {
-    setObjectName(QStringLiteral("BookPrint"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Print Booklet"));
-    setFixedSize(twips(6690), twips(1920));
+BookPrint::BookPrint(DocumentHost& host, std::string path)
+    : ToolWindow(host.frameWindow(), "BookPrint", QStringLiteral("Print Booklet"), 6690, 1920,
+                 Topmost::No),
+      host_(host), bookletPath_(std::move(path)) {
     // The font the controls were sized for; the platform's default one overflows their captions.
     setFont(designFont("MS Sans Serif", 8.25, false));
 
     SSFrame1 = new QGroupBox(QStringLiteral("Page Header"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setGeometry(twipsRect(120, 120, 6495, 1215));
-    Text1 = new QLineEdit(qs(frame.BookletPath), SSFrame1);
+    Text1 = new QLineEdit(qs(bookletPath_), SSFrame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(240, 360, 6015, 285));
     SSCheck1 = new QCheckBox(QStringLiteral("Print Date"), SSFrame1);
@@ -56,7 +51,7 @@ BookPrint::BookPrint(frmMDI& frame)
     SSCommand1->setGeometry(twipsRect(5160, 1440, 1455, 375));
 
     connect(SSCommand1, &QPushButton::clicked, this, &BookPrint::print);
-    connect(SSCommand2, &QPushButton::clicked, this, &BookPrint::requestClose);
+    connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
     // Headers not yet sent follow the dialog, as they would if the job read it for each page.
     const auto headerChanged = [this] {
         if (job_)
@@ -65,18 +60,18 @@ BookPrint::BookPrint(frmMDI& frame)
     connect(Text1, &QLineEdit::textChanged, this, headerChanged);
     connect(SSCheck1, &QCheckBox::toggled, this, headerChanged);
     connect(SSCheck2, &QCheckBox::toggled, this, headerChanged);
-    connect(&frame, &frmMDI::ended, this, &BookPrint::requestClose);
-
-    centreOnScreen(this);
 }
 
 BookPrint::~BookPrint() = default;
 
-BookPrint* BookPrint::openIn(frmMDI& frame) {
-    for (BookPrint* dialog : frame.findChildren<BookPrint*>(Qt::FindDirectChildrenOnly))
-        if (!dialog->closed_)
-            return dialog;
-    return nullptr;
+BookPrint* BookPrint::showFor(DocumentHost& host, const std::string& path) {
+    BookPrint* dialog = loadedIn<BookPrint>(host.frameWindow());
+    if (dialog)
+        dialog->bookletPath_ = path;
+    else
+        dialog = new BookPrint(host, path);
+    dialog->bringToFront();
+    return dialog;
 }
 
 HeaderSettings BookPrint::headerSettings() const {
@@ -96,7 +91,7 @@ void BookPrint::print() {
         return;
     closeRequested_ = false;
     SSCommand1->setEnabled(false);
-    job_ = std::make_unique<BookletJob>(frame_.platform(), frame_.BookletPath, headerSettings());
+    job_ = std::make_unique<BookletJob>(host_.platform(), bookletPath_, headerSettings());
     showProgress();
     QTimer::singleShot(0, this, &BookPrint::runStep);
 }
@@ -119,22 +114,13 @@ void BookPrint::runStep() {
         close();
 }
 
-// Cancel and the close box: a running job stops first, and the dialog closes when it has.
-void BookPrint::requestClose() {
-    if (job_)
-        closeRequested_ = true;
-    else
-        close();
-}
-
-void BookPrint::closeEvent(QCloseEvent* event) {
-    if (job_) {
-        closeRequested_ = true;
-        event->ignore();
-        return;
-    }
-    closed_ = true;
-    event->accept();
+// Cancel, the close box and the program's end: a running job stops first, and the dialog closes
+// when it has.
+bool BookPrint::mayClose() {
+    if (!job_)
+        return true;
+    closeRequested_ = true;
+    return false;
 }
 
 } // namespace quillet

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "booklet/PclStream.h"
-
-#include <QWidget>
+#include "shell/forms/ToolWindow.h"
 
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QGroupBox;
@@ -15,21 +15,42 @@ class QPushButton;
 namespace quillet {
 
 class BookletJob;
-class frmMDI;
+class DocumentHost;
 
-// The Print Booklet dialog: the header of the pages, and the job that prints the file at the
-// frame's BookletPath as a booklet. While a job runs the rest of the program stays usable; Cancel
-// or the close box stop it between two of its operations.
-class BookPrint : public QWidget {
+// The Print Booklet dialog: the header of the pages, and the job that prints the file at
+// BookletPath as a booklet. While a job runs the rest of the program stays usable; Cancel, the
+// close box or the program's end stop it between two of its operations.
+class BookPrint : public ToolWindow {
     Q_OBJECT
 public:
-    explicit BookPrint(frmMDI& frame);
+    BookPrint(DocumentHost& host, std::string path);
     ~BookPrint() override;
 
-    // The open dialog of the frame, or null.
-    static BookPrint* openIn(frmMDI& frame);
+    // Shows the dialog for the file at path, which becomes BookletPath: a loaded dialog comes to
+    // the front with its header as it is, else a new one loads with the path as its header.
+    static BookPrint* showFor(DocumentHost& host, const std::string& path);
 
+    // The saved document file that Print prints.
+    const std::string& BookletPath() const { return bookletPath_; }
     bool jobRunning() const { return job_ != nullptr; }
+
+signals:
+    // One operation of the running job is done.
+    void stepped();
+
+protected:
+    bool mayClose() override;
+
+private:
+    void print();
+    void runStep();
+    HeaderSettings headerSettings() const;
+    void showProgress();
+
+    DocumentHost& host_;
+    std::string bookletPath_;
+    std::unique_ptr<BookletJob> job_;
+    bool closeRequested_ = false;
 
     QGroupBox* SSFrame1;
     QLineEdit* Text1;
@@ -38,25 +59,6 @@ public:
     QLabel* Label1;
     QPushButton* SSCommand2; // Cancel
     QPushButton* SSCommand1; // Print
-
-signals:
-    // One operation of the running job is done.
-    void stepped();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void print();
-    void runStep();
-    void requestClose();
-    HeaderSettings headerSettings() const;
-    void showProgress();
-
-    frmMDI& frame_;
-    std::unique_ptr<BookletJob> job_;
-    bool closeRequested_ = false;
-    bool closed_ = false;
 };
 
 } // namespace quillet

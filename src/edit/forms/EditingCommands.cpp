@@ -4,65 +4,66 @@
 #include "edit/EditorFont.h"
 #include "edit/PlainPrinting.h"
 #include "edit/forms/frmFind.h"
-#include "platform/qt/QtText.h"
-#include "platform/qt/ScintillaTextControl.h"
-#include "shell/forms/frmMDI.h"
+#include "shell/forms/DocumentHost.h"
 #include "shell/forms/frmNotePad.h"
-
-#include <QLineEdit>
 
 namespace quillet {
 
-EditingCommands::EditingCommands(frmMDI& frame) : QObject(&frame), frame_(frame) {
-    connect(&frame, &frmMDI::documentTextFocused, this, &EditingCommands::raiseFindDialog);
+EditingCommands::EditingCommands(DocumentHost& host, QObject* parent)
+    : QObject(parent), host_(host) {}
+
+void EditingCommands::attach(frmNotePad& window) {
+    connect(&window, &frmNotePad::cutChosen, this, &EditingCommands::cut);
+    connect(&window, &frmNotePad::copyChosen, this, &EditingCommands::copy);
+    connect(&window, &frmNotePad::pasteChosen, this, &EditingCommands::paste);
+    connect(&window, &frmNotePad::deleteChosen, this, &EditingCommands::deleteText);
+    connect(&window, &frmNotePad::selectAllChosen, this, &EditingCommands::selectAll);
+    connect(&window, &frmNotePad::findChosen, this, [this, &window] { Find(window); });
+    connect(&window, &frmNotePad::findNextChosen, this, [this, &window] { FindNext(window); });
+    connect(&window, &frmNotePad::textFocused, this, &EditingCommands::raiseFindDialog);
+    connect(&window, &frmNotePad::selectFontChosen, this, [this, &window] { SelectFont(window); });
+    connect(&window, &frmNotePad::systemFontChosen, this, [this, &window] { SystemFont(window); });
+    connect(&window, &frmNotePad::printChosen, this, &EditingCommands::print);
+    connect(&window, &frmNotePad::printSetupChosen, this, &EditingCommands::printSetup);
 }
 
-void EditingCommands::wireDocumentWindow(frmNotePad* window) {
-    Platform& platform = frame_.platform();
-    const auto onActive = [this](void (*command)(TextControl*)) {
-        return [this, command] { command(frame_.activeTextControl()); };
-    };
-    const auto withClipboard = [this, &platform](void (*command)(TextControl*, Clipboard&)) {
-        return [this, command, clipboard = &platform.clipboard] {
-            command(frame_.activeTextControl(), *clipboard);
-        };
-    };
-    connect(window->mnuECut, &QAction::triggered, this, withClipboard(CutText));
-    connect(window->mnuECopy, &QAction::triggered, this, withClipboard(CopyText));
-    connect(window->mnuEPaste, &QAction::triggered, this, withClipboard(PasteText));
-    connect(window->mnuEDelete, &QAction::triggered, this, onActive(DeleteText));
-    connect(window->mnuESelectAll, &QAction::triggered, this, onActive(SelectAllText));
-    connect(window->mnuSFind, &QAction::triggered, this, [this, window] { Find(*window); });
-    connect(window->mnuSFindNext, &QAction::triggered, this, [this, window] { FindNext(*window); });
-
-    // A checkable item turns its own mark over when chosen; the command decides both marks.
-    connect(window->ArialMenu, &QAction::triggered, this, [this, window](bool checked) {
-        window->ArialMenu->setChecked(!checked);
-        SelectFont(*window);
-    });
-    connect(window->SystemMenu, &QAction::triggered, this, [this, window] { SystemFont(*window); });
-
-    connect(window->PrintText, &QAction::triggered, this, [this, &platform] {
-        PrintActiveDocument(frame_.activeTextControl(), platform.printer, platform.messageBox);
-    });
-    connect(window->PrintSetup, &QAction::triggered, this,
-            [&platform] { ShowPrintSetup(platform.dialog); });
+void EditingCommands::cut() {
+    CutText(host_.activeTextControl(), host_.platform().clipboard);
 }
 
-frmFind* EditingCommands::findDialog() const {
-    return findDialog_;
+void EditingCommands::copy() {
+    CopyText(host_.activeTextControl(), host_.platform().clipboard);
+}
+
+void EditingCommands::paste() {
+    PasteText(host_.activeTextControl(), host_.platform().clipboard);
+}
+
+void EditingCommands::deleteText() {
+    DeleteText(host_.activeTextControl());
+}
+
+void EditingCommands::selectAll() {
+    SelectAllText(host_.activeTextControl());
+}
+
+void EditingCommands::print() {
+    PrintActiveDocument(host_.activeTextControl(), host_.platform().printer,
+                        host_.platform().messageBox);
+}
+
+void EditingCommands::printSetup() {
+    ShowPrintSetup(host_.platform().dialog);
 }
 
 void EditingCommands::Find(frmNotePad& window) {
-    const std::string selected = window.Text1->selText();
-    const std::string& primed = selected.empty() ? search_.SearchText : selected;
-    if (!findDialog_)
-        findDialog_ = new frmFind(frame_, search_);
-    findDialog_->Text1->setText(qs(primed));
+    const std::string selected = window.textControl().selText();
+    frmFind* dialog = ToolWindow::loadedIn<frmFind>(host_.frameWindow());
+    if (!dialog)
+        dialog = new frmFind(host_, search_);
+    dialog->prime(selected.empty() ? search_.SearchText : selected);
     search_.FreshSearch = true;
-    findDialog_->show();
-    findDialog_->raise();
-    findDialog_->activateWindow();
+    dialog->bringToFront();
 }
 
 void EditingCommands::FindNext(frmNotePad& window) {
@@ -70,26 +71,24 @@ void EditingCommands::FindNext(frmNotePad& window) {
         Find(window);
         return;
     }
-    if (TextControl* target = frame_.activeTextControl())
-        FindText(search_, *target, frame_.platform().messageBox);
+    if (TextControl* target = host_.activeTextControl())
+        FindText(search_, *target, host_.platform().messageBox);
 }
 
 void EditingCommands::raiseFindDialog() {
-    if (findDialog_ && findDialog_->isVisible())
-        findDialog_->raise();
+    frmFind* dialog = ToolWindow::loadedIn<frmFind>(host_.frameWindow());
+    if (dialog && dialog->isVisible())
+        dialog->raise();
 }
 
 void EditingCommands::SelectFont(frmNotePad& window) {
-    if (!quillet::SelectFont(*window.Text1, frame_.platform().dialog))
-        return;
-    window.SystemMenu->setChecked(false);
-    window.ArialMenu->setChecked(true);
+    if (quillet::SelectFont(window.textControl(), host_.platform().dialog))
+        window.setFontMarks(true, false);
 }
 
 void EditingCommands::SystemFont(frmNotePad& window) {
-    SetSystemFont(*window.Text1);
-    window.SystemMenu->setChecked(true);
-    window.ArialMenu->setChecked(false);
+    SetSystemFont(window.textControl());
+    window.setFontMarks(false, true);
 }
 
 } // namespace quillet

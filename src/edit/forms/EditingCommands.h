@@ -3,27 +3,32 @@
 #include "edit/Search.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace quillet {
 
-class frmFind;
-class frmMDI;
+class DocumentHost;
 class frmNotePad;
 
-// The editing commands of the document windows' menus: clipboard and selection, Find and Find
-// Next with the search values they share, the editor font and plain printing.
+// The editing commands of the document windows' menus and the toolbar: clipboard and selection,
+// Find and Find Next with the search values they share, the editor font and plain printing.
 class EditingCommands : public QObject {
     Q_OBJECT
 public:
-    explicit EditingCommands(frmMDI& frame);
+    EditingCommands(DocumentHost& host, QObject* parent);
 
     // Connects the window's Edit menu, its font items and its printing items.
-    void wireDocumentWindow(frmNotePad* window);
+    void attach(frmNotePad& window);
 
     SearchState& search() { return search_; }
-    // The Find dialog while it is loaded, else null.
-    frmFind* findDialog() const;
+
+    // The clipboard and selection commands and Print act on the active document window.
+    void cut();
+    void copy();
+    void paste();
+    void deleteText();
+    void selectAll();
+    void print();
+    void printSetup();
 
     // Opens the Find dialog primed with the window's selection or the last search text.
     void Find(frmNotePad& window);
@@ -35,9 +40,8 @@ public:
     void SystemFont(frmNotePad& window);
 
 private:
-    frmMDI& frame_;
+    DocumentHost& host_;
     SearchState search_;
-    QPointer<frmFind> findDialog_;
 };
 
 } // namespace quillet

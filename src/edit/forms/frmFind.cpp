@@ -4,12 +4,13 @@
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
-#include "shell/forms/frmMDI.h"
+#include "shell/forms/DocumentHost.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace quillet {
 
@@ -25,18 +26,12 @@ Control* place(Control* control, const char* name, const QRect& geometry, const 
 
 } // namespace
 
-frmFind::frmFind(frmMDI& frame, SearchState& search)
-    : QDialog(&frame,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      frame_(frame), search_(search) {
-    setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
+frmFind::frmFind(DocumentHost& host, SearchState& search)
+    : ToolWindow(host.frameWindow(), "frmFind", QStringLiteral("Find"), 4950, 2025, Topmost::No),
+      host_(host), search_(search) {
     const QFont formFont = designFont("MS Sans Serif", 8.25, true);
     const QFont threeDFont = designFont("Arial", 8.25, true);
     setFont(formFont);
-    setFixedSize(twips(4950), twips(2025));
 
     SSFrame1 = place(new QGroupBox(QStringLiteral("Find Text"), this), "SSFrame1",
                      twipsRect(120, 0, 3495, 975), threeDFont);
@@ -57,7 +52,6 @@ frmFind::frmFind(frmMDI& frame, SearchState& search)
         button->setDefault(false);
     }
 
-    centreOnScreen(this);
     cmdFind->setEnabled(false);
     optDirection[search_.SearchDirection == kSearchDown ? kSearchDown : kSearchUp]->setChecked(
         true);
@@ -69,6 +63,13 @@ frmFind::frmFind(frmMDI& frame, SearchState& search)
                 [this, index] { optDirection_Click(index); });
     connect(cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
     connect(SSCommand2, &QPushButton::clicked, this, &frmFind::SSCommand2_Click);
+    // Escape closes the dialog as a dialog box's does, without searching or keeping the text.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
+}
+
+void frmFind::prime(const std::string& text) {
+    Text1->setText(qs(text));
 }
 
 void frmFind::Text1_Change() {
@@ -82,8 +83,8 @@ void frmFind::optDirection_Click(int index) {
 void frmFind::cmdFind_Click() {
     search_.SearchText = bytes(Text1->text());
     // The dialog may outlive the last document window; then there is nothing to search.
-    if (TextControl* target = frame_.activeTextControl())
-        FindText(search_, *target, frame_.platform().messageBox);
+    if (TextControl* target = host_.activeTextControl())
+        FindText(search_, *target, host_.platform().messageBox);
     close();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/forms/ToolWindow.h"
 
 #include <array>
+#include <string>
 
 class QGroupBox;
 class QLineEdit;
@@ -11,23 +12,19 @@ class QRadioButton;
 
 namespace quillet {
 
-class frmMDI;
+class DocumentHost;
 struct SearchState;
 
-// The Find dialog: the search text and the direction. Modeless; it closes (and is deleted)
+// The Find dialog: the search text and the direction. Modeless and not topmost; it is unloaded
 // after Find or Cancel.
-class frmFind : public QDialog {
+class frmFind : public ToolWindow {
     Q_OBJECT
 public:
     // Load: centred, the Find button disabled, the direction option of SearchDirection chosen.
-    frmFind(frmMDI& frame, SearchState& search);
+    frmFind(DocumentHost& host, SearchState& search);
 
-    QGroupBox* SSFrame1;
-    QLineEdit* Text1;
-    QGroupBox* SSFrame2;
-    std::array<QRadioButton*, 2> optDirection;
-    QPushButton* cmdFind;
-    QPushButton* SSCommand2;
+    // Puts the text into the box, which sets the Find button's state.
+    void prime(const std::string& text);
 
 private:
     void Text1_Change();
@@ -35,8 +32,14 @@ private:
     void cmdFind_Click();
     void SSCommand2_Click();
 
-    frmMDI& frame_;
+    DocumentHost& host_;
     SearchState& search_;
+    QGroupBox* SSFrame1;
+    QLineEdit* Text1;
+    QGroupBox* SSFrame2;
+    std::array<QRadioButton*, 2> optDirection;
+    QPushButton* cmdFind;
+    QPushButton* SSCommand2;
 };
 
 } // namespace quillet

@@ -15,7 +15,7 @@
 
 namespace quillet {
 
-Fnt::Fnt(frmMDI& frame) : ToolDialog(frame, "Fnt", QStringLiteral("Font Insert"), 7770, 3825) {
+Fnt::Fnt(DocumentHost& host) : HtmlDialog(host, "Fnt", QStringLiteral("Font Insert"), 7770, 3825) {
     QGroupBox* size = addFrame(this, QStringLiteral("Font Size"), 120, 120, 2835, 735);
     Text1 = new QLineEdit(QStringLiteral("+1"), size);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "html/forms/ToolDialog.h"
+#include "html/forms/HtmlDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -13,10 +13,13 @@ namespace quillet {
 class ColourFrame;
 
 // Font Insert: builds a FONT element around typed text and inserts it into the active document.
-class Fnt : public ToolDialog {
+class Fnt : public HtmlDialog {
     Q_OBJECT
 public:
-    explicit Fnt(frmMDI& frame);
+    explicit Fnt(DocumentHost& host);
+
+private:
+    void insert();
 
     QScrollBar* FontS;
     QLineEdit* Text1;
@@ -27,9 +30,6 @@ public:
     QLineEdit* Text3;
     QPushButton* SSCommand2;
     QPushButton* SSCommand3;
-
-private:
-    void insert();
 };
 
 } // namespace quillet

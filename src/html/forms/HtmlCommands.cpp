@@ -6,7 +6,7 @@
 #include "html/forms/Lnk.h"
 #include "html/forms/NewHTM.h"
 #include "platform/qt/QtText.h"
-#include "shell/forms/frmMDI.h"
+#include "shell/forms/DocumentHost.h"
 #include "shell/forms/frmNotePad.h"
 
 #include <QMenu>
@@ -21,58 +21,54 @@ QAction* addItem(QMenu* menu, std::string_view name, std::string_view caption) {
     return action;
 }
 
-void addSeparator(QMenu* menu, const char* name) {
-    menu->addSeparator()->setObjectName(QLatin1String(name));
+QAction* newItem(QWidget* owner, std::string_view name, std::string_view caption) {
+    auto* action = new QAction(qs(caption), owner);
+    action->setObjectName(qs(name));
+    return action;
 }
 
-void fillHtmlMenu(frmMDI& frame, frmNotePad& window) {
-    QMenu* menu = window.mnuHTML;
-    // The popup's clipboard items are the Edit menu's own commands.
-    const auto forward = [menu](std::string_view name, std::string_view caption, QAction* to) {
-        QObject::connect(addItem(menu, name, caption), &QAction::triggered, to, &QAction::trigger);
-    };
-    forward("HTMLCut", "Cu&t", window.mnuECut);
-    forward("HTMLCopy", "&Copy", window.mnuECopy);
-    forward("HTMLPaste", "&Paste", window.mnuEPaste);
-    addSeparator(menu, "nul24");
-
-    for (const TagSubmenuItem& submenu : kTagSubmenus) {
-        QMenu* items = menu->addMenu(qs(submenu.caption));
-        items->setObjectName(qs(submenu.control));
-        items->menuAction()->setObjectName(qs(submenu.control));
-        if (submenu.submenu == TagSubmenu::FontStyles) {
-            QObject::connect(addItem(items, "HTMLBT", "Build Font TAG"), &QAction::triggered,
-                             &frame, [&frame] { showToolDialog<Fnt>(frame); });
-            addSeparator(items, "Null25");
-        }
-        for (const TagPair& pair : kTagPairs) {
-            if (pair.submenu != submenu.submenu)
-                continue;
-            QObject::connect(addItem(items, pair.control, pair.caption), &QAction::triggered,
-                             &frame, [&frame, &pair] {
-                                 if (TextControl* control = frame.activeTextControl())
-                                     InsertTagPair(*control, pair.pair, pair.back);
-                             });
-        }
-    }
-
-    QObject::connect(addItem(menu, "HTMLImage", "Image TAG"), &QAction::triggered, &frame,
-                     [&frame] { showToolDialog<IMG>(frame); });
-    QObject::connect(addItem(menu, "HTMLLink", "Link TAG"), &QAction::triggered, &frame,
-                     [&frame] { showToolDialog<Lnk>(frame); });
+// The loaded dialog of this kind brought to the front with its fields as they are, or a fresh one.
+template <class Dialog> void showDialog(DocumentHost& host) {
+    Dialog* dialog = ToolWindow::loadedIn<Dialog>(host.frameWindow());
+    (dialog ? dialog : new Dialog(host))->bringToFront();
 }
 
 } // namespace
 
-void wireHtmlCommands(frmMDI& frame, frmNotePad& window) {
-    fillHtmlMenu(frame, window);
-    QObject::connect(window.NEWHTMLMM, &QAction::triggered, &frame,
-                     [&frame] { showToolDialog<NewHTM>(frame); });
+HtmlCommands::HtmlCommands(DocumentHost& host, QObject* parent) : QObject(parent), host_(host) {}
+
+void HtmlCommands::attach(frmNotePad& window) {
+    QList<QAction*> items;
+    for (const TagSubmenuItem& submenu : kTagSubmenus) {
+        auto* menu = new QMenu(qs(submenu.caption), &window);
+        menu->setObjectName(qs(submenu.control));
+        menu->menuAction()->setObjectName(qs(submenu.control));
+        if (submenu.submenu == TagSubmenu::FontStyles) {
+            connect(addItem(menu, "HTMLBT", "Build Font TAG"), &QAction::triggered, this,
+                    [this] { showDialog<Fnt>(host_); });
+            menu->addSeparator()->setObjectName(QStringLiteral("Null25"));
+        }
+        for (const TagPair& pair : kTagPairs) {
+            if (pair.submenu != submenu.submenu)
+                continue;
+            connect(addItem(menu, pair.control, pair.caption), &QAction::triggered, this,
+                    [this, &pair] {
+                        if (TextControl* control = host_.activeTextControl())
+                            InsertTagPair(*control, pair.pair, pair.back);
+                    });
+        }
+        items << menu->menuAction();
+    }
+    QAction* image = newItem(&window, "HTMLImage", "Image TAG");
+    connect(image, &QAction::triggered, this, [this] { showDialog<IMG>(host_); });
+    QAction* link = newItem(&window, "HTMLLink", "Link TAG");
+    connect(link, &QAction::triggered, this, [this] { showDialog<Lnk>(host_); });
+    window.addHtmlItems(items << image << link);
+    connect(&window, &frmNotePad::newHtmlChosen, this, &HtmlCommands::NewHtmlDocument);
 }
 
-void wireFrameHtmlCommands(frmMDI& frame) {
-    QObject::connect(frame.NEWHTMLMDI, &QAction::triggered, &frame,
-                     [&frame] { showToolDialog<NewHTM>(frame); });
+void HtmlCommands::NewHtmlDocument() {
+    showDialog<NewHTM>(host_);
 }
 
 } // namespace quillet

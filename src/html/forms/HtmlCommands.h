@@ -1,15 +1,27 @@
 #pragma once
 
+#include <QObject>
+
 namespace quillet {
 
-class frmMDI;
+class DocumentHost;
 class frmNotePad;
 
-// Fills a document window's HtmlEdit menu and connects its HTML commands: the menu's items and
-// the File menu's New HTML.
-void wireHtmlCommands(frmMDI& frame, frmNotePad& window);
+// The HTML commands: the HtmlEdit popup's tag items and tag dialogs, and New HTML of both File
+// menus.
+class HtmlCommands : public QObject {
+    Q_OBJECT
+public:
+    HtmlCommands(DocumentHost& host, QObject* parent);
 
-// Connects the frame's own New HTML item.
-void wireFrameHtmlCommands(frmMDI& frame);
+    // Fills the window's HtmlEdit popup and connects its New HTML item.
+    void attach(frmNotePad& window);
+
+    // Shows the New HTML Document dialog.
+    void NewHtmlDocument();
+
+private:
+    DocumentHost& host_;
+};
 
 } // namespace quillet

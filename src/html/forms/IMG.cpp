@@ -12,7 +12,7 @@
 
 namespace quillet {
 
-IMG::IMG(frmMDI& frame) : ToolDialog(frame, "IMG", QStringLiteral("Insert Image"), 5925, 2685) {
+IMG::IMG(DocumentHost& host) : HtmlDialog(host, "IMG", QStringLiteral("Insert Image"), 5925, 2685) {
     Text1 = addFieldFrame(this, QStringLiteral("Image Name"), "Text1", 120, 120, 5685);
 
     QGroupBox* align = addFrame(this, QStringLiteral("Image Align"), 120, 975, 3975, 1335);

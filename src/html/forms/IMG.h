@@ -1,6 +1,6 @@
 #pragma once
 
-#include "html/forms/ToolDialog.h"
+#include "html/forms/HtmlDialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -10,10 +10,13 @@ namespace quillet {
 
 // Insert Image: builds an IMG tag from a name and an alignment and inserts it into the active
 // document.
-class IMG : public ToolDialog {
+class IMG : public HtmlDialog {
     Q_OBJECT
 public:
-    explicit IMG(frmMDI& frame);
+    explicit IMG(DocumentHost& host);
+
+private:
+    void insert();
 
     QLineEdit* Text1;
     QRadioButton* SSOption1; // None
@@ -22,9 +25,6 @@ public:
     QRadioButton* SSOption4; // Right
     QPushButton* SSCommand1;
     QPushButton* SSCommand2;
-
-private:
-    void insert();
 };
 
 } // namespace quillet

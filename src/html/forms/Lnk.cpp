@@ -9,7 +9,7 @@
 
 namespace quillet {
 
-Lnk::Lnk(frmMDI& frame) : ToolDialog(frame, "Lnk", QStringLiteral("Insert Link"), 5895, 2460) {
+Lnk::Lnk(DocumentHost& host) : HtmlDialog(host, "Lnk", QStringLiteral("Insert Link"), 5895, 2460) {
     Text1 = addFieldFrame(this, QStringLiteral("Link Location"), "Text1", 120, 120, 5655);
     Text2 = addFieldFrame(this, QStringLiteral("Link Title"), "Text2", 120, 975, 5655);
     SSCommand1 = addButton(this, "SSCommand1", QStringLiteral("Insert"), 3225, 1830);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "html/forms/ToolDialog.h"
+#include "html/forms/HtmlDialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -9,18 +9,18 @@ namespace quillet {
 
 // Insert Link: builds an anchor element from a location and a title and inserts it into the
 // active document.
-class Lnk : public ToolDialog {
+class Lnk : public HtmlDialog {
     Q_OBJECT
 public:
-    explicit Lnk(frmMDI& frame);
+    explicit Lnk(DocumentHost& host);
+
+private:
+    void insert();
 
     QLineEdit* Text1;
     QLineEdit* Text2;
     QPushButton* SSCommand1;
     QPushButton* SSCommand2;
-
-private:
-    void insert();
 };
 
 } // namespace quillet

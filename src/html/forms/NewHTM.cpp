@@ -4,9 +4,8 @@
 #include "html/forms/ColourFrame.h"
 #include "html/forms/DialogParts.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentHost.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +18,8 @@ constexpr const char* kNewPageCaption = "Untitled.HTML";
 
 } // namespace
 
-NewHTM::NewHTM(frmMDI& frame)
-    : ToolDialog(frame, "NewHTM", QStringLiteral("New HTML Document"), 7380, 5070) {
+NewHTM::NewHTM(DocumentHost& host)
+    : HtmlDialog(host, "NewHTM", QStringLiteral("New HTML Document"), 7380, 5070) {
     Text1 = addFieldFrame(this, QStringLiteral("Page Title"), "Text1", 120, 120, 7125);
 
     const auto colourFrame = [this](const QString& caption, const char* field, const QString& code,
@@ -52,11 +51,8 @@ void NewHTM::create() {
     const std::string page =
         BuildHtmlPage(bytes(Text1->text()), bytes(Text2->text()), bytes(Text3->text()),
                       bytes(Text5->text()), bytes(Text4->text()));
-    frmNotePad* window = frame().createDocumentWindow(kNewPageCaption);
-    frame().showDocumentWindow(window);
-    window->Text1->setText(page);
-    frame().documents().setChanged(window->slot(), false);
-    frame().showDocumentButtons(false, true);
+    host().openDocumentWindow(kNewPageCaption, "", page);
+    host().showDocumentButtons(false, true);
     unload();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "html/forms/ToolDialog.h"
+#include "html/forms/HtmlDialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,10 +11,13 @@ class ColourFrame;
 
 // New HTML Document: a page title, three colours and a background image, from which Create
 // opens a new document window holding the page skeleton.
-class NewHTM : public ToolDialog {
+class NewHTM : public HtmlDialog {
     Q_OBJECT
 public:
-    explicit NewHTM(frmMDI& frame);
+    explicit NewHTM(DocumentHost& host);
+
+private:
+    void create();
 
     QLineEdit* Text1; // Page Title
     ColourFrame* foregroundColour;
@@ -26,9 +29,6 @@ public:
     QLineEdit* Text4;        // Background Image
     QPushButton* SSCommand2; // Create
     QPushButton* SSCommand1; // Cancel
-
-private:
-    void create();
 };
 
 } // namespace quillet

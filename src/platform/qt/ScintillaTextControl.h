@@ -2,19 +2,17 @@
 
 #include "platform/TextControl.h"
 
-#include <Qsci/qsciscintilla.h>
-
-#include <QKeySequence>
-#include <QList>
+class QsciScintilla;
 
 namespace quillet {
 
-// The edit control of a document window: QScintilla driven by raw Scintilla messages, which take
-// and give bytes, so text and positions are exactly the document's bytes.
-class ScintillaTextControl : public QsciScintilla, public TextControl {
-    Q_OBJECT
+// The edit control's operations on a QScintilla editor, done with raw Scintilla messages, which
+// take and give bytes, so text and positions are exactly the document's bytes. The editor is
+// held, not inherited, so its own text and font functions stay as QScintilla made them.
+class ScintillaTextControl : public TextControl {
 public:
-    explicit ScintillaTextControl(QWidget* parent = nullptr);
+    // Gives the editor the designed font.
+    explicit ScintillaTextControl(QsciScintilla& editor);
 
     std::string text() const override;
     void setText(std::string_view text) override;
@@ -32,26 +30,11 @@ public:
     void setFont(const FontSpec& font) override;
     void repaint() override;
 
-    // Leaves these keys to the window's menu shortcuts instead of the control's own commands.
-    void releaseKeys(const QList<QKeySequence>& keys);
-
-signals:
-    void gotFocus();
-    void mouseReleased();
-    // Every change of the text, whether typed or made by a command.
-    void modified();
-    // A key pressed with Ctrl that produced a control character (Ctrl+B gives 2); consumed.
-    void controlCharacter(int code);
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     long clamp(long offset) const;
     void selectBytes(long anchor, long caret);
 
+    QsciScintilla& editor_;
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
 };
 

@@ -1,18 +1,18 @@
 #include "shell/forms/frmMDI.h"
 
+#include "about/forms/about.h"
 #include "booklet/forms/PrintBookletCommand.h"
-#include "edit/ClipboardCommands.h"
-#include "edit/PlainPrinting.h"
 #include "edit/forms/EditingCommands.h"
 #include "html/forms/HtmlCommands.h"
 #include "platform/Files.h"
-#include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
 #include "shell/RecentFiles.h"
+#include "shell/forms/ArrangeWindows.h"
 #include "shell/forms/MenuItems.h"
 #include "shell/forms/ProgramIcon.h"
+#include "shell/forms/ToolWindow.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
 #include "spell/forms/SpellCheck.h"
@@ -31,7 +31,6 @@ namespace quillet {
 
 namespace {
 
-constexpr const char* kFrameCaption = "Quillet for Windows95 v1.05";
 constexpr int kDesignedWidth = 8550;
 constexpr int kDesignedHeight = 4920;
 
@@ -41,7 +40,9 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 
 } // namespace
 
-frmMDI::frmMDI(Platform platform) : platform_(platform), editing_(new EditingCommands(*this)) {
+frmMDI::frmMDI(Platform platform)
+    : platform_(platform), editing_(new EditingCommands(*this, this)),
+      html_(new HtmlCommands(*this, this)) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(kFrameCaption));
     setWindowIcon(icons::program());
@@ -54,17 +55,22 @@ frmMDI::frmMDI(Platform platform) : platform_(platform), editing_(new EditingCom
     mdiArea = new QMdiArea(client);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(128, 128, 128));
+    // Closing the active window activates the one used before it, as the platform's frame does.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     layout->addWidget(mdiArea, 1);
     setCentralWidget(client);
     buildMenus();
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window || windows_.empty())
+        if (window || documentWindows().isEmpty())
             refreshMenuBar();
     });
     resize(twips(kDesignedWidth), twips(kDesignedHeight));
 }
 
 frmMDI::~frmMDI() {
+    // The area announces activations while it is taken down with the frame, whose document
+    // table is gone by then.
+    mdiArea->disconnect(this);
     delete aboutBox_;
 }
 
@@ -93,17 +99,12 @@ void frmMDI::buildToolbar() {
     connect(SSCommand1, &QToolButton::clicked, this, &frmMDI::OpenDocument);
     connect(SSCommand7, &QToolButton::clicked, this, [this] {
         if (frmNotePad* window = activeDocument())
-            Save(*window);
+            window->Save();
     });
-    connect(SSCommand3, &QToolButton::clicked, this,
-            [this] { CutText(activeTextControl(), platform_.clipboard); });
-    connect(SSCommand4, &QToolButton::clicked, this,
-            [this] { CopyText(activeTextControl(), platform_.clipboard); });
-    connect(SSCommand5, &QToolButton::clicked, this,
-            [this] { PasteText(activeTextControl(), platform_.clipboard); });
-    connect(SSCommand6, &QToolButton::clicked, this, [this] {
-        PrintActiveDocument(activeTextControl(), platform_.printer, platform_.messageBox);
-    });
+    connect(SSCommand3, &QToolButton::clicked, editing_, &EditingCommands::cut);
+    connect(SSCommand4, &QToolButton::clicked, editing_, &EditingCommands::copy);
+    connect(SSCommand5, &QToolButton::clicked, editing_, &EditingCommands::paste);
+    connect(SSCommand6, &QToolButton::clicked, editing_, &EditingCommands::print);
 }
 
 void frmMDI::buildMenus() {
@@ -139,49 +140,50 @@ void frmMDI::buildMenus() {
                               QKeySequence(Qt::Key_F1));
 
     connect(mnuFNew, &QAction::triggered, this, &frmMDI::NewDocument);
+    connect(NEWHTMLMDI, &QAction::triggered, html_, &HtmlCommands::NewHtmlDocument);
     connect(mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
     connect(SaveWorkSpaceMenu, &QAction::triggered, this, [this] { saveWorkspace(nullptr); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
-    wireRecentFileItems(mnuRecentFile);
+    for (size_t k = 1; k < mnuRecentFile.size(); ++k)
+        connect(mnuRecentFile[k], &QAction::triggered, this,
+                [this, item = mnuRecentFile[k]] { openRecentFile(recentItemCaption(item)); });
+    connect(mnuOptions, &QMenu::aboutToShow, this,
+            [this] { mnuOToolbar->setChecked(!picToolbar->isHidden()); });
+    connect(mnuOToolbar, &QAction::triggered, this, &frmMDI::ToggleToolbar);
     connect(SystemEditMenu, &QAction::triggered, this,
             [this] { SystemEdit(*this, SystemEditFrom::FrameMenu); });
-    wireFrameHtmlCommands(*this);
-    wireWindowCommands(nullptr);
+    connect(AboutMenu, &QAction::triggered, this, &frmMDI::showAboutBox);
+    connect(QuilletHelp, &QAction::triggered, this, &frmMDI::showHelpContents);
     refreshMenuBar();
 }
 
 void frmMDI::wireDocumentWindow(frmNotePad* window) {
-    connect(window->Text1, &ScintillaTextControl::modified, this,
-            [this, slot = window->slot()] { documents_.setChanged(slot, true); });
-    connect(window->mnuFNew, &QAction::triggered, this, &frmMDI::NewDocument);
-    connect(window->mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
-    connect(window->mnuFClose, &QAction::triggered, window,
-            [window] { subWindowOf(window)->close(); });
-    connect(window->SaveWorkSpaceMenu, &QAction::triggered, this,
+    connect(window, &frmNotePad::newChosen, this, &frmMDI::NewDocument);
+    connect(window, &frmNotePad::openChosen, this, &frmMDI::OpenDocument);
+    connect(window, &frmNotePad::saveWorkspaceChosen, this,
             [this, window] { saveWorkspace(window); });
-    connect(window->mnuFExit, &QAction::triggered, this, &QWidget::close);
-    connect(window->mnuFSave, &QAction::triggered, this, [this, window] { Save(*window); });
-    connect(window->mnuFSaveAs, &QAction::triggered, this, [this, window] { SaveAs(*window); });
-    wireRecentFileItems(window->mnuRecentFile);
-    connect(window->SystemEditMenu, &QAction::triggered, this,
-            [this] { SystemEdit(*this, SystemEditFrom::DocumentMenu); });
-    wireHtmlCommands(*this, *window);
-    wireWindowCommands(window);
-    connect(window->SpellMenu, &QAction::triggered, this, [this] {
+    connect(window, &frmNotePad::exitChosen, this, &QWidget::close);
+    connect(window, &frmNotePad::recentFileChosen, this, &frmMDI::openRecentFile);
+    connect(window, &frmNotePad::printBookletChosen, this,
+            [this, window] { printBooklet(*this, *window); });
+    connect(window, &frmNotePad::spellCheckChosen, this, [this] {
         if (spellCheck_)
             spellCheck_->SpellMenu();
     });
-    editing_->wireDocumentWindow(window);
-    connect(window->PrintBooklet, &QAction::triggered, this,
-            [this, window] { printBooklet(*this, *window); });
-}
-
-void frmMDI::wireRecentFileItems(const RecentFileItems& items) {
-    for (size_t k = 1; k < items.size(); ++k)
-        connect(items[k], &QAction::triggered, this, [this, item = items[k]] {
-            LoadFileIntoDocument(recentItemCaption(item));
-            UpdateRecentFileMenus();
-        });
+    connect(window, &frmNotePad::systemEditChosen, this,
+            [this] { SystemEdit(*this, SystemEditFrom::DocumentMenu); });
+    connect(window, &frmNotePad::optionsMenuOpening, this,
+            [this, window] { window->setToolbarMark(!picToolbar->isHidden()); });
+    connect(window, &frmNotePad::toolbarChosen, this, &frmMDI::ToggleToolbar);
+    connect(window, &frmNotePad::cascadeChosen, this, [this] { cascadeWindows(*mdiArea); });
+    connect(window, &frmNotePad::tileChosen, this, [this] { tileWindows(*mdiArea); });
+    connect(window, &frmNotePad::arrangeIconsChosen, this,
+            [this] { arrangeWindowIcons(*mdiArea); });
+    connect(window, &frmNotePad::aboutChosen, this, &frmMDI::showAboutBox);
+    connect(window, &frmNotePad::helpChosen, this, &frmMDI::showHelpContents);
+    connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
+    editing_->attach(*window);
+    html_->attach(*window);
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
@@ -216,45 +218,50 @@ void frmMDI::startUp(const std::string& commandLine) {
     editing_->search().SearchDirection = kSearchDown;
 }
 
+// A window counts as open from its slot's allocation, once shown, until its close question has
+// let it close.
+bool frmMDI::isOpen(const frmNotePad* window) const {
+    const QMdiSubWindow* sub = window ? subWindowOf(window) : nullptr;
+    return sub && !sub->isHidden() && !documents_.isFree(window->slot());
+}
+
 frmNotePad* frmMDI::activeDocument() const {
     QMdiSubWindow* current = mdiArea->currentSubWindow();
     auto* window = current ? qobject_cast<frmNotePad*>(current->widget()) : nullptr;
-    return window && documentInSlot(window->slot()) == window ? window : nullptr;
+    return isOpen(window) ? window : nullptr;
 }
 
 TextControl* frmMDI::activeTextControl() const {
     frmNotePad* window = activeDocument();
-    return window ? window->Text1 : nullptr;
+    return window ? &window->textControl() : nullptr;
 }
 
 QList<frmNotePad*> frmMDI::documentWindows() const {
     QList<frmNotePad*> open;
-    for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        auto* window = qobject_cast<frmNotePad*>(sub->widget());
-        if (window && documentInSlot(window->slot()) == window)
+    for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto* window = qobject_cast<frmNotePad*>(sub->widget()); isOpen(window))
             open << window;
-    }
     return open;
 }
 
 frmNotePad* frmMDI::documentInSlot(int slot) const {
-    const auto found = windows_.find(slot);
-    return found == windows_.end() ? nullptr : found->second.data();
+    for (frmNotePad* window : documentWindows())
+        if (window->slot() == slot)
+            return window;
+    return nullptr;
 }
 
-void frmMDI::activateDocument(frmNotePad* window) {
-    mdiArea->setActiveSubWindow(subWindowOf(window));
+void frmMDI::activateDocument(frmNotePad& window) {
+    mdiArea->setActiveSubWindow(subWindowOf(&window));
 }
 
 frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::string& filePath) {
-    const int slot = documents_.allocate();
-    auto* window = new frmNotePad(*this, slot);
-    window->Text1->setFont(workspace_.editorFont());
+    auto* window = new frmNotePad(*this, documents_.allocate());
+    window->textControl().setFont(workspace_.editorFont());
     window->setCaption(caption, filePath);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();
-    windows_[slot] = window;
     wireDocumentWindow(window);
     return window;
 }
@@ -263,8 +270,17 @@ void frmMDI::showDocumentWindow(frmNotePad* window) {
     QMdiSubWindow* sub = subWindowOf(window);
     sub->show();
     mdiArea->setActiveSubWindow(sub);
-    window->Text1->setFocus();
+    window->setFocus();
     refreshMenuBar();
+}
+
+frmNotePad& frmMDI::openDocumentWindow(const std::string& caption, const std::string& filePath,
+                                       const std::string& text) {
+    frmNotePad* window = createDocumentWindow(caption, filePath);
+    window->textControl().setText(text);
+    documents_.setChanged(window->slot(), false);
+    showDocumentWindow(window);
+    return *window;
 }
 
 void frmMDI::NewDocument() {
@@ -295,94 +311,26 @@ void frmMDI::OpenDocument() {
 }
 
 void frmMDI::LoadFileIntoDocument(const std::string& path) {
-    frmNotePad* window = nullptr;
+    bool opened = false;
     {
         Hourglass busy(platform_.pointer);
-        window = openFileInWindow(captionForPath(path), path);
-        if (window)
+        if (const Result<std::string> content = readWholeFile(path)) {
+            openDocumentWindow(captionForPath(path), path, *content);
             showDocumentButtons(true, true);
+            opened = true;
+        }
     }
-    if (!window)
+    if (!opened)
         platform_.messageBox.inform(cantOpenMessage(path));
 }
 
-frmNotePad* frmMDI::openFileInWindow(const std::string& caption, const std::string& filePath) {
-    const std::optional<std::string> content = readWholeFile(filePath);
-    if (!content)
-        return nullptr;
-    frmNotePad* window = createDocumentWindow(caption, filePath);
-    window->Text1->setText(*content);
-    documents_.setChanged(window->slot(), false);
-    showDocumentWindow(window);
-    return window;
+void frmMDI::openRecentFile(const std::string& path) {
+    LoadFileIntoDocument(path);
+    UpdateRecentFileMenus();
 }
 
-std::string frmMDI::SaveAsDialog(const std::string& name) {
-    FileDialogRequest request;
-    request.fileName = name;
-    request.filterIndex = 2;
-    return platform_.dialog.showSave(request).value_or(std::string());
-}
-
-bool frmMDI::WriteDocument(frmNotePad& window, const std::string& path) {
-    std::string error;
-    {
-        Hourglass busy(platform_.pointer);
-        error = writeFileAtomically(path, window.Text1->text() + "\r\n");
-    }
-    if (!error.empty()) {
-        platform_.messageBox.show(error, MessageButtons::Ok, MessageIcon::Exclamation,
-                                  kApplicationTitle);
-        return false;
-    }
-    // A window written to its own file keeps its caption: a system file's caption names it as
-    // the system it was made for does, while the real path may differ.
-    if (path != window.filePath())
-        window.setCaption(captionForPath(path), path);
-    documents_.setChanged(window.slot(), false);
-    return true;
-}
-
-void frmMDI::Save(frmNotePad& window) {
-    const std::string path = isUntitled(window.caption()) ? SaveAsDialog("") : window.filePath();
-    if (!path.empty())
-        WriteDocument(window, path);
-}
-
-// A saved window offers its real path: where letter case matters, the caption names no file.
-void frmMDI::SaveAs(frmNotePad& window) {
-    const std::string path =
-        SaveAsDialog(isUntitled(window.caption()) ? "Untitled.txt" : window.filePath());
-    if (path.empty())
-        return;
-    WriteDocument(window, path);
-    RememberRecentFile(path);
-}
-
-// Yes keeps the window open unless its text was written: a cancelled dialog or a failed write
-// would otherwise lose it.
-bool frmMDI::queryUnload(frmNotePad& window) {
-    if (!documents_.changed(window.slot()))
-        return true;
-    const std::string question =
-        "The text in [" + window.caption() + "] has changed.\r\nDo you want to save the changes?";
-    switch (platform_.messageBox.show(question, MessageButtons::YesNoCancel,
-                                      MessageIcon::Exclamation, kFrameCaption)) {
-    case MessageAnswer::Yes: {
-        const std::string path =
-            isUntitled(window.caption()) ? SaveAsDialog("untitled.txt") : window.filePath();
-        return !path.empty() && WriteDocument(window, path);
-    }
-    case MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void frmMDI::unloadDocument(frmNotePad& window) {
+void frmMDI::unloadDocument(const frmNotePad& window) {
     documents_.release(window.slot());
-    windows_.erase(window.slot());
     if (documents_.allClosed()) {
         hideDocumentButtons();
         UpdateRecentFileMenus();
@@ -401,9 +349,8 @@ void frmMDI::UpdateRecentFileMenus() {
     if (entries.empty())
         return;
     showRecentEntries(mnuRecentFile, entries);
-    for (int slot : documents_.slotsInUse())
-        if (frmNotePad* window = documentInSlot(slot))
-            showRecentEntries(window->mnuRecentFile, entries);
+    for (frmNotePad* window : documentWindows())
+        window->showRecentFiles(entries);
 }
 
 void frmMDI::showDocumentButtons(bool save, bool clipboardAndPrint) {
@@ -426,7 +373,7 @@ void frmMDI::refreshMenuBar() {
         bar->addActions(window->menuBarActions());
         return;
     }
-    if (!windows_.empty())
+    if (!documentWindows().isEmpty())
         return;
     bar->addAction(mnuFile->menuAction());
     bar->addAction(mnuOptions->menuAction());
@@ -434,18 +381,35 @@ void frmMDI::refreshMenuBar() {
     bar->addAction(HelpMenu->menuAction());
 }
 
-void frmMDI::saveWorkspace(const frmNotePad* window) {
-    const double frameWidth = width() * kTwipsPerPixel;
-    const double frameHeight = height() * kTwipsPerPixel;
-    const std::string error = window
-                                  ? quillet::saveWorkspace(paths_.SettingsFilePath, frameWidth,
-                                                           frameHeight, window->Text1->font())
-                                  : saveFrameSize(paths_.SettingsFilePath, frameWidth, frameHeight);
-    if (!error.empty())
-        platform_.messageBox.show(error, MessageButtons::Ok, MessageIcon::Exclamation,
-                                  kApplicationTitle);
+void frmMDI::ToggleToolbar(bool shown) {
+    mnuOToolbar->setChecked(shown);
+    picToolbar->setVisible(shown);
 }
 
+void frmMDI::saveWorkspace(frmNotePad* window) {
+    const double frameWidth = width() * kTwipsPerPixel;
+    const double frameHeight = height() * kTwipsPerPixel;
+    const Result<> saved = window
+                               ? quillet::saveWorkspace(paths_.SettingsFilePath, frameWidth,
+                                                        frameHeight, window->textControl().font())
+                               : saveFrameSize(paths_.SettingsFilePath, frameWidth, frameHeight);
+    if (!saved)
+        platform_.messageBox.show(saved.error().description(), MessageButtons::Ok,
+                                  MessageIcon::Exclamation, kApplicationTitle);
+}
+
+void frmMDI::showAboutBox() {
+    hide();
+    aboutBox_ = new about(*this);
+    aboutBox_->show();
+}
+
+void frmMDI::showHelpContents() {
+    platform_.dialog.showHelp(paths_.HelpFilePath, "CONTENTS");
+}
+
+// Every window is asked before any closes, so that a Cancel keeps them all; the windows then
+// close through their own close, which asks nothing more: each text has been written or given up.
 void frmMDI::closeEvent(QCloseEvent* event) {
     if (ending_) {
         event->accept();
@@ -453,20 +417,22 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     }
     const QList<frmNotePad*> open = documentWindows();
     for (frmNotePad* window : open)
-        if (!queryUnload(*window)) {
+        if (!window->QueryUnload()) {
             event->ignore();
             return;
         }
-    for (frmNotePad* window : open) {
-        window->setQueried(true);
-        subWindowOf(window)->close();
-    }
+    for (frmNotePad* window : open)
+        documents_.setChanged(window->slot(), false);
+    mdiArea->closeAllSubWindows();
     event->accept();
     endProgram();
 }
 
+// Ending the program discards every dialog still loaded; a running booklet job stops first.
 void frmMDI::endProgram() {
     ending_ = true;
+    for (ToolWindow* dialog : findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly))
+        dialog->close();
     hide();
     emit ended();
 }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "platform/Platform.h"
-#include "shell/DocumentTable.h"
-#include "shell/ProgramPaths.h"
 #include "shell/SettingsFile.h"
+#include "shell/forms/DocumentHost.h"
 #include "shell/forms/RecentFileItems.h"
 
 #include <QMainWindow>
 #include <QPointer>
-
-#include <array>
-#include <map>
 
 class QMdiArea;
 class QToolButton;
@@ -18,13 +13,13 @@ class QToolButton;
 namespace quillet {
 
 class EditingCommands;
-class frmNotePad;
+class HtmlCommands;
 class SpellCheck;
-class TextControl;
 
 // The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
-// active document window. Its start-up runs the program's start.
-class frmMDI : public QMainWindow {
+// active document window. Its start-up runs the program's start. It is the one place that knows
+// every feature: it builds them and connects the menus to them.
+class frmMDI : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
     explicit frmMDI(Platform platform);
@@ -33,67 +28,64 @@ public:
     // The start-up sequence; commandLine is the text after the program's name.
     void startUp(const std::string& commandLine);
 
-    Platform& platform() { return platform_; }
-    const ProgramPaths& paths() const { return paths_; }
-    const Workspace& workspace() const { return workspace_; }
-    DocumentTable& documents() { return documents_; }
-    // The Spell Checker, made hidden at start-up.
-    SpellCheck* spellChecker() const { return spellCheck_; }
-    EditingCommands& editing() { return *editing_; }
+    Platform& platform() override { return platform_; }
+    const ProgramPaths& paths() const override { return paths_; }
+    QWidget& frameWindow() override { return *this; }
+    DocumentTable& documents() override { return documents_; }
+    frmNotePad* activeDocument() const override;
+    TextControl* activeTextControl() const override;
+    QList<frmNotePad*> documentWindows() const override;
+    void activateDocument(frmNotePad& window) override;
+    frmNotePad& openDocumentWindow(const std::string& caption, const std::string& filePath,
+                                   const std::string& text) override;
+    void showDocumentButtons(bool save, bool clipboardAndPrint) override;
+    void RememberRecentFile(const std::string& path) override;
 
-    // The active document window and its edit control, looked up anew at every call.
-    frmNotePad* activeDocument() const;
-    TextControl* activeTextControl() const;
-    // Open document windows in the order they were opened.
-    QList<frmNotePad*> documentWindows() const;
+    // The open document window in the slot, or null.
     frmNotePad* documentInSlot(int slot) const;
-    void activateDocument(frmNotePad* window);
-
-    // Takes a slot and makes its window with the caption, loaded with the editor font but not
-    // shown yet. filePath is the real path of a file whose caption is in capitals.
-    frmNotePad* createDocumentWindow(const std::string& caption, const std::string& filePath = {});
-    // Shows a created window and makes it the active one.
-    void showDocumentWindow(frmNotePad* window);
 
     void NewDocument();
     void OpenDocument();
+    // Reads the whole file into a new window captioned with its path in capitals; a file that
+    // cannot be read in full opens no window and is reported.
     void LoadFileIntoDocument(const std::string& path);
-    // Reads the whole file at filePath into a new window with the caption, unchanged, and shows
-    // it; null, and nothing changed, when the file cannot be read in full.
-    frmNotePad* openFileInWindow(const std::string& caption, const std::string& filePath);
 
-    // Asks for a path with the Save As dialog, offering name; "" when cancelled.
-    std::string SaveAsDialog(const std::string& name);
-    // Writes the window's text and one CR LF to path. On success the caption becomes the path in
-    // capitals and the window is unchanged; on failure the user is told and nothing changes.
-    bool WriteDocument(frmNotePad& window, const std::string& path);
-    // Writes to the window's own file, asking for a path first when it was never saved.
-    void Save(frmNotePad& window);
-    // Asks for a path and writes there; the path enters the recent list.
-    void SaveAs(frmNotePad& window);
+signals:
+    // The program is over: the frame has closed, or Exit ended it at once.
+    void ended();
 
-    // The close question of a document window: true lets it close.
-    bool queryUnload(frmNotePad& window);
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    // Takes a slot and makes its window with the caption, loaded with the editor font, hidden.
+    frmNotePad* createDocumentWindow(const std::string& caption, const std::string& filePath = {});
+    // Shows a created window and makes it the active one.
+    void showDocumentWindow(frmNotePad* window);
+    void wireDocumentWindow(frmNotePad* window);
+    bool isOpen(const frmNotePad* window) const;
     // A document window has closed: its slot is free again.
-    void unloadDocument(frmNotePad& window);
-
-    // Adds the path to the recent list unless the frame's menu shows it already, then refreshes.
-    void RememberRecentFile(const std::string& path);
+    void unloadDocument(const frmNotePad& window);
+    void openRecentFile(const std::string& path);
     // Shows the stored list in the recent items of the frame and of every open document window.
     void UpdateRecentFileMenus();
-
-    // Shows the Save button and, separately, Cut, Copy, Paste and Print; never hides them.
-    void showDocumentButtons(bool save, bool clipboardAndPrint);
-
-    // The Toolbar item of window's Options menu (the frame's own when window is null) was chosen
-    // and, being a checkable item, has turned its check mark over: the toolbar follows it.
-    void ToggleToolbar(frmNotePad* window);
-    // Full frame width, one above the other, leaving the icons' rows at the bottom free.
-    void tileDocumentWindows();
-    void arrangeIcons();
+    void refreshMenuBar();
+    void hideDocumentButtons();
+    // The Toolbar item of an Options menu was chosen and now carries the mark shown.
+    void ToggleToolbar(bool shown);
+    void saveWorkspace(frmNotePad* window);
     // Hides the frame and shows the About box, which shows the frame again when it closes.
     void showAboutBox();
     void showHelpContents();
+    void endProgram();
+
+    Platform platform_;
+    ProgramPaths paths_;
+    Workspace workspace_;
+    DocumentTable documents_;
+    bool ending_ = false;
 
     QWidget* picToolbar;
     QToolButton* SSCommand1; // Open
@@ -121,37 +113,10 @@ public:
 
     QMdiArea* mdiArea;
 
-    // The saved document file that the Print Booklet dialog prints.
-    std::string BookletPath;
-
-signals:
-    // The program is over: the frame has closed, or Exit ended it at once.
-    void ended();
-    // The edit control of a document window got the focus.
-    void documentTextFocused();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildToolbar();
-    void buildMenus();
-    void wireDocumentWindow(frmNotePad* window);
-    void wireWindowCommands(frmNotePad* window);
-    void wireRecentFileItems(const RecentFileItems& items);
-    void refreshMenuBar();
-    void hideDocumentButtons();
-    void saveWorkspace(const frmNotePad* window);
-    void endProgram();
-
-    Platform platform_;
-    ProgramPaths paths_;
-    Workspace workspace_;
-    DocumentTable documents_;
-    std::map<int, QPointer<frmNotePad>> windows_;
-    SpellCheck* spellCheck_ = nullptr;
     EditingCommands* editing_;
-    bool ending_ = false;
+    HtmlCommands* html_;
+    // Made hidden at start-up; it lives until the program ends.
+    SpellCheck* spellCheck_ = nullptr;
     QPointer<QWidget> aboutBox_;
 };
 

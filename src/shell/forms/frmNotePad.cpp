@@ -1,29 +1,38 @@
 #include "shell/forms/frmNotePad.h"
 
+#include "platform/Files.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/ScintillaTextControl.h"
+#include "platform/qt/ScintillaEditor.h"
 #include "shell/Captions.h"
+#include "shell/FileModule.h"
+#include "shell/forms/DocumentHost.h"
 #include "shell/forms/MenuItems.h"
-#include "shell/forms/frmMDI.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
 
 namespace quillet {
 
-frmNotePad::frmNotePad(frmMDI& frame, int slot) : frame_(frame), slot_(slot) {
-    Text1 = new ScintillaTextControl(this);
+frmNotePad::frmNotePad(DocumentHost& host, int slot)
+    : host_(host), slot_(slot), Text1(new ScintillaEditor(this)), text_(*Text1) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(rect());
     setFocusProxy(Text1);
     buildMenus();
-    Text1->releaseKeys(menuShortcuts());
-    connect(Text1, &ScintillaTextControl::controlCharacter, this,
-            &frmNotePad::popUpForControlCharacter);
+    buildHtmlMenu();
+    QList<QKeySequence> shortcuts;
+    for (const QMenu* menu : findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty())
+                shortcuts << action->shortcut();
+    Text1->releaseKeys(shortcuts);
+    connect(Text1, &ScintillaEditor::controlCharacter, this, &frmNotePad::popUpForControlCharacter);
+    connect(Text1, &ScintillaEditor::gotFocus, this, &frmNotePad::textFocused);
+    connect(Text1, &ScintillaEditor::textChanged, this,
+            [this] { host_.documents().setChanged(slot_, true); });
     setCaption("Untitled");
 }
 
@@ -100,22 +109,71 @@ void frmNotePad::buildMenus() {
     QLHelp =
         addMenuItem(HelpMenu, "QLHelp", QStringLiteral("Quillet Help"), QKeySequence(Qt::Key_F1));
 
+    // The window's own commands.
+    connect(mnuFClose, &QAction::triggered, this, &frmNotePad::closeWindow);
+    connect(mnuFSave, &QAction::triggered, this, [this] { Save(); });
+    connect(mnuFSaveAs, &QAction::triggered, this, &frmNotePad::SaveAs);
+
+    // The commands others carry out.
+    const std::pair<QAction*, void (frmNotePad::*)()> announced[] = {
+        {mnuFNew, &frmNotePad::newChosen},
+        {NEWHTMLMM, &frmNotePad::newHtmlChosen},
+        {mnuFOpen, &frmNotePad::openChosen},
+        {SaveWorkSpaceMenu, &frmNotePad::saveWorkspaceChosen},
+        {PrintText, &frmNotePad::printChosen},
+        {PrintBooklet, &frmNotePad::printBookletChosen},
+        {PrintSetup, &frmNotePad::printSetupChosen},
+        {mnuFExit, &frmNotePad::exitChosen},
+        {mnuECut, &frmNotePad::cutChosen},
+        {mnuECopy, &frmNotePad::copyChosen},
+        {mnuEPaste, &frmNotePad::pasteChosen},
+        {mnuEDelete, &frmNotePad::deleteChosen},
+        {mnuESelectAll, &frmNotePad::selectAllChosen},
+        {mnuSFind, &frmNotePad::findChosen},
+        {mnuSFindNext, &frmNotePad::findNextChosen},
+        {SpellMenu, &frmNotePad::spellCheckChosen},
+        {SystemEditMenu, &frmNotePad::systemEditChosen},
+        {SystemMenu, &frmNotePad::systemFontChosen},
+        {mnuWCascade, &frmNotePad::cascadeChosen},
+        {mnuWTile, &frmNotePad::tileChosen},
+        {mnuWArrange, &frmNotePad::arrangeIconsChosen},
+        {AboutQL, &frmNotePad::aboutChosen},
+        {QLHelp, &frmNotePad::helpChosen},
+    };
+    for (const auto& [action, signal] : announced)
+        connect(action, &QAction::triggered, this, signal);
+    for (size_t k = 1; k < mnuRecentFile.size(); ++k)
+        connect(mnuRecentFile[k], &QAction::triggered, this, [this, item = mnuRecentFile[k]] {
+            emit recentFileChosen(recentItemCaption(item));
+        });
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmNotePad::optionsMenuOpening);
+    connect(mnuOToolbar, &QAction::triggered, this, &frmNotePad::toolbarChosen);
+    // A checkable item turns its own mark over when chosen; the command decides both marks.
+    connect(ArialMenu, &QAction::triggered, this, [this](bool checked) {
+        ArialMenu->setChecked(!checked);
+        emit selectFontChosen();
+    });
+}
+
+// The popup's clipboard items are the Edit menu's own commands.
+void frmNotePad::buildHtmlMenu() {
     mnuHTML = new QMenu(QStringLiteral("HtmlEdit"), this);
     mnuHTML->setObjectName(QStringLiteral("mnuHTML"));
+    const std::pair<const char*, QAction*> clipboardItems[] = {
+        {"HTMLCut", mnuECut}, {"HTMLCopy", mnuECopy}, {"HTMLPaste", mnuEPaste}};
+    for (const auto& [name, editItem] : clipboardItems)
+        connect(addMenuItem(mnuHTML, name, editItem->text()), &QAction::triggered, editItem,
+                &QAction::trigger);
+    mnuHTML->addSeparator()->setObjectName(QStringLiteral("nul24"));
+}
+
+void frmNotePad::addHtmlItems(const QList<QAction*>& items) {
+    mnuHTML->addActions(items);
 }
 
 QList<QAction*> frmNotePad::menuBarActions() const {
     return {mnuFile->menuAction(),    mnuEdit->menuAction(),   ToolsMenu->menuAction(),
             mnuOptions->menuAction(), mnuWindow->menuAction(), HelpMenu->menuAction()};
-}
-
-QList<QKeySequence> frmNotePad::menuShortcuts() const {
-    QList<QKeySequence> keys;
-    for (const QMenu* menu : findChildren<QMenu*>())
-        for (const QAction* action : menu->actions())
-            if (!action->shortcut().isEmpty())
-                keys << action->shortcut();
-    return keys;
 }
 
 void frmNotePad::setCaption(const std::string& caption, const std::string& filePath) {
@@ -128,6 +186,75 @@ QMenu* frmNotePad::controlBMenu() const {
     return isHtmlCaption(caption_) ? mnuHTML : mnuEdit;
 }
 
+void frmNotePad::showRecentFiles(const std::vector<std::string>& entries) {
+    showRecentEntries(mnuRecentFile, entries);
+}
+
+void frmNotePad::setToolbarMark(bool shown) {
+    mnuOToolbar->setChecked(shown);
+}
+
+void frmNotePad::setFontMarks(bool selectFont, bool systemFont) {
+    ArialMenu->setChecked(selectFont);
+    SystemMenu->setChecked(systemFont);
+}
+
+std::optional<std::string> frmNotePad::Save() {
+    const std::string path =
+        isUntitled(caption_) ? SaveAsDialog(host_.platform().dialog, "") : filePath();
+    if (!path.empty() && !WriteDocument(path))
+        return std::nullopt;
+    return path;
+}
+
+// A saved window offers its real path: where letter case matters, the caption names no file.
+void frmNotePad::SaveAs() {
+    const std::string path =
+        SaveAsDialog(host_.platform().dialog, isUntitled(caption_) ? "Untitled.txt" : filePath());
+    if (path.empty())
+        return;
+    WriteDocument(path);
+    host_.RememberRecentFile(path);
+}
+
+bool frmNotePad::WriteDocument(const std::string& path) {
+    Platform& platform = host_.platform();
+    Result<> written;
+    {
+        Hourglass busy(platform.pointer);
+        written = writeFileAtomically(path, text_.text() + "\r\n");
+    }
+    if (!written) {
+        platform.messageBox.show(written.error().description(), MessageButtons::Ok,
+                                 MessageIcon::Exclamation, kApplicationTitle);
+        return false;
+    }
+    // A window written to its own file keeps its caption: a system file's caption names it as
+    // the system it was made for does, while the real path may differ.
+    if (path != filePath())
+        setCaption(captionForPath(path), path);
+    host_.documents().setChanged(slot_, false);
+    return true;
+}
+
+bool frmNotePad::QueryUnload() {
+    if (!host_.documents().changed(slot_))
+        return true;
+    switch (host_.platform().messageBox.show(closeQuestion(caption_), MessageButtons::YesNoCancel,
+                                             MessageIcon::Exclamation, kFrameCaption)) {
+    case MessageAnswer::Yes: {
+        const std::string path = isUntitled(caption_)
+                                     ? SaveAsDialog(host_.platform().dialog, "untitled.txt")
+                                     : filePath();
+        return !path.empty() && WriteDocument(path);
+    }
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The control swallows the character, so Ctrl+B never reaches the text.
 void frmNotePad::popUpForControlCharacter(int code) {
     if (code == 2)
@@ -138,7 +265,7 @@ void frmNotePad::popUpForControlCharacter(int code) {
 void frmNotePad::refreshWindowList() {
     qDeleteAll(windowListActions_);
     windowListActions_.clear();
-    const QList<frmNotePad*> windows = frame_.documentWindows();
+    const QList<frmNotePad*> windows = host_.documentWindows();
     if (windows.isEmpty())
         return;
     windowListActions_ << mnuFile->addSeparator();
@@ -147,28 +274,33 @@ void frmNotePad::refreshWindowList() {
         QAction* item = mnuFile->addAction(QStringLiteral("&%1 %2").arg(number++).arg(
             window->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"))));
         item->setCheckable(true);
-        item->setChecked(window == frame_.activeDocument());
+        item->setChecked(window == host_.activeDocument());
         connect(item, &QAction::triggered, this, [this, target = QPointer<frmNotePad>(window)] {
             if (target)
-                frame_.activateDocument(target);
+                host_.activateDocument(*target);
         });
         windowListActions_ << item;
     }
 }
 
+void frmNotePad::closeWindow() {
+    QWidget* frame = parentWidget();
+    (frame ? frame : this)->close();
+}
+
 void frmNotePad::closeEvent(QCloseEvent* event) {
-    if (!queried_ && !frame_.queryUnload(*this)) {
+    if (!QueryUnload()) {
         event->ignore();
         return;
     }
     event->accept();
-    frame_.unloadDocument(*this);
+    emit unloaded();
 }
 
 void frmNotePad::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const QWidget* window = parentWidget();
-    if ((window && window->isMinimized()) || height() == 0)
+    const QWidget* frame = parentWidget();
+    if ((frame && frame->isMinimized()) || height() == 0)
         return;
     Text1->hide();
     Text1->setGeometry(rect());

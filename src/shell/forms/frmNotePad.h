@@ -1,25 +1,30 @@
 #pragma once
 
+#include "platform/qt/ScintillaTextControl.h"
 #include "shell/forms/RecentFileItems.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QWidget>
 
-#include <array>
+#include <optional>
 #include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
 
 namespace quillet {
 
-class frmMDI;
-class ScintillaTextControl;
+class DocumentHost;
+class ScintillaEditor;
 
 // A document window: one text in its edit control Text1, with the window's own menu bar, which
-// the frame shows while the window is active.
+// the frame shows while the window is active. The window keeps its document's life: saving,
+// the close question and closing. Every other command of its menus is announced by a signal,
+// which the frame connects to the feature that carries it out.
 class frmNotePad : public QWidget {
     Q_OBJECT
 public:
-    frmNotePad(frmMDI& frame, int slot);
+    frmNotePad(DocumentHost& host, int slot);
 
     // The slot of the document table; Tag is its decimal text.
     int slot() const { return slot_; }
@@ -30,16 +35,95 @@ public:
     const std::string& filePath() const { return filePath_.empty() ? caption_ : filePath_; }
     void setCaption(const std::string& caption, const std::string& filePath = {});
 
+    // The edit control Text1.
+    TextControl& textControl() { return text_; }
+
+    // Save: writes to the window's own file, asking for a path first when it was never saved.
+    // Returns where the text went: the path written, "" when the Save As dialog was cancelled,
+    // nullopt when the write failed (the user has been told why).
+    std::optional<std::string> Save();
+    // Save As: asks for a path and writes there; the path enters the recent list even when the
+    // write fails.
+    void SaveAs();
+    // Writes the text and one CR LF to path. On success the caption becomes the path in capitals
+    // and the window is unchanged; on failure the user is told and nothing changes.
+    bool WriteDocument(const std::string& path);
+    // The close question of a changed window: true lets it close. Yes keeps the window open unless
+    // its text was written, as a cancelled dialog or a failed write would otherwise lose it.
+    bool QueryUnload();
+
     // The menus the frame's menu bar shows for this window.
     QList<QAction*> menuBarActions() const;
-    // Every action that has a shortcut, so the edit control leaves those keys alone.
-    QList<QKeySequence> menuShortcuts() const;
     // The popup that Ctrl+B opens: HtmlEdit in an HTML document, else the Edit menu.
     QMenu* controlBMenu() const;
-    // Set when the close question has let this window close, so it is not asked twice.
-    void setQueried(bool queried) { queried_ = queried; }
+    // Adds the HTML commands' items to the HtmlEdit popup, after its clipboard items.
+    void addHtmlItems(const QList<QAction*>& items);
+    // Shows the entries in the recent-file items of the File menu.
+    void showRecentFiles(const std::vector<std::string>& entries);
+    // The check mark of the Options menu's Toolbar item.
+    void setToolbarMark(bool shown);
+    // The check marks of the Font menu's Select Font and System Font items.
+    void setFontMarks(bool selectFont, bool systemFont);
 
-    ScintillaTextControl* Text1;
+signals:
+    void newChosen();
+    void newHtmlChosen();
+    void openChosen();
+    void saveWorkspaceChosen();
+    void printChosen();
+    void printBookletChosen();
+    void printSetupChosen();
+    void exitChosen();
+    void recentFileChosen(const std::string& path);
+
+    void cutChosen();
+    void copyChosen();
+    void pasteChosen();
+    void deleteChosen();
+    void selectAllChosen();
+    void findChosen();
+    void findNextChosen();
+
+    void spellCheckChosen();
+    void systemEditChosen();
+
+    // The Options menu is opening: its Toolbar mark is to be set to the toolbar's state.
+    void optionsMenuOpening();
+    // The Toolbar item was chosen and now carries the mark shown.
+    void toolbarChosen(bool shown);
+    void selectFontChosen();
+    void systemFontChosen();
+
+    void cascadeChosen();
+    void tileChosen();
+    void arrangeIconsChosen();
+
+    void aboutChosen();
+    void helpChosen();
+
+    // The edit control got the focus.
+    void textFocused();
+    // The close question let the window close: its slot is to be freed.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildHtmlMenu();
+    void refreshWindowList();
+    void popUpForControlCharacter(int code);
+    // Closes the window as its close box does.
+    void closeWindow();
+
+    DocumentHost& host_;
+    int slot_;
+    std::string caption_;
+    std::string filePath_;
+    ScintillaEditor* Text1;
+    ScintillaTextControl text_;
 
     QMenu* mnuFile;
     QAction* mnuFNew;
@@ -86,20 +170,6 @@ public:
     // Shown only as a popup menu, never in the menu bar.
     QMenu* mnuHTML;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void buildMenus();
-    void refreshWindowList();
-    void popUpForControlCharacter(int code);
-
-    frmMDI& frame_;
-    int slot_;
-    std::string caption_;
-    std::string filePath_;
-    bool queried_ = false;
     QList<QAction*> windowListActions_;
 };
 

@@ -3,9 +3,8 @@
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
-#include "shell/forms/frmMDI.h"
+#include "shell/forms/DocumentHost.h"
 
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,16 +26,13 @@ constexpr qint64 kPassSliceMs = 10;
 
 } // namespace
 
-SpellCheck::SpellCheck(frmMDI& frame)
-    : QWidget(&frame,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      frame_(frame),
-      load_(std::make_unique<LoadDictionary>(dictionary_, frame.paths().DictionaryFilePath)),
-      pass_(dictionary_, frame.paths().DictionaryFilePath,
-            [&frame] { return frame.activeTextControl(); }) {
-    setObjectName(QStringLiteral("SpellCheck"));
-    setWindowTitle(QStringLiteral("Spell Checker"));
-    setFixedSize(twips(kWidth), twips(kHeight));
+SpellCheck::SpellCheck(DocumentHost& host)
+    : ToolWindow(host.frameWindow(), "SpellCheck", QStringLiteral("Spell Checker"), kWidth, kHeight,
+                 Topmost::No),
+      frame_(host.frameWindow()),
+      load_(std::make_unique<LoadDictionary>(dictionary_, host.paths().DictionaryFilePath)),
+      pass_(dictionary_, host.paths().DictionaryFilePath,
+            [&host] { return host.activeTextControl(); }) {
 
     Label1 = new QLabel(QStringLiteral("Loading Dictionary..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -103,9 +99,7 @@ void SpellCheck::SpellMenu() {
     else
         centreOnScreen(this);
     setTopmost(true);
-    show();
-    raise();
-    activateWindow();
+    bringToFront();
 }
 
 void SpellCheck::setTopmost(bool topmost) {
@@ -115,10 +109,6 @@ void SpellCheck::setTopmost(bool topmost) {
     const QPoint at = pos();
     setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     move(at);
-}
-
-void SpellCheck::closeEvent(QCloseEvent* event) {
-    event->ignore();
 }
 
 void SpellCheck::cmdStart_Click() {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "shell/forms/ToolWindow.h"
 #include "spell/Dictionary.h"
 #include "spell/LoadDictionary.h"
 #include "spell/SpellCheckPass.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -15,15 +14,15 @@ class QTimer;
 
 namespace quillet {
 
-class frmMDI;
+class DocumentHost;
 
 // The Spell Checker: a small tool window that owns the dictionary and runs check passes over
 // the active document window. It is made hidden at start-up, loads the word list, and lives
 // until the program ends; its close box does nothing, Exit hides it.
-class SpellCheck : public QWidget {
+class SpellCheck : public ToolWindow {
     Q_OBJECT
 public:
-    explicit SpellCheck(frmMDI& frame);
+    explicit SpellCheck(DocumentHost& host);
     ~SpellCheck() override;
 
     // The Tools menu's Spell Check: just above the frame (centred when the frame is near the
@@ -34,16 +33,8 @@ public:
     bool loaded() const { return !load_; }
     SpellCheckPass::State passState() const { return pass_.state(); }
 
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QPushButton* cmdAdd;
-    QPushButton* cmdChange;
-    QPushButton* cmdIgnore;
-    QPushButton* cmdStart;
-    QPushButton* cmdExit;
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool mayClose() override { return false; }
 
 private:
     void loadStep();
@@ -62,13 +53,20 @@ private:
     void cmdAdd_Click();
     void cmdExit_Click();
 
-    frmMDI& frame_;
+    QWidget& frame_;
     Dictionary dictionary_;
     std::unique_ptr<LoadDictionary> load_;
     SpellCheckPass pass_;
     QTimer* loadTimer_;
     QTimer* passTimer_;
     QString shownWord_;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* cmdAdd;
+    QPushButton* cmdChange;
+    QPushButton* cmdIgnore;
+    QPushButton* cmdStart;
+    QPushButton* cmdExit;
 };
 
 } // namespace quillet

@@ -1,28 +1,32 @@
 #include "sysedit/forms/SystemEdit.h"
 
+#include "platform/Files.h"
 #include "shell/FileModule.h"
-#include "shell/forms/frmMDI.h"
+#include "shell/forms/DocumentHost.h"
 #include "sysedit/SystemFiles.h"
 
 #include <string>
 
 namespace quillet {
 
-void SystemEdit(frmMDI& frame, SystemEditFrom from) {
-    Platform& platform = frame.platform();
+void SystemEdit(DocumentHost& host, SystemEditFrom from) {
+    Platform& platform = host.platform();
     bool opened = false;
     std::string failed;
     {
         Hourglass busy(platform.pointer);
         for (const char* listed : kSystemFiles) {
-            if (!frame.openFileInWindow(listed, platform.directory.mapDrivePath(listed))) {
+            const std::string path = platform.directory.mapDrivePath(listed);
+            const Result<std::string> content = readWholeFile(path);
+            if (!content) {
                 failed = listed;
                 break;
             }
+            host.openDocumentWindow(listed, path, *content);
             opened = true;
         }
         if (opened)
-            frame.showDocumentButtons(from == SystemEditFrom::FrameMenu, true);
+            host.showDocumentButtons(from == SystemEditFrom::FrameMenu, true);
     }
     if (!failed.empty())
         platform.messageBox.inform(cantOpenMessage(failed));

@@ -2,7 +2,7 @@
 
 namespace quillet {
 
-class frmMDI;
+class DocumentHost;
 
 // The frame's menu is used while no document window is open, so it shows the Save button too;
 // a document window's menu leaves Save as it is.
@@ -10,6 +10,6 @@ enum class SystemEditFrom { FrameMenu, DocumentMenu };
 
 // Opens each system file in a window of its own, captioned as listed and read from where the
 // drive path maps to, and stops at the first file that cannot be read in full.
-void SystemEdit(frmMDI& frame, SystemEditFrom from);
+void SystemEdit(DocumentHost& host, SystemEditFrom from);
 
 } // namespace quillet

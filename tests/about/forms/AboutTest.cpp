@@ -2,6 +2,7 @@
 
 #include "platform/qt/Twips.h"
 #include "shell/forms/ProgramIcon.h"
+#include "support/Controls.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,11 @@ class AboutBox : public ::testing::Test {
 protected:
     AboutBox() { frame.setWindowIcon(icons::program()); }
 
+    template <class Control> static Control& control(const about& box, const char* name) {
+        return testing::child<Control>(&box, name);
+    }
+    static QLabel& label(const about& box, const char* name) { return control<QLabel>(box, name); }
+
     QWidget frame;
 };
 
@@ -32,16 +38,17 @@ bool isBlack(const QImage& image) {
 
 TEST_F(AboutBox, BannerStartsBlankThenRunsOneToThirteenAndRound) {
     about box(frame);
+    QLabel& banner = label(box, "Picture2");
     EXPECT_EQ(box.BannerFrame(), 0);
-    EXPECT_TRUE(box.Picture2->pixmap().isNull());
-    EXPECT_TRUE(isBlack(box.Picture2->grab().toImage()));
-    EXPECT_TRUE(box.Timer1->isActive());
-    EXPECT_EQ(box.Timer1->interval(), 150);
+    EXPECT_TRUE(banner.pixmap().isNull());
+    EXPECT_TRUE(isBlack(banner.grab().toImage()));
+    EXPECT_TRUE(control<QTimer>(box, "Timer1").isActive());
+    EXPECT_EQ(control<QTimer>(box, "Timer1").interval(), 150);
 
     for (int expected = 1; expected <= 13; ++expected) {
         box.Timer1_Timer();
         EXPECT_EQ(box.BannerFrame(), expected);
-        EXPECT_EQ(box.Picture2->pixmap().cacheKey(), box.Picture1(expected).cacheKey());
+        EXPECT_EQ(banner.pixmap().cacheKey(), box.Picture1(expected).cacheKey());
     }
     box.Timer1_Timer();
     EXPECT_EQ(box.BannerFrame(), 1);
@@ -50,8 +57,7 @@ TEST_F(AboutBox, BannerStartsBlankThenRunsOneToThirteenAndRound) {
 TEST_F(AboutBox, TheTimerItselfAdvancesTheBanner) {
     about box(frame);
     box.show();
-    QTest::qWait(400);
-    EXPECT_GE(box.BannerFrame(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&box] { return box.BannerFrame() >= 1; }));
 }
 
 TEST_F(AboutBox, BannerFramesAreRedLetteringOnBlackTurningOver) {
@@ -88,22 +94,25 @@ TEST_F(AboutBox, ControlsStandWhereTheyAreDesignedAndTheBoxIsCentred) {
     EXPECT_EQ(box.size(), QSize(366, 407));
     const QRect screen = QApplication::primaryScreen()->geometry();
     EXPECT_EQ(box.pos(), QPoint((screen.width() - 366) / 2, (screen.height() - 407) / 2));
-    EXPECT_EQ(box.Picture2->geometry(), twipsRect(360, 1440, 4815, 615));
-    EXPECT_EQ(box.Label12->text(), "Version 1.05");
-    EXPECT_EQ(box.Label12->geometry(), twipsRect(0, 2760, 5535, 255));
-    EXPECT_EQ(box.Label10->text(), "Please direct any comments or suggestions to");
-    EXPECT_EQ(box.Label1->text() + box.Label4->text() + box.Label5->text(),
+    EXPECT_EQ(label(box, "Picture2").geometry(), twipsRect(360, 1440, 4815, 615));
+    EXPECT_EQ(label(box, "Label12").text(), "Version 1.05");
+    EXPECT_EQ(label(box, "Label12").geometry(), twipsRect(0, 2760, 5535, 255));
+    EXPECT_EQ(label(box, "Label10").text(), "Please direct any comments or suggestions to");
+    EXPECT_EQ(label(box, "Label1").text() + label(box, "Label4").text() +
+                  label(box, "Label5").text(),
               "Quillet for Windows95");
-    EXPECT_EQ(box.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_EQ(box.Label5->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(box.Label11->palette().color(QPalette::WindowText), QColor(255, 255, 192));
-    EXPECT_EQ(box.Label1->font().pointSizeF(), 12);
-    EXPECT_TRUE(box.Label1->font().bold());
-    EXPECT_EQ(box.SSCommand1->text(), "Well all righty then...");
-    EXPECT_EQ(box.SSCommand1->geometry(), twipsRect(1320, 5640, 2895, 375));
-    EXPECT_TRUE((box.Label2->text() + " " + box.Label3->text()).contains("the Quillet project"));
-    EXPECT_TRUE(box.Label11->text().contains("the Quillet project"));
-    EXPECT_FALSE(box.Picture3->pixmap().isNull());
+    EXPECT_EQ(label(box, "Label4").palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(label(box, "Label5").palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label(box, "Label11").palette().color(QPalette::WindowText), QColor(255, 255, 192));
+    EXPECT_EQ(label(box, "Label1").font().pointSizeF(), 12);
+    EXPECT_TRUE(label(box, "Label1").font().bold());
+    const QPushButton& button = control<QPushButton>(box, "SSCommand1");
+    EXPECT_EQ(button.text(), "Well all righty then...");
+    EXPECT_EQ(button.geometry(), twipsRect(1320, 5640, 2895, 375));
+    EXPECT_TRUE((label(box, "Label2").text() + " " + label(box, "Label3").text())
+                    .contains("the Quillet project"));
+    EXPECT_TRUE(label(box, "Label11").text().contains("the Quillet project"));
+    EXPECT_FALSE(label(box, "Picture3").pixmap().isNull());
 }
 
 TEST_F(AboutBox, ClosingStopsTheBannerAndShowsTheFrame) {

@@ -1,6 +1,6 @@
 #include "booklet/forms/BookPrint.h"
-#include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
+#include "shell/forms/ToolWindow.h"
 #include "support/ExpectedBooklet.h"
 #include "support/FormFixture.h"
 
@@ -35,22 +35,37 @@ protected:
         return active();
     }
 
+    // The loaded dialog, or null.
+    BookPrint* loaded() { return ToolWindow::loadedIn<BookPrint>(frame()); }
+
     // The five-page document, opened with its dialog showing.
     BookPrint* fivePagesReady() {
         const std::string& content = document.content;
         // Saving adds the last line break.
-        openDocument("five.txt", "")->Text1->setText(content.substr(0, content.size() - 2));
-        active()->PrintBooklet->trigger();
-        return BookPrint::openIn(frame());
+        openDocument("five.txt", "")->textControl().setText(content.substr(0, content.size() - 2));
+        item(active(), "PrintBooklet").trigger();
+        return loaded();
+    }
+
+    static QLabel& label(const BookPrint* dialog) { return child<QLabel>(dialog, "Label1"); }
+    static QLineEdit& header(const BookPrint* dialog) { return child<QLineEdit>(dialog, "Text1"); }
+    static QCheckBox& check(const BookPrint* dialog, const char* name) {
+        return child<QCheckBox>(dialog, name);
+    }
+    static QPushButton& print(const BookPrint* dialog) {
+        return child<QPushButton>(dialog, "SSCommand1");
+    }
+    static QPushButton& cancel(const BookPrint* dialog) {
+        return child<QPushButton>(dialog, "SSCommand2");
     }
 
     // Label1's texts while the job ran, each once, and whether Print was ever enabled then.
     void watchProgress(BookPrint* dialog) {
         QObject::connect(dialog, &BookPrint::stepped, dialog, [this, dialog] {
-            const std::string text = dialog->Label1->text().toStdString();
+            const std::string text = label(dialog).text().toStdString();
             if (labels.empty() || labels.back() != text)
                 labels.push_back(text);
-            printEnabledDuringJob = printEnabledDuringJob || dialog->SSCommand1->isEnabled();
+            printEnabledDuringJob = printEnabledDuringJob || print(dialog).isEnabled();
         });
     }
 
@@ -70,16 +85,16 @@ protected:
 TEST_F(BookPrintTest, PrintBookletWritesTheFileWithoutAskingAndShowsTheDialog) {
     start();
     frmNotePad* window = openDocument("notes.txt", "old text");
-    window->Text1->setText("edited text");
-    window->PrintBooklet->trigger();
+    window->textControl().setText("edited text");
+    item(window, "PrintBooklet").trigger();
 
     EXPECT_EQ(readFileBytes(home.file("notes.txt")), "edited text\r\n");
     EXPECT_TRUE(services.dialog.saveRequests.empty());
     EXPECT_FALSE(frame().documents().changed(window->slot()));
-    EXPECT_EQ(frame().BookletPath, home.file("notes.txt"));
 
-    BookPrint* dialog = BookPrint::openIn(frame());
+    BookPrint* dialog = loaded();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->BookletPath(), home.file("notes.txt"));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->windowTitle(), "Print Booklet");
@@ -89,47 +104,49 @@ TEST_F(BookPrintTest, PrintBookletWritesTheFileWithoutAskingAndShowsTheDialog) {
     EXPECT_EQ(dialog->size(), QSize(twips(6690), twips(1920)));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
 
-    EXPECT_EQ(dialog->SSFrame1->title(), "Page Header");
-    EXPECT_EQ(dialog->SSFrame1->geometry(), twipsRect(120, 120, 6495, 1215));
-    EXPECT_EQ(dialog->Text1->parentWidget(), dialog->SSFrame1);
-    EXPECT_EQ(dialog->Text1->text().toStdString(), home.file("notes.txt"));
-    EXPECT_EQ(dialog->Text1->geometry(), twipsRect(240, 360, 6015, 285));
-    EXPECT_EQ(dialog->SSCheck1->text(), "Print Date");
-    EXPECT_EQ(dialog->SSCheck1->geometry(), twipsRect(240, 840, 1335, 255));
-    EXPECT_EQ(dialog->SSCheck2->text(), "Print Page Number");
-    EXPECT_EQ(dialog->SSCheck2->geometry(), twipsRect(1560, 840, 1935, 255));
-    EXPECT_TRUE(dialog->SSCheck1->isChecked());
-    EXPECT_TRUE(dialog->SSCheck2->isChecked());
-    EXPECT_EQ(dialog->Label1->text(), "This only works on Laser Printers");
-    EXPECT_EQ(dialog->Label1->geometry(), twipsRect(120, 1440, 3255, 255));
-    EXPECT_EQ(dialog->Label1->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(dialog->Label1->font().family(), "Arial");
-    EXPECT_DOUBLE_EQ(dialog->Label1->font().pointSizeF(), 8.25);
-    EXPECT_TRUE(dialog->Label1->font().bold());
-    EXPECT_EQ(dialog->SSCommand2->text(), "Cancel");
-    EXPECT_EQ(dialog->SSCommand2->geometry(), twipsRect(3480, 1440, 1455, 375));
-    EXPECT_EQ(dialog->SSCommand1->text(), "Print");
-    EXPECT_EQ(dialog->SSCommand1->geometry(), twipsRect(5160, 1440, 1455, 375));
-    EXPECT_TRUE(dialog->SSCommand1->isEnabled());
+    const QGroupBox& headerFrame = child<QGroupBox>(dialog, "SSFrame1");
+    EXPECT_EQ(headerFrame.title(), "Page Header");
+    EXPECT_EQ(headerFrame.geometry(), twipsRect(120, 120, 6495, 1215));
+    EXPECT_EQ(header(dialog).parentWidget(), &headerFrame);
+    EXPECT_EQ(header(dialog).text().toStdString(), home.file("notes.txt"));
+    EXPECT_EQ(header(dialog).geometry(), twipsRect(240, 360, 6015, 285));
+    EXPECT_EQ(check(dialog, "SSCheck1").text(), "Print Date");
+    EXPECT_EQ(check(dialog, "SSCheck1").geometry(), twipsRect(240, 840, 1335, 255));
+    EXPECT_EQ(check(dialog, "SSCheck2").text(), "Print Page Number");
+    EXPECT_EQ(check(dialog, "SSCheck2").geometry(), twipsRect(1560, 840, 1935, 255));
+    EXPECT_TRUE(check(dialog, "SSCheck1").isChecked());
+    EXPECT_TRUE(check(dialog, "SSCheck2").isChecked());
+    EXPECT_EQ(label(dialog).text(), "This only works on Laser Printers");
+    EXPECT_EQ(label(dialog).geometry(), twipsRect(120, 1440, 3255, 255));
+    EXPECT_EQ(label(dialog).alignment(), Qt::AlignCenter);
+    EXPECT_EQ(label(dialog).font().family(), "Arial");
+    EXPECT_DOUBLE_EQ(label(dialog).font().pointSizeF(), 8.25);
+    EXPECT_TRUE(label(dialog).font().bold());
+    EXPECT_EQ(cancel(dialog).text(), "Cancel");
+    EXPECT_EQ(cancel(dialog).geometry(), twipsRect(3480, 1440, 1455, 375));
+    EXPECT_EQ(print(dialog).text(), "Print");
+    EXPECT_EQ(print(dialog).geometry(), twipsRect(5160, 1440, 1455, 375));
+    EXPECT_TRUE(print(dialog).isEnabled());
 
-    dialog->SSCommand2->click();
+    cancel(dialog).click();
     settle();
-    EXPECT_EQ(BookPrint::openIn(frame()), nullptr);
+    EXPECT_EQ(loaded(), nullptr);
     EXPECT_TRUE(frame().findChildren<BookPrint*>().isEmpty());
 }
 
 TEST_F(BookPrintTest, AnOpenDialogOnlyComesToTheFront) {
     start();
-    openDocument("a.txt", "a")->PrintBooklet->trigger();
-    BookPrint* dialog = BookPrint::openIn(frame());
-    dialog->Text1->setText("my header");
-    dialog->SSCheck1->setChecked(false);
-    openDocument("b.txt", "b")->PrintBooklet->trigger();
-    EXPECT_EQ(BookPrint::openIn(frame()), dialog);
+    item(openDocument("a.txt", "a"), "PrintBooklet").trigger();
+    BookPrint* dialog = loaded();
+    ASSERT_NE(dialog, nullptr);
+    header(dialog).setText("my header");
+    check(dialog, "SSCheck1").setChecked(false);
+    item(openDocument("b.txt", "b"), "PrintBooklet").trigger();
+    EXPECT_EQ(loaded(), dialog);
     EXPECT_EQ(frame().findChildren<BookPrint*>().size(), 1);
-    EXPECT_EQ(dialog->Text1->text(), "my header");
-    EXPECT_FALSE(dialog->SSCheck1->isChecked());
-    EXPECT_EQ(frame().BookletPath, home.file("b.txt"));
+    EXPECT_EQ(header(dialog).text(), "my header");
+    EXPECT_FALSE(check(dialog, "SSCheck1").isChecked());
+    EXPECT_EQ(dialog->BookletPath(), home.file("b.txt"));
 }
 
 TEST_F(BookPrintTest, EachCheckBoxGovernsWhatItsCaptionSays) {
@@ -139,18 +156,18 @@ TEST_F(BookPrintTest, EachCheckBoxGovernsWhatItsCaptionSays) {
         labels.clear();
         BookPrint* dialog = fivePagesReady();
         ASSERT_NE(dialog, nullptr);
-        dialog->Text1->setText("notes");
-        dialog->SSCheck1->setChecked(dateBox);
-        dialog->SSCheck2->setChecked(!dateBox);
+        header(dialog).setText("notes");
+        check(dialog, "SSCheck1").setChecked(dateBox);
+        check(dialog, "SSCheck2").setChecked(!dateBox);
         watchProgress(dialog);
-        dialog->SSCommand1->click();
+        print(dialog).click();
         runJob(dialog);
 
         EXPECT_EQ(services.port.bytes,
                   expectedFivePageStream(document, "notes", dateBox, !dateBox, kHeaderDate));
         EXPECT_EQ(labels, kFivePageProgress);
         EXPECT_FALSE(printEnabledDuringJob);
-        EXPECT_EQ(BookPrint::openIn(frame()), nullptr) << "the dialog closes after the job";
+        EXPECT_EQ(loaded(), nullptr) << "the dialog closes after the job";
     }
     EXPECT_EQ(services.port.closes, 2);
 }
@@ -158,7 +175,7 @@ TEST_F(BookPrintTest, EachCheckBoxGovernsWhatItsCaptionSays) {
 TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     start();
     frmNotePad* unsaved = active();
-    unsaved->Text1->setText("unsaved work");
+    unsaved->textControl().setText("unsaved work");
     ASSERT_TRUE(frame().documents().changed(unsaved->slot()));
     QSignalSpy ended(&frame(), &frmMDI::ended);
     BookPrint* dialog = fivePagesReady();
@@ -166,7 +183,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     services.port.writeError = EIO;
     services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
     const std::size_t descriptors = openDescriptors();
-    dialog->SSCommand1->click();
+    print(dialog).click();
     runJob(dialog);
 
     ASSERT_EQ(services.messageBox.shown.size(), 2u);
@@ -179,49 +196,49 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     EXPECT_EQ(services.beep.beeps, 2);
     EXPECT_EQ(services.port.closes, 1);
     EXPECT_EQ(openDescriptors(), descriptors);
-    EXPECT_EQ(BookPrint::openIn(frame()), dialog);
+    EXPECT_EQ(loaded(), dialog);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->Label1->text(), "Printing has been Cancelled.");
-    EXPECT_TRUE(dialog->SSCommand1->isEnabled());
+    EXPECT_EQ(label(dialog).text(), "Printing has been Cancelled.");
+    EXPECT_TRUE(print(dialog).isEnabled());
 
     EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(frame().isVisible());
     EXPECT_EQ(frame().documentWindows().size(), 2);
-    EXPECT_EQ(unsaved->Text1->text(), "unsaved work");
+    EXPECT_EQ(unsaved->textControl().text(), "unsaved work");
     EXPECT_TRUE(frame().documents().changed(unsaved->slot()));
 
     // The next attempt prints the whole booklet.
     services.port.failWritesAfter = -1;
     services.port.bytes.clear();
-    dialog->SSCommand1->click();
+    print(dialog).click();
     runJob(dialog);
     EXPECT_EQ(services.port.bytes,
               expectedFivePageStream(document, home.file("five.txt"), true, true, kHeaderDate));
-    EXPECT_EQ(BookPrint::openIn(frame()), nullptr);
+    EXPECT_EQ(loaded(), nullptr);
 }
 
 TEST_F(BookPrintTest, PrintBookletOnANewDocumentWhoseSaveAsIsCancelled) {
     start();
     frame().NewDocument();
     services.dialog.saveAnswers = {std::nullopt};
-    active()->PrintBooklet->trigger();
+    item(active(), "PrintBooklet").trigger();
 
     ASSERT_EQ(services.dialog.saveRequests.size(), 1u);
     EXPECT_EQ(services.dialog.saveRequests[0].fileName, "");
     EXPECT_EQ(active()->caption(), "Untitled:2");
-    EXPECT_EQ(frame().BookletPath, "");
-    BookPrint* dialog = BookPrint::openIn(frame());
+    BookPrint* dialog = loaded();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->Text1->text(), "");
+    EXPECT_EQ(dialog->BookletPath(), "");
+    EXPECT_EQ(header(dialog).text(), "");
 
     services.messageBox.answers = {MessageAnswer::Cancel};
-    dialog->SSCommand1->click();
+    print(dialog).click();
     runJob(dialog);
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "*** Error ***\r\nThat filename is illegal.");
     EXPECT_EQ(services.beep.beeps, 1);
     EXPECT_TRUE(services.port.opened.empty());
-    EXPECT_EQ(dialog->Label1->text(), "Printing has been Cancelled.");
+    EXPECT_EQ(label(dialog).text(), "Printing has been Cancelled.");
 }
 
 TEST_F(BookPrintTest, AFailedSaveShowsNoDialog) {
@@ -231,12 +248,11 @@ TEST_F(BookPrintTest, AFailedSaveShowsNoDialog) {
     writeFileBytes(path, "text");
     frame().LoadFileIntoDocument(path);
     std::filesystem::remove_all(home.path() / "gone");
-    active()->PrintBooklet->trigger();
+    item(active(), "PrintBooklet").trigger();
 
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(BookPrint::openIn(frame()), nullptr);
-    EXPECT_EQ(frame().BookletPath, "");
+    EXPECT_EQ(loaded(), nullptr);
 }
 
 // Cancel, the close box, and the end of the program stop a running job.
@@ -252,7 +268,7 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
             return;
         switch (GetParam()) {
         case 0:
-            dialog->SSCommand2->click();
+            cancel(dialog).click();
             break;
         case 1:
             dialog->close();
@@ -261,7 +277,7 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
             frame().close();
         }
     });
-    dialog->SSCommand1->click();
+    print(dialog).click();
     runJob(dialog);
 
     EXPECT_EQ(services.port.closes, 1);
@@ -271,13 +287,13 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
         expectedFivePageStream(document, home.file("five.txt"), true, true, kHeaderDate);
     EXPECT_LT(services.port.bytes.size(), whole.size());
     EXPECT_EQ(whole.substr(0, services.port.bytes.size()), services.port.bytes);
-    EXPECT_EQ(BookPrint::openIn(frame()), nullptr);
+    EXPECT_EQ(loaded(), nullptr);
 }
 
 const char* const kStops[] = {"Cancel", "CloseBox", "ProgramEnd"};
 
 INSTANTIATE_TEST_SUITE_P(BookPrint, StopDuringJob, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return std::string(kStops[info.param]); });
+                         [](const auto& instance) { return std::string(kStops[instance.param]); });
 
 } // namespace
 } // namespace quillet::testing

@@ -1,4 +1,3 @@
-#include "platform/qt/ScintillaTextControl.h"
 #include "support/FormFixture.h"
 
 #include <QSignalSpy>
@@ -10,9 +9,8 @@ namespace {
 
 using EditMenu = FormTest;
 
-ScintillaTextControl& openText(frmNotePad* window, const std::string& text, long start,
-                               long length) {
-    ScintillaTextControl& control = *window->Text1;
+TextControl& openText(frmNotePad* window, const std::string& text, long start, long length) {
+    TextControl& control = window->textControl();
     control.setText(text);
     control.setSelStart(start);
     control.setSelLength(length);
@@ -24,32 +22,33 @@ TEST_F(EditMenu, ShortcutKeysRunTheMenuCommandsInsteadOfTheControlsOwn) {
     frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
     frmNotePad* window = active();
-    ScintillaTextControl& text = openText(window, "one two", 4, 3);
-    text.setFocus();
+    TextControl& text = openText(window, "one two", 4, 3);
+    ScintillaEditor& editor = Text1(window);
+    editor.setFocus();
 
-    QSignalSpy copies(window->mnuECopy, &QAction::triggered);
-    QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+    QSignalSpy copies(&item(window, "mnuECopy"), &QAction::triggered);
+    QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copies.count(), 1);
     EXPECT_EQ(services.clipboard.content, "two");
 
-    QSignalSpy cuts(window->mnuECut, &QAction::triggered);
-    QTest::keyClick(&text, Qt::Key_Delete, Qt::ShiftModifier);
+    QSignalSpy cuts(&item(window, "mnuECut"), &QAction::triggered);
+    QTest::keyClick(&editor, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(cuts.count(), 1);
     EXPECT_EQ(text.text(), "one ");
 
-    QSignalSpy pastes(window->mnuEPaste, &QAction::triggered);
+    QSignalSpy pastes(&item(window, "mnuEPaste"), &QAction::triggered);
     text.setSelStart(0);
-    QTest::keyClick(&text, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(&editor, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(pastes.count(), 1);
     EXPECT_EQ(text.text(), "twoone ");
 
-    QSignalSpy deletes(window->mnuEDelete, &QAction::triggered);
+    QSignalSpy deletes(&item(window, "mnuEDelete"), &QAction::triggered);
     openText(window, "\xc3\xa9t\xc3\xa9", 0, 0);
-    QTest::keyClick(&text, Qt::Key_Delete);
+    QTest::keyClick(&editor, Qt::Key_Delete);
     EXPECT_EQ(deletes.count(), 1);
     EXPECT_EQ(text.text(), "t\xc3\xa9");
 
-    QTest::keyClick(&text, Qt::Key_X); // ordinary keys stay with the control
+    QTest::keyClick(&editor, Qt::Key_X); // ordinary keys stay with the control
     EXPECT_EQ(text.text(), "xt\xc3\xa9");
 }
 
@@ -59,54 +58,54 @@ TEST_F(EditMenu, MenuItemsActOnTheActiveDocumentWindow) {
     openText(first, "first", 0, 0);
     frame().NewDocument();
     frmNotePad* second = active();
-    ScintillaTextControl& text = openText(second, "ab\r\ncd", 2, 0);
+    TextControl& text = openText(second, "ab\r\ncd", 2, 0);
 
-    first->mnuEDelete->trigger(); // a hidden window's menu still acts on the active text
+    item(first, "mnuEDelete").trigger(); // a hidden window's menu still acts on the active text
     EXPECT_EQ(text.text(), "abcd");
-    EXPECT_EQ(first->Text1->text(), "first");
+    EXPECT_EQ(first->textControl().text(), "first");
 
-    second->mnuESelectAll->trigger();
+    item(second, "mnuESelectAll").trigger();
     EXPECT_EQ(text.selStart(), 0);
     EXPECT_EQ(text.selLength(), 4);
-    second->mnuECopy->trigger();
+    item(second, "mnuECopy").trigger();
     EXPECT_EQ(services.clipboard.content, "abcd");
-    second->mnuECut->trigger();
+    item(second, "mnuECut").trigger();
     EXPECT_EQ(text.text(), "");
-    second->mnuEPaste->trigger();
+    item(second, "mnuEPaste").trigger();
     EXPECT_EQ(text.text(), "abcd");
 }
 
 TEST_F(EditMenu, ToolbarButtonsCutCopyPasteAndPrintTheActiveText) {
     start();
-    ScintillaTextControl& text = openText(active(), "hello world", 6, 5);
-    frame().SSCommand4->click();
+    TextControl& text = openText(active(), "hello world", 6, 5);
+    button("SSCommand4").click();
     EXPECT_EQ(services.clipboard.content, "world");
-    frame().SSCommand3->click();
+    button("SSCommand3").click();
     EXPECT_EQ(text.text(), "hello ");
     text.setSelStart(0);
-    frame().SSCommand5->click();
+    button("SSCommand5").click();
     EXPECT_EQ(text.text(), "worldhello ");
 
-    frame().SSCommand6->click();
+    button("SSCommand6").click();
     EXPECT_EQ(services.printer.jobs, std::vector<std::string>{"worldhello \r\n"});
-    active()->PrintText->trigger();
+    item(active(), "PrintText").trigger();
     EXPECT_EQ(services.printer.jobs.size(), 2u);
 }
 
 TEST_F(EditMenu, PrintingAnEmptyDocumentSendsOneEmptyLine) {
     start();
-    frame().SSCommand6->click();
+    button("SSCommand6").click();
     EXPECT_EQ(services.printer.jobs, std::vector<std::string>{"\r\n"});
 }
 
 TEST_F(EditMenu, PrintFailuresAreReportedAndPrintSetupCancelsQuietly) {
     start();
     services.printer.failure = "No printer is installed, so the document cannot be printed.";
-    frame().SSCommand6->click();
+    button("SSCommand6").click();
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, services.printer.failure);
 
-    active()->PrintSetup->trigger();
+    item(active(), "PrintSetup").trigger();
     EXPECT_EQ(services.dialog.printerDialogs, 1);
     EXPECT_EQ(services.messageBox.shown.size(), 1u);
 }

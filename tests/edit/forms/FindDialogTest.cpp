@@ -1,6 +1,5 @@
 #include "edit/forms/EditingCommands.h"
 #include "edit/forms/frmFind.h"
-#include "platform/qt/ScintillaTextControl.h"
 #include "support/FormFixture.h"
 
 #include <QGroupBox>
@@ -15,27 +14,41 @@ namespace {
 
 class FindDialog : public FormTest {
 protected:
-    frmFind* dialog() { return frame().editing().findDialog(); }
-    SearchState& search() { return frame().editing().search(); }
-    ScintillaTextControl& openText(const std::string& text, long caret) {
-        ScintillaTextControl& control = *active()->Text1;
+    // The loaded dialog; null when it is unloaded.
+    frmFind* dialog() { return ToolWindow::loadedIn<frmFind>(frame()); }
+    template <class Control> Control& control(const char* name) {
+        frmFind* find = dialog();
+        if (!find)
+            throw std::runtime_error("the Find dialog is not loaded");
+        return child<Control>(find, name);
+    }
+    QLineEdit& box() { return control<QLineEdit>("Text1"); }
+    QPushButton& findButton() { return control<QPushButton>("cmdFind"); }
+    QPushButton& cancelButton() { return control<QPushButton>("SSCommand2"); }
+    QRadioButton& direction(int index) {
+        return control<QRadioButton>(index == kSearchUp ? "optDirection0" : "optDirection1");
+    }
+    SearchState& search() { return child<EditingCommands>(&frame(), {}).search(); }
+    TextControl& openText(const std::string& text, long caret) {
+        TextControl& control = activeText();
         control.setText(text);
         control.setSelStart(caret);
         return control;
     }
     std::pair<long, long> selection() {
-        return {active()->Text1->selStart(), active()->Text1->selLength()};
+        return {activeText().selStart(), activeText().selLength()};
     }
     // Types into the dialog's box as the user would.
     void type(const QString& text) {
-        dialog()->Text1->clear();
-        QTest::keyClicks(dialog()->Text1, text);
+        box().clear();
+        QTest::keyClicks(&box(), text);
     }
+    void choose(const char* name) { item(active(), name).trigger(); }
 };
 
 TEST_F(FindDialog, HasTheDesignedControlsLayoutAndFonts) {
     start();
-    active()->mnuSFind->trigger();
+    choose("mnuSFind");
     frmFind* find = dialog();
     ASSERT_NE(find, nullptr);
     EXPECT_TRUE(find->isVisible());
@@ -50,93 +63,94 @@ TEST_F(FindDialog, HasTheDesignedControlsLayoutAndFonts) {
     EXPECT_FALSE(flags & Qt::WindowStaysOnTopHint);
 
     const struct {
-        QWidget* control;
+        const char* name;
         QString caption;
         QRect geometry;
         QString family;
     } controls[] = {
-        {find->SSFrame1, "Find Text", {8, 0, 233, 65}, "Arial"},
-        {find->Text1, "", {16, 24, 201, 19}, "MS Sans Serif"},
-        {find->SSFrame2, "Direction", {8, 72, 233, 57}, "Arial"},
-        {find->optDirection[0], "&Up", {8, 24, 40, 16}, "MS Sans Serif"},
-        {find->optDirection[1], "&Down", {136, 24, 56, 16}, "MS Sans Serif"},
-        {find->cmdFind, "Find", {248, 16, 73, 25}, "Arial"},
-        {find->SSCommand2, "Cancel", {248, 104, 73, 25}, "Arial"},
+        {"SSFrame1", "Find Text", {8, 0, 233, 65}, "Arial"},
+        {"Text1", "", {16, 24, 201, 19}, "MS Sans Serif"},
+        {"SSFrame2", "Direction", {8, 72, 233, 57}, "Arial"},
+        {"optDirection0", "&Up", {8, 24, 40, 16}, "MS Sans Serif"},
+        {"optDirection1", "&Down", {136, 24, 56, 16}, "MS Sans Serif"},
+        {"cmdFind", "Find", {248, 16, 73, 25}, "Arial"},
+        {"SSCommand2", "Cancel", {248, 104, 73, 25}, "Arial"},
     };
     for (const auto& c : controls) {
-        const QString name = c.control->objectName();
-        EXPECT_EQ(c.control->geometry(), c.geometry) << name.toStdString();
-        EXPECT_EQ(c.control->font().family(), c.family) << name.toStdString();
-        EXPECT_EQ(c.control->font().pointSizeF(), 8.25) << name.toStdString();
-        EXPECT_TRUE(c.control->font().bold()) << name.toStdString();
+        SCOPED_TRACE(c.name);
+        const QWidget& widget = control<QWidget>(c.name);
+        EXPECT_EQ(widget.geometry(), c.geometry);
+        EXPECT_EQ(widget.font().family(), c.family);
+        EXPECT_EQ(widget.font().pointSizeF(), 8.25);
+        EXPECT_TRUE(widget.font().bold());
         QString caption;
-        if (auto* box = qobject_cast<QGroupBox*>(c.control))
-            caption = box->title();
-        else if (auto* button = qobject_cast<QAbstractButton*>(c.control))
-            caption = button->text();
+        if (auto* frameBox = qobject_cast<const QGroupBox*>(&widget))
+            caption = frameBox->title();
+        else if (auto* pushed = qobject_cast<const QAbstractButton*>(&widget))
+            caption = pushed->text();
         else
-            caption = qobject_cast<QLineEdit*>(c.control)->text();
-        EXPECT_EQ(caption, c.caption) << name.toStdString();
+            caption = qobject_cast<const QLineEdit*>(&widget)->text();
+        EXPECT_EQ(caption, c.caption);
     }
-    EXPECT_EQ(find->Text1->parentWidget(), find->SSFrame1);
-    EXPECT_EQ(find->optDirection[0]->parentWidget(), find->SSFrame2);
+    EXPECT_EQ(box().parentWidget(), &control<QGroupBox>("SSFrame1"));
+    EXPECT_EQ(direction(kSearchUp).parentWidget(), &control<QGroupBox>("SSFrame2"));
 }
 
 TEST_F(FindDialog, LoadsWithADisabledFindButtonAndTheDirectionOfTheLastSearch) {
     start();
     EXPECT_EQ(search().SearchDirection, kSearchDown);
-    active()->mnuSFind->trigger();
-    EXPECT_FALSE(dialog()->cmdFind->isEnabled());
-    EXPECT_TRUE(dialog()->optDirection[kSearchDown]->isChecked());
+    choose("mnuSFind");
+    EXPECT_FALSE(findButton().isEnabled());
+    EXPECT_TRUE(direction(kSearchDown).isChecked());
     EXPECT_TRUE(search().FreshSearch);
 
-    dialog()->optDirection[kSearchUp]->click();
+    direction(kSearchUp).click();
     EXPECT_EQ(search().SearchDirection, kSearchUp);
-    dialog()->SSCommand2->click();
+    cancelButton().click();
     settle();
     EXPECT_EQ(dialog(), nullptr);
 
-    active()->mnuSFind->trigger();
-    EXPECT_TRUE(dialog()->optDirection[kSearchUp]->isChecked());
-    EXPECT_EQ(dialog()->Text1->text(), "");
+    choose("mnuSFind");
+    EXPECT_TRUE(direction(kSearchUp).isChecked());
+    EXPECT_EQ(box().text(), "");
 }
 
 TEST_F(FindDialog, TheFindButtonIsEnabledExactlyWhileTheBoxHoldsText) {
     start();
-    active()->mnuSFind->trigger();
+    choose("mnuSFind");
     type("a");
-    EXPECT_TRUE(dialog()->cmdFind->isEnabled());
-    QTest::keyClick(dialog()->Text1, Qt::Key_Backspace);
-    EXPECT_FALSE(dialog()->cmdFind->isEnabled());
+    EXPECT_TRUE(findButton().isEnabled());
+    QTest::keyClick(&box(), Qt::Key_Backspace);
+    EXPECT_FALSE(findButton().isEnabled());
 }
 
 TEST_F(FindDialog, FindPrimesTheBoxWithTheSelectionElseTheLastSearchText) {
     start();
     search().SearchText = "earlier";
-    ScintillaTextControl& text = openText("one two", 4);
-    active()->mnuSFind->trigger();
-    EXPECT_EQ(dialog()->Text1->text(), "earlier");
-    EXPECT_TRUE(dialog()->cmdFind->isEnabled());
+    TextControl& text = openText("one two", 4);
+    choose("mnuSFind");
+    EXPECT_EQ(box().text(), "earlier");
+    EXPECT_TRUE(findButton().isEnabled());
 
     text.setSelLength(3);
-    active()->mnuSFind->trigger(); // an open dialog is primed again
-    EXPECT_EQ(dialog()->Text1->text(), "two");
+    choose("mnuSFind"); // an open dialog is primed again
+    EXPECT_EQ(box().text(), "two");
 }
 
 TEST_F(FindDialog, FindSearchesSelectsTheHitAndCloses) {
     start();
     openText("abc abc", 0);
-    active()->mnuSFind->trigger();
+    choose("mnuSFind");
     type("ABC");
-    dialog()->cmdFind->click();
+    findButton().click();
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(selection(), std::make_pair(0L, 3L));
     EXPECT_EQ(search().SearchText, "ABC");
 
-    active()->mnuSFindNext->trigger();
+    choose("mnuSFindNext");
     EXPECT_EQ(selection(), std::make_pair(4L, 3L));
-    active()->mnuSFindNext->trigger();
+    choose("mnuSFindNext");
     EXPECT_EQ(selection(), std::make_pair(4L, 3L));
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "Cannot find \"ABC\"");
@@ -146,18 +160,18 @@ TEST_F(FindDialog, FindSearchesSelectsTheHitAndCloses) {
 TEST_F(FindDialog, EnterInTheBoxFindsAsTheButtonDoesAlsoInAnEmptyBox) {
     start();
     openText("xa", 2);
-    active()->mnuSFind->trigger();
-    dialog()->optDirection[kSearchUp]->click();
+    choose("mnuSFind");
+    direction(kSearchUp).click();
     type("A");
-    QTest::keyClick(dialog()->Text1, Qt::Key_Return);
+    QTest::keyClick(&box(), Qt::Key_Return);
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(selection(), std::make_pair(1L, 1L));
 
-    active()->Text1->setSelStart(1);
-    active()->mnuSFind->trigger();
+    activeText().setSelStart(1);
+    choose("mnuSFind");
     type("");
-    QTest::keyClick(dialog()->Text1, Qt::Key_Enter);
+    QTest::keyClick(&box(), Qt::Key_Enter);
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(selection(), std::make_pair(1L, 0L));
@@ -168,19 +182,19 @@ TEST_F(FindDialog, EnterInTheBoxFindsAsTheButtonDoesAlsoInAnEmptyBox) {
 TEST_F(FindDialog, CancelKeepsTheTypedTextForFindNextWithoutSearching) {
     start();
     openText("one two", 0);
-    active()->mnuSFind->trigger();
+    choose("mnuSFind");
     type("two");
-    dialog()->SSCommand2->click();
+    cancelButton().click();
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(selection(), std::make_pair(0L, 0L));
-    active()->mnuSFindNext->trigger();
+    choose("mnuSFindNext");
     EXPECT_EQ(selection(), std::make_pair(4L, 3L));
 }
 
 TEST_F(FindDialog, FindNextBeforeAnySearchOpensTheDialog) {
     start();
-    active()->mnuSFindNext->trigger();
+    choose("mnuSFindNext");
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(search().FreshSearch);
@@ -189,11 +203,11 @@ TEST_F(FindDialog, FindNextBeforeAnySearchOpensTheDialog) {
 
 TEST_F(FindDialog, FindWithNoDocumentLeftOnlyClosesTheDialog) {
     start();
-    active()->mnuSFind->trigger();
+    choose("mnuSFind");
     type("abc");
     closeWindow(active());
     ASSERT_EQ(frame().activeTextControl(), nullptr);
-    dialog()->cmdFind->click();
+    findButton().click();
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(services.messageBox.shown.empty());
@@ -203,14 +217,14 @@ TEST_F(FindDialog, FindWithNoDocumentLeftOnlyClosesTheDialog) {
 TEST_F(FindDialog, TheTextGettingTheFocusLeavesTheDialogShownWithoutTheFocus) {
     start();
     frmNotePad* window = active();
-    emit window->Text1->gotFocus();
+    emit Text1(window).gotFocus();
     EXPECT_EQ(dialog(), nullptr); // an unloaded dialog stays unloaded
 
-    window->mnuSFind->trigger();
-    window->Text1->setFocus();
-    emit window->Text1->gotFocus();
+    choose("mnuSFind");
+    Text1(window).setFocus();
+    emit Text1(window).gotFocus();
     EXPECT_TRUE(dialog()->isVisible());
-    EXPECT_FALSE(dialog()->Text1->hasFocus());
+    EXPECT_FALSE(box().hasFocus());
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "html/forms/Fnt.h"
 #include "html/forms/IMG.h"
 #include "html/forms/Lnk.h"
-#include "platform/qt/ScintillaTextControl.h"
 #include "support/FormFixture.h"
 
 #include <QMenu>
@@ -42,8 +41,12 @@ QStringList expectedHtmlMenu() {
                  << "HTMLLink Link TAG";
 }
 
-QAction* htmlItem(frmNotePad* window, std::string_view name) {
-    return window->mnuHTML->findChild<QAction*>(qtext(name));
+QMenu& htmlMenu(const frmNotePad* window) {
+    return child<QMenu>(window, "mnuHTML");
+}
+
+QAction& htmlItem(const frmNotePad* window, std::string_view name) {
+    return item(window, qtext(name));
 }
 
 using HtmlMenu = FormTest;
@@ -52,27 +55,33 @@ TEST_F(HtmlMenu, HoldsItsItemsInOrderAndStaysOutOfTheMenuBar) {
     start();
     frame().NewDocument();
     for (frmNotePad* window : frame().documentWindows()) {
-        EXPECT_EQ(window->mnuHTML->objectName(), "mnuHTML");
-        EXPECT_EQ(window->mnuHTML->title(), "HtmlEdit");
-        EXPECT_EQ(describe(window->mnuHTML), expectedHtmlMenu());
-        EXPECT_FALSE(window->menuBarActions().contains(window->mnuHTML->menuAction()));
-        for (const QAction* action : window->mnuHTML->findChildren<QAction*>())
+        const QMenu& menu = htmlMenu(window);
+        EXPECT_EQ(menu.title(), "HtmlEdit");
+        EXPECT_EQ(describe(&menu), expectedHtmlMenu());
+        EXPECT_FALSE(window->menuBarActions().contains(menu.menuAction()));
+        for (const QAction* action : menu.actions()) {
             EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();
+            if (!action->menu())
+                continue;
+            for (const QAction* inner : action->menu()->actions()) {
+                EXPECT_TRUE(inner->shortcut().isEmpty()) << inner->objectName().toStdString();
+            }
+        }
     }
 }
 
 TEST_F(HtmlMenu, EveryTagItemInsertsItsPairWithTheCaretBetweenTheTags) {
     start();
     frmNotePad* window = active();
+    TextControl& text = window->textControl();
     for (const TagPair& pair : kTagPairs) {
-        window->Text1->setText("ab");
-        window->Text1->setSelStart(1);
-        QAction* item = htmlItem(window, pair.control);
-        ASSERT_NE(item, nullptr) << pair.control;
-        item->trigger();
-        EXPECT_EQ(window->Text1->text(), "a" + std::string(pair.pair) + "b");
-        EXPECT_EQ(window->Text1->selStart(), 1 + static_cast<long>(pair.pair.size()) - pair.back);
-        EXPECT_EQ(window->Text1->selLength(), 0);
+        SCOPED_TRACE(pair.control);
+        text.setText("ab");
+        text.setSelStart(1);
+        htmlItem(window, pair.control).trigger();
+        EXPECT_EQ(text.text(), "a" + std::string(pair.pair) + "b");
+        EXPECT_EQ(text.selStart(), 1 + static_cast<long>(pair.pair.size()) - pair.back);
+        EXPECT_EQ(text.selLength(), 0);
     }
 }
 
@@ -80,31 +89,30 @@ TEST_F(HtmlMenu, TagItemsActOnTheActiveWindow) {
     start();
     frmNotePad* first = active();
     frame().NewDocument();
-    frame().activateDocument(first);
+    frame().activateDocument(*first);
     settle();
-    htmlItem(frame().documentInSlot(2), "HTMLBold")->trigger();
-    EXPECT_EQ(first->Text1->text(), "<B></B>");
-    EXPECT_EQ(frame().documentInSlot(2)->Text1->text(), "");
+    htmlItem(frame().documentInSlot(2), "HTMLBold").trigger();
+    EXPECT_EQ(first->textControl().text(), "<B></B>");
+    EXPECT_EQ(frame().documentInSlot(2)->textControl().text(), "");
 }
 
 TEST_F(HtmlMenu, ClipboardItemsAreTheEditMenusCommands) {
     start();
     frmNotePad* window = active();
-    const std::pair<const char*, QAction*> items[] = {{"HTMLCut", window->mnuECut},
-                                                      {"HTMLCopy", window->mnuECopy},
-                                                      {"HTMLPaste", window->mnuEPaste}};
+    const std::pair<const char*, const char*> items[] = {
+        {"HTMLCut", "mnuECut"}, {"HTMLCopy", "mnuECopy"}, {"HTMLPaste", "mnuEPaste"}};
     for (const auto& [name, editItem] : items) {
-        QSignalSpy edits(editItem, &QAction::triggered);
-        htmlItem(window, name)->trigger();
+        QSignalSpy edits(&item(window, editItem), &QAction::triggered);
+        htmlItem(window, name).trigger();
         EXPECT_EQ(edits.count(), 1) << name;
     }
 }
 
 TEST_F(HtmlMenu, DialogItemsOpenTheirDialogs) {
     start();
-    htmlItem(active(), "HTMLBT")->trigger();
-    htmlItem(active(), "HTMLImage")->trigger();
-    htmlItem(active(), "HTMLLink")->trigger();
+    htmlItem(active(), "HTMLBT").trigger();
+    htmlItem(active(), "HTMLImage").trigger();
+    htmlItem(active(), "HTMLLink").trigger();
     const QWidget* dialogs[] = {frame().findChild<Fnt*>(), frame().findChild<IMG*>(),
                                 frame().findChild<Lnk*>()};
     const QStringList titles = {"Font Insert", "Insert Image", "Insert Link"};

@@ -1,6 +1,5 @@
 #include "html/forms/ColourFrame.h"
 #include "html/forms/NewHTM.h"
-#include "platform/qt/ScintillaTextControl.h"
 #include "support/ExpectedHtml.h"
 #include "support/FormFixture.h"
 
@@ -21,18 +20,34 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
     NewHTM* openFromFrame() {
-        frame().NEWHTMLMDI->trigger();
+        frameItem("NEWHTMLMDI").trigger();
         return dialog();
     }
     NewHTM* openFromWindow() {
-        active()->NEWHTMLMM->trigger();
+        item(active(), "NEWHTMLMM").trigger();
         return dialog();
     }
-    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    static void click(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
+    static QLineEdit& field(const NewHTM* form, const char* name) {
+        return child<QLineEdit>(form, name);
+    }
+    static QPushButton& create(const NewHTM* form) {
+        return child<QPushButton>(form, "SSCommand2");
+    }
+    static QPushButton& cancel(const NewHTM* form) {
+        return child<QPushButton>(form, "SSCommand1");
+    }
     QAbstractButton* swatch(int picture) {
         return dialog()->findChild<QAbstractButton*>(QStringLiteral("Picture%1").arg(picture));
     }
-    bool shown(QToolButton* button) { return !button->isHidden(); }
+    // The colour frame with the caption.
+    static ColourFrame& colourFrame(const NewHTM* form, const QString& caption) {
+        for (ColourFrame* frame : form->findChildren<ColourFrame*>())
+            if (frame->title() == caption)
+                return *frame;
+        throw std::runtime_error("no colour frame " + caption.toStdString());
+    }
+    bool shown(const char* name) { return !button(name).isHidden(); }
 };
 
 TEST_F(NewHtml, CreateWithTheInitialFieldsOpensTheSkeletonUnchanged) {
@@ -40,18 +55,18 @@ TEST_F(NewHtml, CreateWithTheInitialFieldsOpensTheSkeletonUnchanged) {
     NewHTM* form = openFromWindow();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "New HTML Document");
-    const std::pair<QLineEdit*, QString> fields[] = {{form->Text1, ""},
-                                                     {form->Text2, "000000"},
-                                                     {form->Text3, "FFFFFF"},
-                                                     {form->Text5, "0000FF"},
-                                                     {form->Text4, ""}};
-    for (const auto& [field, initial] : fields)
-        EXPECT_EQ(field->text(), initial) << field->objectName().toStdString();
-    click(form->SSCommand2);
+    const std::pair<const char*, QString> fields[] = {{"Text1", ""},
+                                                      {"Text2", "000000"},
+                                                      {"Text3", "FFFFFF"},
+                                                      {"Text5", "0000FF"},
+                                                      {"Text4", ""}};
+    for (const auto& [name, initial] : fields)
+        EXPECT_EQ(field(form, name).text(), initial) << name;
+    click(create(form));
     ASSERT_NE(active(), nullptr);
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled.HTML"}));
     EXPECT_EQ(active()->Tag(), "2");
-    EXPECT_EQ(active()->Text1->text(), kInitialHtmlPage);
+    EXPECT_EQ(activeText().text(), kInitialHtmlPage);
     EXPECT_FALSE(frame().documents().changed(2));
     EXPECT_EQ(dialog(), nullptr);
 }
@@ -59,12 +74,12 @@ TEST_F(NewHtml, CreateWithTheInitialFieldsOpensTheSkeletonUnchanged) {
 TEST_F(NewHtml, TheFieldsGoIntoThePageAsTyped) {
     start();
     NewHTM* form = openFromFrame();
-    QTest::keyClicks(form->Text1, "My \"Page\"");
-    form->Text2->setText("#FF0000");
-    form->Text3->clear();
-    QTest::keyClicks(form->Text4, "back.gif");
-    click(form->SSCommand2);
-    const std::string page = active()->Text1->text();
+    QTest::keyClicks(&field(form, "Text1"), "My \"Page\"");
+    field(form, "Text2").setText("#FF0000");
+    field(form, "Text3").clear();
+    QTest::keyClicks(&field(form, "Text4"), "back.gif");
+    click(create(form));
+    const std::string page = activeText().text();
     EXPECT_EQ(
         page.substr(0, page.find("<PRE>")),
         "<HTML>\r\n"
@@ -74,51 +89,52 @@ TEST_F(NewHtml, TheFieldsGoIntoThePageAsTyped) {
 
 TEST_F(NewHtml, CreatingTwiceGivesTwoSlotsBothUntitledHtml) {
     start();
-    click(openFromWindow()->SSCommand2);
-    click(openFromWindow()->SSCommand2);
+    click(create(openFromWindow()));
+    click(create(openFromWindow()));
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled.HTML", "Untitled.HTML"}));
     ASSERT_NE(frame().documentInSlot(2), nullptr);
     ASSERT_NE(frame().documentInSlot(3), nullptr);
     EXPECT_EQ(frame().documentInSlot(2)->Tag(), "2");
     EXPECT_EQ(frame().documentInSlot(3)->Tag(), "3");
     EXPECT_EQ(frame().documentInSlot(3), active());
-    EXPECT_EQ(frame().documentInSlot(2)->Text1->text(), kInitialHtmlPage);
+    EXPECT_EQ(frame().documentInSlot(2)->textControl().text(), kInitialHtmlPage);
 }
 
 TEST_F(NewHtml, WithNoDocumentOpenCreateShowsTheClipboardAndPrintButtonsButNotSave) {
     start();
     closeWindow(active());
-    ASSERT_TRUE(frame().SSCommand7->isHidden());
-    click(openFromFrame()->SSCommand2);
+    ASSERT_FALSE(shown("SSCommand7"));
+    click(create(openFromFrame()));
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled.HTML"});
     EXPECT_EQ(active()->Tag(), "1");
-    EXPECT_FALSE(shown(frame().SSCommand7));
-    for (QToolButton* button :
-         {frame().SSCommand3, frame().SSCommand4, frame().SSCommand5, frame().SSCommand6})
-        EXPECT_TRUE(shown(button)) << button->objectName().toStdString();
+    EXPECT_FALSE(shown("SSCommand7"));
+    for (const char* name : {"SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6"})
+        EXPECT_TRUE(shown(name)) << name;
 }
 
 TEST_F(NewHtml, CancelAndTheCloseBoxCreateNothingAndTheNextOpeningStartsFresh) {
     start();
     NewHTM* form = openFromFrame();
-    QTest::keyClicks(form->Text1, "Title");
+    QTest::keyClicks(&field(form, "Text1"), "Title");
     EXPECT_EQ(openFromWindow(), form);
-    EXPECT_EQ(form->Text1->text(), "Title");
-    click(form->SSCommand1);
+    EXPECT_EQ(field(form, "Text1").text(), "Title");
+    click(cancel(form));
     EXPECT_EQ(dialog(), nullptr);
     form = openFromFrame();
-    EXPECT_EQ(form->Text1->text(), "");
-    click(swatch(5));
+    EXPECT_EQ(field(form, "Text1").text(), "");
+    click(*swatch(5));
     form->close();
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(openFromFrame()->Text2->text(), "000000");
+    EXPECT_EQ(field(openFromFrame(), "Text2").text(), "000000");
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
 }
 
 TEST_F(NewHtml, EachColourFrameHasItsOwnSwatchesAndField) {
     start();
     NewHTM* form = openFromFrame();
-    form->Text2->setText("typed");
+    QLineEdit* const fields[] = {&field(form, "Text2"), &field(form, "Text3"),
+                                 &field(form, "Text5")};
+    fields[0]->setText("typed");
     struct Case {
         int picture;
         QLineEdit* changed;
@@ -126,16 +142,15 @@ TEST_F(NewHtml, EachColourFrameHasItsOwnSwatchesAndField) {
     };
     // Swatch n is Picture n, n + 21 and n + 42 in the three frames: 4 is green, 1 black.
     const Case cases[] = {
-        {4, form->Text2, "00FF33"},  {25, form->Text3, "00FF33"}, {46, form->Text5, "00FF33"},
-        {1, form->Text2, "000000"},  {22, form->Text3, "000000"}, {63, form->Text5, "009999"},
-        {32, form->Text3, "00FFFF"},
+        {4, fields[0], "00FF33"},  {25, fields[1], "00FF33"}, {46, fields[2], "00FF33"},
+        {1, fields[0], "000000"},  {22, fields[1], "000000"}, {63, fields[2], "009999"},
+        {32, fields[1], "00FFFF"},
     };
-    QLineEdit* const fields[] = {form->Text2, form->Text3, form->Text5};
     for (const Case& c : cases) {
         QStringList expected;
-        for (QLineEdit* field : fields)
-            expected << (field == c.changed ? c.code : field->text());
-        click(swatch(c.picture));
+        for (QLineEdit* colour : fields)
+            expected << (colour == c.changed ? c.code : colour->text());
+        click(*swatch(c.picture));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(fields[i]->text(), expected[i]) << c.picture;
     }
@@ -145,12 +160,13 @@ TEST_F(NewHtml, EachColourFrameHasItsOwnSwatchesAndField) {
 TEST_F(NewHtml, TheGridsStandInTheirFrames) {
     start();
     NewHTM* form = openFromFrame();
+    ColourFrame& foreground = colourFrame(form, "Foreground Color");
+    ColourFrame& background = colourFrame(form, "Background Color");
+    ColourFrame& link = colourFrame(form, "Link Color");
     const std::pair<ColourFrame*, int> frames[] = {
-        {form->foregroundColour, 0}, {form->backgroundColour, 21}, {form->linkColour, 42}};
-    const QStringList titles = {"Foreground Color", "Background Color", "Link Color"};
-    int index = 0;
+        {&foreground, 0}, {&background, 21}, {&link, 42}};
     for (const auto& [frame, offset] : frames) {
-        EXPECT_EQ(frame->title(), titles[index++]);
+        SCOPED_TRACE(frame->title().toStdString());
         EXPECT_EQ(frame->size(), QSize(153, 161));
         EXPECT_EQ(frame->field()->geometry(), QRect(8, 24, 89, 19));
         // Swatch 12 leads the first row, 15 ends it, 5 ends the last row of four.
@@ -159,8 +175,8 @@ TEST_F(NewHtml, TheGridsStandInTheirFrames) {
         EXPECT_EQ(swatch(15 + offset)->geometry(), QRect(128, 56, 17, 17));
         EXPECT_EQ(swatch(5 + offset)->geometry(), QRect(80, 128, 17, 17));
     }
-    EXPECT_LT(form->foregroundColour->x(), form->backgroundColour->x());
-    EXPECT_LT(form->backgroundColour->x(), form->linkColour->x());
+    EXPECT_LT(foreground.x(), background.x());
+    EXPECT_LT(background.x(), link.x());
 }
 
 } // namespace

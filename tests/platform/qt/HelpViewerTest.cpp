@@ -32,12 +32,12 @@ TEST(HelpViewer, OpensModelessAtTheKeywordsAnchor) {
     dialog.showHelp(home.file("ql.hlp"), "CONTENTS");
     QTextBrowser* viewer = shownViewer();
     ASSERT_NE(viewer, nullptr);
-    QTest::qWait(50);
     EXPECT_FALSE(viewer->isModal());
     EXPECT_EQ(viewer->windowTitle(), "Quillet Help");
     EXPECT_EQ(viewer->source().fragment(), "CONTENTS");
     EXPECT_TRUE(viewer->toPlainText().contains("Last words"));
-    EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
+    // The viewer scrolls to the anchor once its layout is done.
+    EXPECT_TRUE(QTest::qWaitFor([viewer] { return viewer->verticalScrollBar()->value() > 0; }));
 }
 
 TEST(HelpViewer, ReportsAMissingHelpFileInsideItself) {

@@ -1,9 +1,8 @@
 #include "platform/MemoryTextControl.h"
+#include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace quillet {
 namespace {
@@ -14,10 +13,18 @@ using namespace std::string_literals;
 // tested on the stand-in behaves the same in the program.
 template <typename Control> class TextControlContract : public ::testing::Test {
 protected:
-    Control control;
+    Control held;
+    TextControl& control = held;
 };
 
-using Controls = ::testing::Types<MemoryTextControl, ScintillaTextControl>;
+// The edit control's operations on the editor widget of a document window.
+struct ScintillaControl {
+    ScintillaEditor editor;
+    ScintillaTextControl control{editor};
+    operator TextControl&() { return control; }
+};
+
+using Controls = ::testing::Types<MemoryTextControl, ScintillaControl>;
 TYPED_TEST_SUITE(TextControlContract, Controls);
 
 TYPED_TEST(TextControlContract, InsertingAtTheCaretLeavesTheCaretAfterTheText) {

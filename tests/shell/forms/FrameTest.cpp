@@ -1,4 +1,3 @@
-#include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
 #include "support/FileAttributes.h"
 #include "support/FormFixture.h"
@@ -14,15 +13,6 @@ namespace quillet::testing {
 namespace {
 
 using namespace std::string_literals;
-
-QStringList visibleButtons(frmMDI& frame) {
-    QStringList names;
-    for (QToolButton* b : {frame.SSCommand2, frame.SSCommand1, frame.SSCommand7, frame.SSCommand3,
-                           frame.SSCommand4, frame.SSCommand5, frame.SSCommand6})
-        if (!b->isHidden())
-            names << b->objectName();
-    return names;
-}
 
 const QStringList kAllButtons = {"SSCommand2", "SSCommand1", "SSCommand7", "SSCommand3",
                                  "SSCommand4", "SSCommand5", "SSCommand6"};
@@ -45,7 +35,16 @@ const QStringList kRecentItems = {"mnuRecentFile0|-|",           "mnuRecentFile1
                                   "mnuRecentFile2|RecentFile2|", "mnuRecentFile3|RecentFile3|",
                                   "mnuRecentFile4|RecentFile4|", "mnuRecentFile5|RecentFile5|"};
 
-using Frame = FormTest;
+class Frame : public FormTest {
+protected:
+    QStringList visibleButtons() {
+        QStringList names;
+        for (const QString& name : kAllButtons)
+            if (!button(name).isHidden())
+                names << name;
+        return names;
+    }
+};
 
 TEST_F(Frame, StartsWithOneUntitledWindowInSlotOne) {
     start();
@@ -54,7 +53,7 @@ TEST_F(Frame, StartsWithOneUntitledWindowInSlotOne) {
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
     EXPECT_EQ(active()->Tag(), "1");
     EXPECT_FALSE(frame().documents().changed(1));
-    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    EXPECT_EQ(visibleButtons(), kAllButtons);
     EXPECT_EQ(menuBarTitles(), kDocumentMenus);
     EXPECT_EQ(frame().size(), QSize(570, 328));
     EXPECT_EQ(frame().paths().SettingsFilePath, home.file("config.dat"));
@@ -68,10 +67,10 @@ TEST_F(Frame, StartsWithAFileNamedOnTheCommandLine) {
     EXPECT_EQ(captions(), std::vector<std::string>{captionForPath(path)});
     EXPECT_EQ(active()->Tag(), "1");
     EXPECT_EQ(active()->filePath(), path);
-    EXPECT_EQ(active()->Text1->text(), "line one\r\nline two\r\n");
+    EXPECT_EQ(activeText().text(), "line one\r\nline two\r\n");
     EXPECT_TRUE(active()->parentWidget()->isMaximized());
     EXPECT_FALSE(frame().documents().changed(1));
-    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    EXPECT_EQ(visibleButtons(), kAllButtons);
     EXPECT_TRUE(services.messageBox.shown.empty());
 }
 
@@ -84,58 +83,59 @@ TEST_F(Frame, StartsEmptyWhenTheCommandLineNamesNoFile) {
     EXPECT_EQ(services.messageBox.shown[0].icon, MessageIcon::None);
     EXPECT_EQ(active(), nullptr);
     EXPECT_TRUE(captions().empty());
-    EXPECT_EQ(visibleButtons(frame()), (QStringList{"SSCommand2", "SSCommand1"}));
+    EXPECT_EQ(visibleButtons(), (QStringList{"SSCommand2", "SSCommand1"}));
     EXPECT_EQ(menuBarTitles(), kFrameMenus);
 }
 
 TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
     start();
     frmNotePad* window = active();
+    const auto windowMenu = [window](const char* name) { return &child<QMenu>(window, name); };
     EXPECT_EQ(
-        menuItems(window->mnuFile),
+        menuItems(windowMenu("mnuFile")),
         QStringList({"mnuFNew|&New|Ctrl+N", "NEWHTMLMM|New HTML|", "mnuFOpen|&Open...|Ctrl+O",
                      "mnuFClose|Clos&e|Ctrl+E", "mnuFSave|&Save|Ctrl+S",
                      "mnuFSaveAs|Save &As...|Ctrl+A", "|-|", "SaveWorkSpaceMenu|Save Workspace|",
                      "|-|", "PrintText|Print|", "PrintBooklet|Print Booklet|",
                      "PrintSetup|Print Setup|", "|-|", "mnuFExit|E&xit|"}) +
             kRecentItems);
-    EXPECT_EQ(menuItems(window->mnuEdit),
+    EXPECT_EQ(menuItems(windowMenu("mnuEdit")),
               QStringList({"mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
                            "mnuEPaste|&Paste|Shift+Ins", "mnuEDelete|De&lete|Del", "|-|",
                            "mnuESelectAll|Select &All|", "|-|", "mnuSFind|&Find|F2",
                            "mnuSFindNext|Find &Next|F3"}));
-    EXPECT_EQ(menuItems(window->ToolsMenu),
+    EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
               QStringList({"SpellMenu|Spell Check|", "|-|", "SystemEditMenu|System Edit|"}));
-    EXPECT_EQ(menuItems(window->mnuOptions),
+    EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
               QStringList({"mnuOToolbar|&Toolbar|", "mnuFont|&Font|"}));
-    EXPECT_EQ(menuItems(window->mnuFont),
+    EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
-    EXPECT_EQ(menuItems(window->mnuWindow), QStringList({"mnuWCascade|&Cascade|", "mnuWTile|&Tile|",
-                                                         "mnuWArrange|&Arrange Icons|"}));
-    EXPECT_EQ(menuItems(window->HelpMenu),
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuWindow")),
+        QStringList({"mnuWCascade|&Cascade|", "mnuWTile|&Tile|", "mnuWArrange|&Arrange Icons|"}));
+    EXPECT_EQ(menuItems(windowMenu("HelpMenu")),
               QStringList({"AboutQL|&About Quillet|", "|-|", "QLHelp|Quillet Help|F1"}));
-    EXPECT_EQ(window->mnuHTML->title(), "HtmlEdit");
+    EXPECT_EQ(windowMenu("mnuHTML")->title(), "HtmlEdit");
 
-    EXPECT_EQ(menuItems(frame().mnuFile),
+    EXPECT_EQ(menuItems(&frameMenu("mnuFile")),
               QStringList({"mnuFNew|&New|", "NEWHTMLMDI|New HTML|", "mnuFOpen|&Open|Ctrl+O", "|-|",
                            "SaveWorkSpaceMenu|Save Workspace|", "|-|", "mnuFExit|E&xit|",
                            "mnuSeparator|-|"}) +
                   kRecentItems);
-    EXPECT_EQ(menuItems(frame().mnuOptions), QStringList({"mnuOToolbar|&Toolbar|"}));
-    EXPECT_EQ(frame().SystemEditMenu->menu(), nullptr);
-    EXPECT_EQ(menuItems(frame().HelpMenu),
+    EXPECT_EQ(menuItems(&frameMenu("mnuOptions")), QStringList({"mnuOToolbar|&Toolbar|"}));
+    EXPECT_EQ(frameItem("SystemEditMenu").menu(), nullptr);
+    EXPECT_EQ(menuItems(&frameMenu("HelpMenu")),
               QStringList({"AboutMenu|About Quillet|", "|-|", "QuilletHelp|Quillet Help|F1"}));
 }
 
 TEST_F(Frame, TheToolbarHoldsItsButtonsInThreeGroups) {
     start();
-    EXPECT_EQ(frame().picToolbar->height(), 29);
-    const std::vector<std::pair<QToolButton*, int>> lefts = {
-        {frame().SSCommand2, 0},  {frame().SSCommand1, 24},  {frame().SSCommand7, 48},
-        {frame().SSCommand3, 88}, {frame().SSCommand4, 112}, {frame().SSCommand5, 136},
-        {frame().SSCommand6, 176}};
-    for (const auto& [button, left] : lefts)
-        EXPECT_EQ(button->geometry(), QRect(left, 0, 25, 25)) << button->objectName().toStdString();
+    EXPECT_EQ(child<QWidget>(&frame(), "picToolbar").height(), 29);
+    const std::vector<std::pair<QString, int>> lefts = {
+        {"SSCommand2", 0},   {"SSCommand1", 24},  {"SSCommand7", 48}, {"SSCommand3", 88},
+        {"SSCommand4", 112}, {"SSCommand5", 136}, {"SSCommand6", 176}};
+    for (const auto& [name, left] : lefts)
+        EXPECT_EQ(button(name).geometry(), QRect(left, 0, 25, 25)) << name.toStdString();
 }
 
 TEST_F(Frame, NewReusesTheLowestFreeSlot) {
@@ -163,13 +163,13 @@ TEST_F(Frame, ClosingTheLastWindowHidesTheDocumentButtonsAndShowsTheFrameMenus) 
     frame().NewDocument();
     EXPECT_EQ(menuBarTitles(), kDocumentMenus);
     closeWindow(frame().documentInSlot(1));
-    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    EXPECT_EQ(visibleButtons(), kAllButtons);
     closeWindow(frame().documentInSlot(2));
-    EXPECT_EQ(visibleButtons(frame()), (QStringList{"SSCommand2", "SSCommand1"}));
+    EXPECT_EQ(visibleButtons(), (QStringList{"SSCommand2", "SSCommand1"}));
     EXPECT_EQ(menuBarTitles(), kFrameMenus);
-    frame().SSCommand2->click();
+    button("SSCommand2").click();
     EXPECT_EQ(active()->caption(), "Untitled:1");
-    EXPECT_EQ(visibleButtons(frame()), kAllButtons);
+    EXPECT_EQ(visibleButtons(), kAllButtons);
     EXPECT_EQ(menuBarTitles(), kDocumentMenus);
 }
 
@@ -178,11 +178,11 @@ TEST_F(Frame, TheMenuBarIsTheActiveWindowsOwn) {
     frmNotePad* first = active();
     frame().NewDocument();
     frmNotePad* second = active();
-    EXPECT_TRUE(frame().menuBar()->actions().contains(second->mnuFile->menuAction()));
-    frame().activateDocument(first);
+    EXPECT_EQ(frame().menuBar()->actions(), second->menuBarActions());
+    frame().activateDocument(*first);
     settle();
-    EXPECT_TRUE(frame().menuBar()->actions().contains(first->mnuFile->menuAction()));
-    EXPECT_FALSE(frame().menuBar()->actions().contains(second->mnuFile->menuAction()));
+    EXPECT_EQ(frame().menuBar()->actions(), first->menuBarActions());
+    EXPECT_NE(frame().menuBar()->actions(), second->menuBarActions());
 }
 
 TEST_F(Frame, MenuShortcutsActOnTheActiveWindowOnly) {
@@ -191,15 +191,15 @@ TEST_F(Frame, MenuShortcutsActOnTheActiveWindowOnly) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
     frmNotePad* first = active();
     frame().NewDocument();
-    QTest::keyClick(active()->Text1, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(&Text1(active()), Qt::Key_E, Qt::ControlModifier);
     settle();
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
     ASSERT_EQ(active(), first);
-    QTest::keyClick(first->Text1, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&Text1(first), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled:2"}));
     closeWindow(frame().documentInSlot(1));
     closeWindow(frame().documentInSlot(2));
-    QSignalSpy opens(frame().mnuFOpen, &QAction::triggered);
+    QSignalSpy opens(&frameItem("mnuFOpen"), &QAction::triggered);
     QTest::keyClick(&frame(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(opens.count(), 1);
 }
@@ -209,10 +209,11 @@ TEST_F(Frame, TheFileMenuEndsWithTheOpenWindowsTheActiveOneChecked) {
     frmNotePad* first = active();
     frame().NewDocument();
     frmNotePad* second = active();
-    emit second->mnuFile->aboutToShow();
-    const QList<QAction*> items = second->mnuFile->actions();
+    QMenu& file = child<QMenu>(second, "mnuFile");
+    emit file.aboutToShow();
+    const QList<QAction*> items = file.actions();
     ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(menuItems(second->mnuFile).mid(items.size() - 3),
+    EXPECT_EQ(menuItems(&file).mid(items.size() - 3),
               QStringList({"|-|", "|&1 Untitled|", "|&2 Untitled:2|"}));
     EXPECT_FALSE(items[items.size() - 2]->isChecked());
     EXPECT_TRUE(items.back()->isChecked());
@@ -228,14 +229,14 @@ TEST_F(Frame, OpenRefusesFilesOverThreeMillionBytes) {
     writeFileBytes(fits, std::string(3'000'000, 'a'));
     writeFileBytes(tooLarge, std::string(3'000'001, 'a'));
     services.dialog.openAnswers = {tooLarge, fits};
-    frame().SSCommand1->click();
+    button("SSCommand1").click();
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "The file is too large to open.");
     EXPECT_EQ(captions().size(), 1u);
-    frame().SSCommand1->click();
+    button("SSCommand1").click();
     EXPECT_EQ(services.messageBox.shown.size(), 1u);
     ASSERT_EQ(captions().size(), 2u);
-    EXPECT_EQ(active()->Text1->textLength(), 3'000'000);
+    EXPECT_EQ(activeText().textLength(), 3'000'000);
     const FileDialogRequest& request = services.dialog.openRequests.at(0);
     EXPECT_EQ(request.fileName, "");
     EXPECT_EQ(request.filterIndex, 1);
@@ -267,7 +268,7 @@ TEST_F(Frame, OpeningKeepsEveryByteAndStartsUnchanged) {
     frame().LoadFileIntoDocument(path);
     frame().LoadFileIntoDocument(path);
     ASSERT_EQ(captions().size(), 3u);
-    EXPECT_EQ(active()->Text1->text(), bytes);
+    EXPECT_EQ(activeText().text(), bytes);
     EXPECT_EQ(active()->Tag(), "3");
     EXPECT_FALSE(frame().documents().changed(3));
     EXPECT_GE(services.pointer.hourglasses, 2);
@@ -276,27 +277,27 @@ TEST_F(Frame, OpeningKeepsEveryByteAndStartsUnchanged) {
 
 TEST_F(Frame, TypingMarksTheDocumentChangedAndAClickAloneDoesNot) {
     start();
-    frmNotePad* window = active();
-    QTest::mouseClick(window->Text1->viewport(), Qt::LeftButton);
+    ScintillaEditor& editor = Text1(active());
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton);
     EXPECT_FALSE(frame().documents().changed(1));
-    QTest::keyClicks(window->Text1, "hi");
+    QTest::keyClicks(&editor, "hi");
     EXPECT_TRUE(frame().documents().changed(1));
-    QTest::keyClick(window->Text1, Qt::Key_Return);
-    EXPECT_EQ(window->Text1->text(), "hi\r\n");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(activeText().text(), "hi\r\n");
 }
 
 TEST_F(Frame, SaveWorkspaceWritesTheFrameSizeAndTheWindowsFont) {
     start();
     const std::string config = home.file("config.dat");
-    frame().SaveWorkSpaceMenu->trigger();
+    frameItem("SaveWorkSpaceMenu").trigger();
     closeWindow(active());
-    frame().SaveWorkSpaceMenu->trigger();
+    frameItem("SaveWorkSpaceMenu").trigger();
     EXPECT_EQ(readFileBytes(config), std::string("\x00", 1).append(59, '\0') + "\x05\x00 8550"s +
                                          std::string(23, '\0') + "\x05\x00 4920"s +
                                          std::string(23, '\0'));
     frame().NewDocument();
-    active()->Text1->setFont(FontSpec{"Courier New", 9.75, false, false});
-    active()->SaveWorkSpaceMenu->trigger();
+    activeText().setFont(FontSpec{"Courier New", 9.75, false, false});
+    item(active(), "SaveWorkSpaceMenu").trigger();
     const std::string bytes = readFileBytes(config);
     EXPECT_EQ(bytes.substr(120, 13), "\x0b\x00"
                                      "Courier New"s);
@@ -313,7 +314,7 @@ TEST_F(Frame, SaveWorkspaceThatCannotWriteSaysWhyAndKeepsTheFile) {
         ImmutableAttribute readOnlyFolder(home.path().string());
         if (!readOnlyFolder.applied())
             GTEST_SKIP() << "the file system does not let this user make a folder immutable";
-        active()->SaveWorkSpaceMenu->trigger();
+        item(active(), "SaveWorkSpaceMenu").trigger();
     }
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "Operation not permitted");
@@ -324,14 +325,14 @@ TEST_F(Frame, SaveWorkspaceThatCannotWriteSaysWhyAndKeepsTheFile) {
 
 TEST_F(Frame, StoredSizeAndFontApplyAtTheNextStart) {
     writeFileBytes(home.file("config.dat"), std::string(60, '\0'));
-    ASSERT_EQ(saveWorkspace(home.file("config.dat"), 6000, 3000,
-                            FontSpec{"Courier New", 9.75, false, true}),
-              "");
+    ASSERT_TRUE(saveWorkspace(home.file("config.dat"), 6000, 3000,
+                              FontSpec{"Courier New", 9.75, false, true})
+                    .ok());
     start();
     EXPECT_EQ(frame().size(), QSize(400, 200));
     const QRect screen = frame().screen()->geometry();
     EXPECT_EQ(frame().pos(), QPoint((screen.width() - 570) / 2, (screen.height() - 328) / 2));
-    EXPECT_EQ(active()->Text1->font(), (FontSpec{"Courier New", 10, false, false}));
+    EXPECT_EQ(activeText().font(), (FontSpec{"Courier New", 10, false, false}));
 }
 
 TEST_F(Frame, ExitOfTheFrameEndsTheProgramAtOnce) {
@@ -339,7 +340,7 @@ TEST_F(Frame, ExitOfTheFrameEndsTheProgramAtOnce) {
     closeWindow(active());
     bool ended = false;
     QObject::connect(&frame(), &frmMDI::ended, [&] { ended = true; });
-    frame().mnuFExit->trigger();
+    frameItem("mnuFExit").trigger();
     EXPECT_TRUE(ended);
     EXPECT_TRUE(services.messageBox.shown.empty());
 }
@@ -349,7 +350,7 @@ TEST_F(Frame, ClosingTheFrameClosesEveryWindowAndEnds) {
     frame().NewDocument();
     bool ended = false;
     QObject::connect(&frame(), &frmMDI::ended, [&] { ended = true; });
-    active()->mnuFExit->trigger();
+    item(active(), "mnuFExit").trigger();
     settle();
     EXPECT_TRUE(ended);
     EXPECT_TRUE(frame().documents().allClosed());

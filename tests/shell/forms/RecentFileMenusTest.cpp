@@ -1,4 +1,3 @@
-#include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
 #include "shell/RecentFiles.h"
 #include "support/FormFixture.h"
@@ -37,13 +36,16 @@ protected:
     }
 
     // The captions of the items on show, with the separator shown exactly when any item is.
-    static Paths shown(const RecentFileItems& items) {
+    static Paths shown(const QObject& menu) {
         Paths captions;
-        for (size_t k = 1; k < items.size(); ++k)
-            if (items[k]->isVisible())
-                captions.push_back(recentItemCaption(items[k]));
-        EXPECT_EQ(items[0]->isVisible(), !captions.empty());
-        EXPECT_TRUE(items[0]->isSeparator());
+        for (int k = 1; k <= 5; ++k)
+            if (const QAction& entry =
+                    child<QAction>(&menu, QStringLiteral("mnuRecentFile%1").arg(k));
+                entry.isVisible())
+                captions.push_back(recentItemCaption(&entry));
+        const QAction& separator = child<QAction>(&menu, "mnuRecentFile0");
+        EXPECT_EQ(separator.isVisible(), !captions.empty());
+        EXPECT_TRUE(separator.isSeparator());
         return captions;
     }
 };
@@ -52,23 +54,24 @@ TEST_F(RecentFileMenus, OpeningFilesPutsTheNewestFirstInEveryMenu) {
     start();
     const std::string a = file("a.txt"), b = file("b.txt"), c = file("R&D notes.txt");
     frmNotePad* first = active();
-    EXPECT_TRUE(shown(first->mnuRecentFile).empty());
+    EXPECT_TRUE(shown(*first).empty());
     open(a);
     open(b);
     open(c);
     EXPECT_EQ(stored(), (Paths{c, b, a}));
-    EXPECT_EQ(shown(frame().mnuRecentFile), (Paths{c, b, a}));
-    EXPECT_EQ(shown(first->mnuRecentFile), (Paths{c, b, a}));
-    EXPECT_EQ(shown(active()->mnuRecentFile), (Paths{c, b, a}));
-    EXPECT_EQ(active()->mnuRecentFile[1]->text(), QString::fromStdString(c).replace("&", "&&"));
+    EXPECT_EQ(shown(frameMenu("mnuFile")), (Paths{c, b, a}));
+    EXPECT_EQ(shown(*first), (Paths{c, b, a}));
+    EXPECT_EQ(shown(*active()), (Paths{c, b, a}));
+    EXPECT_EQ(item(active(), "mnuRecentFile1").text(),
+              QString::fromStdString(c).replace("&", "&&"));
 
     // A window opened by New shows nothing until the next refresh; B again changes nothing.
     frame().NewDocument();
     frmNotePad* fresh = active();
-    EXPECT_TRUE(shown(fresh->mnuRecentFile).empty());
+    EXPECT_TRUE(shown(*fresh).empty());
     open(b);
     EXPECT_EQ(stored(), (Paths{c, b, a}));
-    EXPECT_EQ(shown(fresh->mnuRecentFile), (Paths{c, b, a}));
+    EXPECT_EQ(shown(*fresh), (Paths{c, b, a}));
     EXPECT_EQ(captions().size(), 6u);
 }
 
@@ -89,10 +92,10 @@ TEST_F(RecentFileMenus, TheListOfFiveAfterAnOpen) {
         services.settings.sections.clear();
         store({e, d, c, b, a});
         start();
-        EXPECT_EQ(shown(active()->mnuRecentFile), (Paths{e, d, c, b, a}));
+        EXPECT_EQ(shown(*active()), (Paths{e, d, c, b, a}));
         open(test.opened);
         EXPECT_EQ(stored(), test.expected);
-        EXPECT_EQ(shown(frame().mnuRecentFile), test.expected);
+        EXPECT_EQ(shown(frameMenu("mnuFile")), test.expected);
     }
 }
 
@@ -126,12 +129,12 @@ TEST_F(RecentFileMenus, AChosenItemOpensAnotherWindowAndLeavesTheListAlone) {
     const std::string vanished = home.file("vanished.txt");
     store({b, vanished, a});
     start(a);
-    active()->mnuRecentFile[3]->trigger();
+    item(active(), "mnuRecentFile3").trigger();
     EXPECT_EQ(captions(), (Paths{captionForPath(a), captionForPath(a)}));
-    EXPECT_EQ(active()->Text1->text(), "a.txt");
+    EXPECT_EQ(activeText().text(), "a.txt");
     EXPECT_EQ(stored(), (Paths{b, vanished, a}));
 
-    active()->mnuRecentFile[2]->trigger();
+    item(active(), "mnuRecentFile2").trigger();
     EXPECT_EQ(services.messageBox.shown.back().text, "Can't open file: " + vanished);
     EXPECT_EQ(services.messageBox.shown.back().title, "Quillet");
     EXPECT_EQ(captions().size(), 2u);
@@ -139,28 +142,28 @@ TEST_F(RecentFileMenus, AChosenItemOpensAnotherWindowAndLeavesTheListAlone) {
 
     while (active())
         closeWindow(active());
-    frame().mnuRecentFile[1]->trigger();
+    frameItem("mnuRecentFile1").trigger();
     EXPECT_EQ(captions(), Paths{captionForPath(b)});
-    EXPECT_EQ(shown(active()->mnuRecentFile), (Paths{b, vanished, a}));
+    EXPECT_EQ(shown(*active()), (Paths{b, vanished, a}));
 }
 
 TEST_F(RecentFileMenus, ClosingTheLastWindowBringsTheFramesItemsUpToDate) {
     const std::string a = file("a.txt");
     start();
     AddRecentFile(services.settings, a);
-    EXPECT_TRUE(shown(frame().mnuRecentFile).empty());
+    EXPECT_TRUE(shown(frameMenu("mnuFile")).empty());
     closeWindow(active());
-    EXPECT_EQ(shown(frame().mnuRecentFile), Paths{a});
+    EXPECT_EQ(shown(frameMenu("mnuFile")), Paths{a});
 }
 
 TEST_F(RecentFileMenus, KeysOfOthersAndLongerListsShowTheFirstFive) {
     store({"1", "2", "3", "4", "5", "6", "7"});
     services.settings.save("Recent Files", "Written by another program", "x");
     start();
-    EXPECT_EQ(shown(active()->mnuRecentFile), (Paths{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(shown(*active()), (Paths{"1", "2", "3", "4", "5"}));
     const std::string a = file("a.txt");
     open(a);
-    EXPECT_EQ(shown(frame().mnuRecentFile), (Paths{a, "1", "2", "3", "4"}));
+    EXPECT_EQ(shown(frameMenu("mnuFile")), (Paths{a, "1", "2", "3", "4"}));
 }
 
 } // namespace

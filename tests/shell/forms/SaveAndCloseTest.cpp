@@ -1,4 +1,3 @@
-#include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
 #include "support/FormFixture.h"
 
@@ -19,7 +18,7 @@ std::string question(const std::string& caption) {
 frmNotePad* changedWindow(frmMDI& frame, const std::string& text) {
     frame.NewDocument();
     frmNotePad* window = frame.activeDocument();
-    window->Text1->setText(text);
+    window->textControl().setText(text);
     return window;
 }
 
@@ -28,12 +27,12 @@ TEST_F(SaveAndClose, SaveOnAnUntitledWindowAsksForAPathFromTheMenuAndTheToolbar)
     frmNotePad* window = changedWindow(frame(), "abc");
     ASSERT_EQ(window->caption(), "Untitled:2");
     services.dialog.saveAnswers = {std::nullopt, home.file("a.txt")};
-    window->mnuFSave->trigger();
+    item(window, "mnuFSave").trigger();
     EXPECT_EQ(window->caption(), "Untitled:2");
     EXPECT_TRUE(frame().documents().changed(2));
     EXPECT_FALSE(std::filesystem::exists(home.file("a.txt")));
 
-    frame().SSCommand7->click();
+    button("SSCommand7").click();
     ASSERT_EQ(services.dialog.saveRequests.size(), 2u);
     for (const FileDialogRequest& request : services.dialog.saveRequests) {
         EXPECT_EQ(request.fileName, "");
@@ -50,8 +49,8 @@ TEST_F(SaveAndClose, SaveOnASavedWindowWritesItsOwnFileWithoutADialog) {
     const std::string path = home.file("Mixed Case.txt");
     writeFileBytes(path, "old");
     frame().LoadFileIntoDocument(path);
-    active()->Text1->setText("new");
-    active()->mnuFSave->trigger();
+    activeText().setText("new");
+    item(active(), "mnuFSave").trigger();
     EXPECT_TRUE(services.dialog.saveRequests.empty());
     EXPECT_EQ(readFileBytes(path), "new\r\n");
     EXPECT_EQ(active()->caption(), captionForPath(path));
@@ -68,9 +67,9 @@ TEST_F(SaveAndClose, SaveAsOffersTheCurrentPathAndEntersTheRecentList) {
     frame().LoadFileIntoDocument(a);
     frmNotePad* window = active();
     services.dialog.saveAnswers = {std::nullopt, b};
-    window->mnuFSaveAs->trigger();
+    item(window, "mnuFSaveAs").trigger();
     EXPECT_TRUE(services.settings.list("Recent Files").empty());
-    window->mnuFSaveAs->trigger();
+    item(window, "mnuFSaveAs").trigger();
     ASSERT_EQ(services.dialog.saveRequests.size(), 2u);
     EXPECT_EQ(services.dialog.saveRequests[1].fileName, a);
     EXPECT_EQ(services.dialog.saveRequests[1].filterIndex, 2);
@@ -78,10 +77,10 @@ TEST_F(SaveAndClose, SaveAsOffersTheCurrentPathAndEntersTheRecentList) {
     EXPECT_EQ(readFileBytes(a), "text");
     EXPECT_EQ(window->caption(), captionForPath(b));
     EXPECT_EQ(services.settings.get("Recent Files", "RecentFile1"), b);
-    EXPECT_EQ(recentItemCaption(window->mnuRecentFile[1]), b);
-    EXPECT_TRUE(window->mnuRecentFile[1]->isVisible());
+    EXPECT_EQ(recentItemCaption(&item(window, "mnuRecentFile1")), b);
+    EXPECT_TRUE(item(window, "mnuRecentFile1").isVisible());
 
-    changedWindow(frame(), "x")->mnuFSaveAs->trigger();
+    item(changedWindow(frame(), "x"), "mnuFSaveAs").trigger();
     EXPECT_EQ(services.dialog.saveRequests.back().fileName, "Untitled.txt");
 }
 
@@ -89,7 +88,7 @@ TEST_F(SaveAndClose, SaveAsEntersThePathEvenWhenTheWriteFails) {
     start();
     const std::string nowhere = home.file("missing/folder/c.txt");
     services.dialog.saveAnswers = {nowhere};
-    changedWindow(frame(), "x")->mnuFSaveAs->trigger();
+    item(changedWindow(frame(), "x"), "mnuFSaveAs").trigger();
     EXPECT_EQ(services.messageBox.shown.back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(active()->caption(), "Untitled:2");
     EXPECT_EQ(services.settings.get("Recent Files", "RecentFile1"), nowhere);
@@ -98,7 +97,7 @@ TEST_F(SaveAndClose, SaveAsEntersThePathEvenWhenTheWriteFails) {
 TEST_F(SaveAndClose, AnUnchangedWindowClosesWithoutAQuestion) {
     start();
     frame().NewDocument();
-    active()->mnuFClose->trigger();
+    item(active(), "mnuFClose").trigger();
     settle();
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
     EXPECT_TRUE(services.messageBox.shown.empty());
@@ -110,10 +109,10 @@ TEST_F(SaveAndClose, TheCloseQuestionAndItsThreeAnswers) {
     writeFileBytes(saved, "before");
     frame().LoadFileIntoDocument(saved);
     frmNotePad* window = active();
-    window->Text1->setText("after");
+    window->textControl().setText("after");
 
     services.messageBox.answers = {MessageAnswer::Cancel};
-    window->mnuFClose->trigger();
+    item(window, "mnuFClose").trigger();
     settle();
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     const auto& box = services.messageBox.shown[0];
@@ -162,7 +161,7 @@ TEST_F(SaveAndClose, YesKeepsTheWindowOpenWhenNothingWasWritten) {
     ASSERT_EQ(services.messageBox.shown.size(), 3u);
     EXPECT_EQ(services.messageBox.shown[2].text, "No such file or directory");
     EXPECT_EQ(services.messageBox.shown[2].title, "Quillet");
-    EXPECT_EQ(window->Text1->text(), "keep me");
+    EXPECT_EQ(window->textControl().text(), "keep me");
     EXPECT_TRUE(frame().documents().changed(window->slot()));
 }
 
@@ -171,14 +170,14 @@ TEST_F(SaveAndClose, CancelAtTheSecondWindowStopsTheFramesCloseAndKeepsTheFirstW
     const std::string first = home.file("first.txt");
     writeFileBytes(first, "1");
     frame().LoadFileIntoDocument(first);
-    active()->Text1->setText("one");
+    activeText().setText("one");
     changedWindow(frame(), "two");
     bool ended = false;
     QObject::connect(&frame(), &frmMDI::ended, [&] { ended = true; });
 
     // The unchanged start-up window asks nothing; the two changed ones are asked in turn.
     services.messageBox.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
-    active()->mnuFExit->trigger();
+    item(active(), "mnuFExit").trigger();
     settle();
     ASSERT_EQ(services.messageBox.shown.size(), 2u);
     EXPECT_EQ(services.messageBox.shown[0].text, question(captionForPath(first)));

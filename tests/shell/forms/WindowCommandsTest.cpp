@@ -1,5 +1,4 @@
 #include "about/forms/about.h"
-#include "platform/qt/ScintillaTextControl.h"
 #include "support/FormFixture.h"
 
 #include <QApplication>
@@ -12,7 +11,11 @@
 namespace quillet::testing {
 namespace {
 
-using WindowCommands = FormTest;
+class WindowCommands : public FormTest {
+protected:
+    QWidget& toolbar() { return child<QWidget>(&frame(), "picToolbar"); }
+    QMdiArea& area() { return child<QMdiArea>(&frame(), "mdiArea"); }
+};
 
 QMdiSubWindow* subWindowOf(frmNotePad* window) {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -28,77 +31,79 @@ about* openAboutBox() {
 TEST_F(WindowCommands, ToolbarToggledFromADocumentWindowHidesItAndBothCheckMarksFollow) {
     start();
     frmNotePad* window = active();
-    const int areaHeight = frame().mdiArea->height();
+    const int areaHeight = area().height();
 
-    emit window->mnuOptions->aboutToShow();
-    EXPECT_TRUE(window->mnuOToolbar->isChecked());
-    window->mnuOToolbar->trigger();
+    emit child<QMenu>(window, "mnuOptions").aboutToShow();
+    EXPECT_TRUE(item(window, "mnuOToolbar").isChecked());
+    item(window, "mnuOToolbar").trigger();
     settle();
-    EXPECT_TRUE(frame().picToolbar->isHidden());
-    EXPECT_FALSE(window->mnuOToolbar->isChecked());
-    EXPECT_FALSE(frame().mnuOToolbar->isChecked());
-    EXPECT_EQ(frame().mdiArea->height(), areaHeight + frame().picToolbar->height());
+    EXPECT_TRUE(toolbar().isHidden());
+    EXPECT_FALSE(item(window, "mnuOToolbar").isChecked());
+    EXPECT_FALSE(frameItem("mnuOToolbar").isChecked());
+    EXPECT_EQ(area().height(), areaHeight + toolbar().height());
 
     // Another window's item is set right when its menu opens; choosing it shows the strip again.
     frame().NewDocument();
     frmNotePad* other = active();
-    emit other->mnuOptions->aboutToShow();
-    EXPECT_FALSE(other->mnuOToolbar->isChecked());
-    other->mnuOToolbar->trigger();
+    emit child<QMenu>(other, "mnuOptions").aboutToShow();
+    EXPECT_FALSE(item(other, "mnuOToolbar").isChecked());
+    item(other, "mnuOToolbar").trigger();
     settle();
-    EXPECT_FALSE(frame().picToolbar->isHidden());
-    EXPECT_TRUE(frame().mnuOToolbar->isChecked());
-    EXPECT_EQ(frame().mdiArea->height(), areaHeight);
+    EXPECT_FALSE(toolbar().isHidden());
+    EXPECT_TRUE(frameItem("mnuOToolbar").isChecked());
+    EXPECT_EQ(area().height(), areaHeight);
 }
 
 TEST_F(WindowCommands, ToolbarToggledFromTheFramesOwnMenu) {
     start();
     closeWindow(active());
-    emit frame().mnuOptions->aboutToShow();
-    EXPECT_TRUE(frame().mnuOToolbar->isChecked());
-    frame().mnuOToolbar->trigger();
-    EXPECT_TRUE(frame().picToolbar->isHidden());
-    emit frame().mnuOptions->aboutToShow();
-    EXPECT_FALSE(frame().mnuOToolbar->isChecked());
-    frame().mnuOToolbar->trigger();
-    EXPECT_FALSE(frame().picToolbar->isHidden());
+    emit frameMenu("mnuOptions").aboutToShow();
+    EXPECT_TRUE(frameItem("mnuOToolbar").isChecked());
+    frameItem("mnuOToolbar").trigger();
+    EXPECT_TRUE(toolbar().isHidden());
+    emit frameMenu("mnuOptions").aboutToShow();
+    EXPECT_FALSE(frameItem("mnuOToolbar").isChecked());
+    frameItem("mnuOToolbar").trigger();
+    EXPECT_FALSE(toolbar().isHidden());
 }
 
 TEST_F(WindowCommands, ControlBOpensHtmlEditOnlyForCaptionsEndingInHtmOrTml) {
     start();
     frmNotePad* window = active();
-    const std::pair<const char*, QMenu*> cases[] = {
-        {"C:\\WEB\\INDEX.HTML", window->mnuHTML}, {"C:\\WEB\\INDEX.HTM", window->mnuHTML},
-        {"Untitled.HTML", window->mnuHTML},       {"C:\\NOTES.TXT", window->mnuEdit},
-        {"Untitled:2", window->mnuEdit},          {"C:\\WEB\\index.html", window->mnuEdit},
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\WEB\\INDEX.HTML", "mnuHTML"}, {"C:\\WEB\\INDEX.HTM", "mnuHTML"},
+        {"Untitled.HTML", "mnuHTML"},       {"C:\\NOTES.TXT", "mnuEdit"},
+        {"Untitled:2", "mnuEdit"},          {"C:\\WEB\\index.html", "mnuEdit"},
     };
     for (const auto& [caption, menu] : cases) {
         SCOPED_TRACE(caption);
         window->setCaption(caption);
-        EXPECT_EQ(window->controlBMenu(), menu);
+        EXPECT_EQ(window->controlBMenu(), &child<QMenu>(window, menu));
     }
 }
 
 TEST_F(WindowCommands, ControlBPopsTheMenuUpAndLeavesTheTextAlone) {
     start();
     frmNotePad* window = active();
-    window->Text1->setText("ab");
-    window->Text1->setSelStart(1);
-    window->mnuHTML->addAction(QStringLiteral("Bold"));
+    TextControl& text = window->textControl();
+    QMenu& edit = child<QMenu>(window, "mnuEdit");
+    QMenu& html = child<QMenu>(window, "mnuHTML");
+    text.setText("ab");
+    text.setSelStart(1);
 
     window->setCaption("C:\\NOTES.TXT");
-    QTest::keyClick(window->Text1, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(window->mnuEdit->isVisible());
-    EXPECT_FALSE(window->mnuHTML->isVisible());
-    window->mnuEdit->hide();
+    QTest::keyClick(&Text1(window), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(edit.isVisible());
+    EXPECT_FALSE(html.isVisible());
+    edit.hide();
 
     window->setCaption("C:\\WEB\\INDEX.HTM");
-    QTest::keyClick(window->Text1, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(window->mnuHTML->isVisible());
-    window->mnuHTML->hide();
+    QTest::keyClick(&Text1(window), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(html.isVisible());
+    html.hide();
 
-    EXPECT_EQ(window->Text1->text(), "ab");
-    EXPECT_EQ(window->Text1->selStart(), 1);
+    EXPECT_EQ(text.text(), "ab");
+    EXPECT_EQ(text.selStart(), 1);
 }
 
 TEST_F(WindowCommands, TileGivesThreeFullWidthWindowsStacked) {
@@ -106,10 +111,10 @@ TEST_F(WindowCommands, TileGivesThreeFullWidthWindowsStacked) {
     frame().NewDocument();
     frame().NewDocument();
     subWindowOf(active())->showMaximized();
-    active()->mnuWTile->trigger();
+    item(active(), "mnuWTile").trigger();
     settle();
 
-    const QSize area = frame().mdiArea->viewport()->size();
+    const QSize size = area().viewport()->size();
     QList<QRect> places;
     for (frmNotePad* window : frame().documentWindows()) {
         EXPECT_FALSE(subWindowOf(window)->isMaximized());
@@ -121,12 +126,12 @@ TEST_F(WindowCommands, TileGivesThreeFullWidthWindowsStacked) {
     int top = 0;
     for (const QRect& place : places) {
         EXPECT_EQ(place.left(), 0);
-        EXPECT_EQ(place.width(), area.width());
+        EXPECT_EQ(place.width(), size.width());
         EXPECT_EQ(place.top(), top);
-        EXPECT_NEAR(place.height(), area.height() / 3, 1);
+        EXPECT_NEAR(place.height(), size.height() / 3, 1);
         top = place.bottom() + 1;
     }
-    EXPECT_EQ(top, area.height());
+    EXPECT_EQ(top, size.height());
     // The active window takes the top row.
     EXPECT_EQ(subWindowOf(active())->geometry().top(), 0);
 }
@@ -139,74 +144,110 @@ TEST_F(WindowCommands, TileLeavesTheIconsRowFreeAndArrangeIconsLinesThemUp) {
     icon->showMinimized();
     settle();
     icon->move(40, 10);
-    active()->mnuWArrange->trigger();
-    const QSize area = frame().mdiArea->viewport()->size();
-    EXPECT_EQ(icon->geometry().topLeft(), QPoint(0, area.height() - icon->height()));
+    item(active(), "mnuWArrange").trigger();
+    const QSize size = area().viewport()->size();
+    EXPECT_EQ(icon->geometry().topLeft(), QPoint(0, size.height() - icon->height()));
 
-    active()->mnuWTile->trigger();
+    item(active(), "mnuWTile").trigger();
     for (int slot : {2, 3}) {
         const QRect place = subWindowOf(frame().documentInSlot(slot))->geometry();
-        EXPECT_EQ(place.width(), area.width());
+        EXPECT_EQ(place.width(), size.width());
         EXPECT_LE(place.bottom(), icon->geometry().top());
     }
     EXPECT_TRUE(icon->isMinimized());
 }
 
-TEST_F(WindowCommands, CascadeOffsetsEveryWindow) {
+// Each window stands one caption lower and further right than the one behind it, so every
+// caption shows, and all keep room for their text.
+TEST_F(WindowCommands, CascadeShowsEveryCaptionAndKeepsTheWindowsLarge) {
     start();
     frame().NewDocument();
     frame().NewDocument();
-    active()->mnuWCascade->trigger();
-    QSet<int> lefts;
-    for (frmNotePad* window : frame().documentWindows())
-        lefts << subWindowOf(window)->geometry().left();
-    EXPECT_EQ(lefts.size(), 3);
+    subWindowOf(active())->showMaximized();
+    item(active(), "mnuWCascade").trigger();
+    settle();
+
+    const QSize size = area().viewport()->size();
+    QList<QMdiSubWindow*> backToFront = area().subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(backToFront.size(), 3);
+    EXPECT_EQ(backToFront.back(), subWindowOf(active()));
+    const int step = backToFront[1]->geometry().top() - backToFront[0]->geometry().top();
+    EXPECT_GE(step, backToFront[0]->widget()->geometry().top());
+    for (qsizetype i = 0; i < backToFront.size(); ++i) {
+        const QRect place = backToFront[i]->geometry();
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(backToFront[i]->isMaximized());
+        EXPECT_EQ(place.topLeft(), QPoint(i * step, i * step));
+        EXPECT_EQ(place.size(), size - QSize(2 * step, 2 * step));
+        EXPECT_GT(backToFront[i]->widget()->height(), size.height() / 2);
+    }
 }
 
 TEST_F(WindowCommands, ResizeAfterMinimiseFitsTheTextAgainOnRestore) {
     start();
     frmNotePad* window = active();
+    ScintillaEditor& editor = Text1(window);
     QMdiSubWindow* sub = subWindowOf(window);
     sub->resize(300, 200);
     settle();
-    EXPECT_EQ(window->Text1->geometry(), window->rect());
-    const QRect before = window->Text1->geometry();
+    EXPECT_EQ(editor.geometry(), window->rect());
+    const QRect before = editor.geometry();
 
     sub->showMinimized();
     settle();
-    EXPECT_EQ(window->Text1->geometry(), before);
+    EXPECT_EQ(editor.geometry(), before);
 
     sub->showNormal();
     sub->resize(420, 260);
     settle();
-    EXPECT_FALSE(window->Text1->isHidden());
-    EXPECT_EQ(window->Text1->geometry(), window->rect());
-    EXPECT_GT(window->Text1->width(), before.width());
+    EXPECT_FALSE(editor.isHidden());
+    EXPECT_EQ(editor.geometry(), window->rect());
+    EXPECT_GT(editor.width(), before.width());
 }
 
 TEST_F(WindowCommands, HelpOpensTheHelpFileAtItsContentsFromBothMenus) {
     start();
-    active()->QLHelp->trigger();
+    item(active(), "QLHelp").trigger();
     closeWindow(active());
-    frame().QuilletHelp->trigger();
+    frameItem("QuilletHelp").trigger();
     const std::pair<std::string, std::string> request{home.file("ql.hlp"), "CONTENTS"};
     EXPECT_EQ(services.dialog.helpRequests, (std::vector{request, request}));
-    EXPECT_EQ(frame().QuilletHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(frameItem("QuilletHelp").shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(frame().documentWindows().size(), 0);
 }
 
 TEST_F(WindowCommands, TheTextGettingTheFocusIsAnnounced) {
     start();
-    QSignalSpy focused(&frame(), &frmMDI::documentTextFocused);
     frame().NewDocument();
     frmNotePad* second = active();
-    frame().activateDocument(frame().documentInSlot(1));
+    QSignalSpy focused(second, &frmNotePad::textFocused);
+    frame().activateDocument(*frame().documentInSlot(1));
     settle();
     const int before = static_cast<int>(focused.count());
-    frame().activateDocument(second);
-    second->Text1->setFocus();
+    frame().activateDocument(*second);
+    Text1(second).setFocus();
     settle();
     EXPECT_GT(focused.count(), before);
+}
+
+// The window used before the closed one becomes active, not the oldest one.
+TEST_F(WindowCommands, ClosingTheActiveWindowActivatesTheOneUsedBeforeIt) {
+    start();
+    frame().NewDocument();
+    frame().NewDocument();
+    frame().NewDocument();
+    const std::vector<int> used = {2, 4, 3};
+    for (int slot : used) {
+        frame().activateDocument(*frame().documentInSlot(slot));
+        settle();
+    }
+    closeWindow(active());
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->slot(), 4);
+    closeWindow(active());
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->slot(), 2);
+    EXPECT_EQ(frame().menuBar()->actions(), active()->menuBarActions());
 }
 
 TEST_F(WindowCommands, TheFrameAndItsDocumentWindowsShowTheProgramsIcon) {
@@ -219,14 +260,14 @@ TEST_F(WindowCommands, AboutHidesTheFrameUntilTheBoxClosesByButtonOrCloseBox) {
     start();
     for (bool byButton : {true, false}) {
         SCOPED_TRACE(byButton);
-        (byButton ? active()->AboutQL : frame().AboutMenu)->trigger();
+        (byButton ? item(active(), "AboutQL") : frameItem("AboutMenu")).trigger();
         settle();
         about* box = openAboutBox();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(frame().isVisible());
         EXPECT_EQ(box->BannerFrame(), 0);
         if (byButton)
-            box->SSCommand1->click();
+            child<QPushButton>(box, "SSCommand1").click();
         else
             box->close();
         settle();

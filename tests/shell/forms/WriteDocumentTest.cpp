@@ -1,4 +1,3 @@
-#include "platform/qt/ScintillaTextControl.h"
 #include "shell/Captions.h"
 #include "support/FileAttributes.h"
 #include "support/FormFixture.h"
@@ -18,15 +17,15 @@ using WriteDocument = FormTest;
 TEST_F(WriteDocument, WritesTheTextAndOneLineBreak) {
     start();
     const std::string path = home.file("a.txt");
-    active()->Text1->setText("abc");
-    ASSERT_TRUE(frame().WriteDocument(*active(), path));
+    activeText().setText("abc");
+    ASSERT_TRUE(active()->WriteDocument(path));
     EXPECT_EQ(readFileBytes(path), "abc\r\n");
     EXPECT_EQ(active()->caption(), captionForPath(path));
     EXPECT_EQ(active()->filePath(), path);
     EXPECT_FALSE(frame().documents().changed(1));
 
-    active()->Text1->setText("");
-    ASSERT_TRUE(frame().WriteDocument(*active(), path));
+    activeText().setText("");
+    ASSERT_TRUE(active()->WriteDocument(path));
     EXPECT_EQ(readFileBytes(path), "\r\n");
     EXPECT_FALSE(services.pointer.busy);
 }
@@ -36,7 +35,7 @@ TEST_F(WriteDocument, EveryLoadAndSaveAddsOneLineBreak) {
     const std::string path = home.file("grow.txt");
     writeFileBytes(path, "abc\r\n");
     frame().LoadFileIntoDocument(path);
-    active()->mnuFSave->trigger();
+    item(active(), "mnuFSave").trigger();
     EXPECT_EQ(readFileBytes(path), "abc\r\n\r\n");
 }
 
@@ -49,7 +48,7 @@ protected:
         writeFileBytes(kept, kKeptBytes);
         frame().LoadFileIntoDocument(kept);
         window = active();
-        window->Text1->setText("edited text that does not fit");
+        window->textControl().setText("edited text that does not fit");
         caption = window->caption();
         before = entries();
     }
@@ -65,7 +64,7 @@ protected:
     void expectRefused(const std::string& target, const std::string& description) {
         SCOPED_TRACE(target);
         const size_t boxes = services.messageBox.shown.size();
-        EXPECT_FALSE(frame().WriteDocument(*window, target));
+        EXPECT_FALSE(window->WriteDocument(target));
         ASSERT_EQ(services.messageBox.shown.size(), boxes + 1);
         const auto& box = services.messageBox.shown.back();
         EXPECT_EQ(box.text, description);
@@ -130,17 +129,6 @@ TEST_F(FailedWrite, AWriteThatStopsHalfway) {
     expectRefused(kept, "File too large");
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-}
-
-TEST_F(WriteDocument, SaveAsDialogOffersTheNameWithTextFilesChosen) {
-    start();
-    services.dialog.saveAnswers = {std::nullopt, home.file("b.txt")};
-    EXPECT_EQ(frame().SaveAsDialog("Untitled.txt"), "");
-    EXPECT_EQ(frame().SaveAsDialog(""), home.file("b.txt"));
-    const FileDialogRequest& request = services.dialog.saveRequests.at(0);
-    EXPECT_EQ(request.fileName, "Untitled.txt");
-    EXPECT_EQ(request.filterIndex, 2);
-    EXPECT_EQ(request.defaultExtension, "TXT");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "spell/forms/SpellCheck.h"
 
-#include "platform/qt/ScintillaTextControl.h"
 #include "platform/qt/Twips.h"
 #include "support/FormFixture.h"
 
@@ -25,14 +24,16 @@ protected:
         start();
         waitUntil([this] { return checker().loaded(); });
     }
-    SpellCheck& checker() { return *frame().spellChecker(); }
-    QString status() { return checker().Label1->text(); }
+    SpellCheck& checker() { return child<SpellCheck>(&frame(), "SpellCheck"); }
+    QLabel& label() { return child<QLabel>(&checker(), "Label1"); }
+    QLineEdit& wordBox() { return child<QLineEdit>(&checker(), "Text1"); }
+    QPushButton& pushButton(const char* name) { return child<QPushButton>(&checker(), name); }
+    QString status() { return label().text(); }
     QStringList enabledButtons() {
         QStringList names;
-        for (QPushButton* b : {checker().cmdAdd, checker().cmdChange, checker().cmdIgnore,
-                               checker().cmdStart, checker().cmdExit})
-            if (b->isEnabled())
-                names << b->objectName();
+        for (const char* name : {"cmdAdd", "cmdChange", "cmdIgnore", "cmdStart", "cmdExit"})
+            if (pushButton(name).isEnabled())
+                names << name;
         return names;
     }
     static void waitUntil(const std::function<bool()>& done) {
@@ -47,17 +48,18 @@ protected:
         waitUntil([this] { return status() == "Not Recognized" || status() == "Done Searching"; });
     }
     void typeDocument(const std::string& text) {
-        active()->Text1->setText(text);
+        activeText().setText(text);
         frame().documents().setChanged(active()->slot(), false);
     }
-    std::string document() { return active()->Text1->text(); }
+    std::string document() { return activeText().text(); }
+    void chooseSpellCheck() { item(active(), "SpellMenu").trigger(); }
 };
 
 TEST_F(SpellChecker, IsMadeHiddenAtStartUpAndLoadsTheDictionary) {
     writeFileBytes(home.file("ql_spell.dat"), "CAT\r\nDOG\r\ncat\r\n");
     frame_ = std::make_unique<frmMDI>(services.platform());
     frame_->startUp("");
-    ASSERT_NE(frame().spellChecker(), nullptr);
+    ASSERT_NE(frame().findChild<SpellCheck*>(), nullptr);
     EXPECT_EQ(status(), "Loading Dictionary...");
     EXPECT_TRUE(enabledButtons().isEmpty());
     waitUntil([this] { return checker().loaded(); });
@@ -67,37 +69,38 @@ TEST_F(SpellChecker, IsMadeHiddenAtStartUpAndLoadsTheDictionary) {
     EXPECT_EQ(dialog.windowTitle(), "Spell Checker");
     EXPECT_EQ(status(), "Ready...");
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdStart", "cmdExit"}));
-    EXPECT_TRUE(dialog.Text1->isEnabled());
-    EXPECT_TRUE(dialog.Text1->text().isEmpty());
+    EXPECT_TRUE(wordBox().isEnabled());
+    EXPECT_TRUE(wordBox().text().isEmpty());
     EXPECT_EQ(dialog.dictionary().size(), 3);
     EXPECT_EQ(dialog.dictionary().count(9), 1);
 
     EXPECT_EQ(dialog.size(), QSize(twips(6135), twips(1290)));
     EXPECT_EQ(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     const struct {
-        QWidget* control;
+        const char* name;
         QString caption;
         QRect box;
         QString family;
         double points;
     } controls[] = {
-        {dialog.Label1, "Ready...", twipsRect(240, 120, 3015, 375), "Arial", 9.75},
-        {dialog.Text1, "", twipsRect(120, 480, 5895, 315), "Arial", 8.25},
-        {dialog.cmdAdd, "Add", twipsRect(120, 840, 735, 375), "Arial", 8.25},
-        {dialog.cmdChange, "Change", twipsRect(1080, 840, 855, 375), "MS Sans Serif", 8.25},
-        {dialog.cmdIgnore, "Ignore", twipsRect(2160, 840, 855, 375), "Arial", 8.25},
-        {dialog.cmdStart, "Start", twipsRect(3360, 840, 1215, 375), "Arial", 8.25},
-        {dialog.cmdExit, "Exit", twipsRect(4680, 840, 1215, 375), "Arial", 8.25},
+        {"Label1", "Ready...", twipsRect(240, 120, 3015, 375), "Arial", 9.75},
+        {"Text1", "", twipsRect(120, 480, 5895, 315), "Arial", 8.25},
+        {"cmdAdd", "Add", twipsRect(120, 840, 735, 375), "Arial", 8.25},
+        {"cmdChange", "Change", twipsRect(1080, 840, 855, 375), "MS Sans Serif", 8.25},
+        {"cmdIgnore", "Ignore", twipsRect(2160, 840, 855, 375), "Arial", 8.25},
+        {"cmdStart", "Start", twipsRect(3360, 840, 1215, 375), "Arial", 8.25},
+        {"cmdExit", "Exit", twipsRect(4680, 840, 1215, 375), "Arial", 8.25},
     };
     for (const auto& c : controls) {
-        const QString name = c.control->objectName();
-        if (auto* button = qobject_cast<QPushButton*>(c.control)) {
-            EXPECT_EQ(button->text(), c.caption) << name.toStdString();
+        SCOPED_TRACE(c.name);
+        const QWidget& control = child<QWidget>(&dialog, c.name);
+        if (auto* pushed = qobject_cast<const QPushButton*>(&control)) {
+            EXPECT_EQ(pushed->text(), c.caption);
         }
-        EXPECT_EQ(c.control->geometry(), c.box) << name.toStdString();
-        EXPECT_EQ(c.control->font().family(), c.family) << name.toStdString();
-        EXPECT_EQ(c.control->font().pointSizeF(), c.points) << name.toStdString();
-        EXPECT_TRUE(c.control->font().bold()) << name.toStdString();
+        EXPECT_EQ(control.geometry(), c.box);
+        EXPECT_EQ(control.font().family(), c.family);
+        EXPECT_EQ(control.font().pointSizeF(), c.points);
+        EXPECT_TRUE(control.font().bold());
     }
 }
 
@@ -107,9 +110,9 @@ TEST_F(SpellChecker, AMissingWordListLeavesTheDictionaryEmpty) {
     EXPECT_EQ(status(), "Ready...");
     EXPECT_EQ(checker().dictionary().size(), 0);
     typeDocument("the cat\r\n");
-    checker().cmdStart->click();
+    pushButton("cmdStart").click();
     waitForPass();
-    EXPECT_EQ(checker().Text1->text(), "the ");
+    EXPECT_EQ(wordBox().text(), "the ");
 }
 
 TEST_F(SpellChecker, ShowsJustAboveTheFrameOrCentred) {
@@ -117,20 +120,20 @@ TEST_F(SpellChecker, ShowsJustAboveTheFrameOrCentred) {
     const QRect screen = frame().screen()->geometry();
     frame().move(screen.left() + 200, screen.top() + 300);
     settle();
-    active()->SpellMenu->trigger();
+    chooseSpellCheck();
     settle();
     SpellCheck& dialog = checker();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(dialog.pos(), frame().frameGeometry().topLeft() - QPoint(0, twips(1620)));
 
-    dialog.cmdExit->click();
+    pushButton("cmdExit").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     frame().move(screen.left() + 200, screen.top() + twips(1650));
     settle();
-    active()->SpellMenu->trigger();
+    chooseSpellCheck();
     settle();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.pos(), QPoint(screen.left() + (screen.width() - dialog.width()) / 2,
@@ -139,7 +142,7 @@ TEST_F(SpellChecker, ShowsJustAboveTheFrameOrCentred) {
 
 TEST_F(SpellChecker, RefusesToClose) {
     startWith("CAT\r\n");
-    active()->SpellMenu->trigger();
+    chooseSpellCheck();
     settle();
     EXPECT_FALSE(checker().close());
     settle();
@@ -151,27 +154,26 @@ TEST_F(SpellChecker, RefusesToClose) {
 TEST_F(SpellChecker, StopsAtEachUnknownWordUntilIgnored) {
     startWith("GO\r\n");
     typeDocument("Why go?\r\n");
-    active()->SpellMenu->trigger();
-    SpellCheck& dialog = checker();
-    dialog.cmdStart->click();
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
     waitForPass();
     EXPECT_EQ(status(), "Not Recognized");
-    EXPECT_EQ(dialog.Text1->text(), "Why ");
-    EXPECT_EQ(active()->Text1->selText(), "Why ");
+    EXPECT_EQ(wordBox().text(), "Why ");
+    EXPECT_EQ(activeText().selText(), "Why ");
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdAdd", "cmdChange", "cmdIgnore", "cmdExit"}));
 
-    dialog.cmdIgnore->click();
+    pushButton("cmdIgnore").click();
     EXPECT_EQ(status(), "Searching Document");
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdIgnore", "cmdExit"}));
     waitForPass();
     EXPECT_EQ(status(), "Not Recognized");
-    EXPECT_EQ(dialog.Text1->text(), "go?");
+    EXPECT_EQ(wordBox().text(), "go?");
 
-    dialog.cmdIgnore->click();
+    pushButton("cmdIgnore").click();
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdStart", "cmdExit"}));
-    EXPECT_EQ(dialog.Text1->text(), "go?");
+    EXPECT_EQ(wordBox().text(), "go?");
     EXPECT_EQ(document(), "Why go?\r\n");
     EXPECT_FALSE(frame().documents().changed(active()->slot()));
 }
@@ -189,11 +191,11 @@ TEST_F(SpellChecker, ChangeReplacesTheWordWithTheWordBox) {
     };
     for (const auto& c : cases) {
         typeDocument(c.before);
-        checker().cmdStart->click();
+        pushButton("cmdStart").click();
         waitForPass();
-        ASSERT_EQ(checker().Text1->text(), c.reported);
-        checker().Text1->setText(c.typed);
-        checker().cmdChange->click();
+        ASSERT_EQ(wordBox().text(), c.reported);
+        wordBox().setText(c.typed);
+        pushButton("cmdChange").click();
         EXPECT_EQ(enabledButtons(), (QStringList{"cmdIgnore", "cmdExit"}));
         waitForPass();
         EXPECT_EQ(status(), "Done Searching") << c.before;
@@ -205,16 +207,16 @@ TEST_F(SpellChecker, ChangeReplacesTheWordWithTheWordBox) {
 TEST_F(SpellChecker, AddKeepsTheWordForLaterPasses) {
     startWith("HERE\r\n");
     typeDocument("qwerty here\r\n");
-    checker().cmdStart->click();
+    pushButton("cmdStart").click();
     waitForPass();
-    ASSERT_EQ(checker().Text1->text(), "qwerty ");
-    checker().cmdAdd->click();
+    ASSERT_EQ(wordBox().text(), "qwerty ");
+    pushButton("cmdAdd").click();
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdExit"}));
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
     EXPECT_EQ(readFileBytes(home.file("ql_spell.dat")), "HERE\r\nQWERTY\r\n");
 
-    checker().cmdStart->click();
+    pushButton("cmdStart").click();
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
 }
@@ -222,37 +224,37 @@ TEST_F(SpellChecker, AddKeepsTheWordForLaterPasses) {
 TEST_F(SpellChecker, ExitWhileAWordWaitsKeepsItWaitingUntilShownAgain) {
     startWith("CAT\r\n");
     typeDocument("one two cat\r\n");
-    active()->SpellMenu->trigger();
+    chooseSpellCheck();
     SpellCheck& dialog = checker();
-    dialog.cmdStart->click();
+    pushButton("cmdStart").click();
     waitForPass();
-    ASSERT_EQ(dialog.Text1->text(), "one ");
+    ASSERT_EQ(wordBox().text(), "one ");
 
-    dialog.cmdExit->click();
+    pushButton("cmdExit").click();
     settle();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.passState(), SpellCheckPass::State::Waiting);
     EXPECT_EQ(status(), "Not Recognized");
 
-    active()->SpellMenu->trigger();
+    chooseSpellCheck();
     settle();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Text1->text(), "one ");
+    EXPECT_EQ(wordBox().text(), "one ");
     EXPECT_EQ(enabledButtons(),
               (QStringList{"cmdAdd", "cmdChange", "cmdIgnore", "cmdStart", "cmdExit"}));
 
     // The stop request of Exit ends the pass once the word is decided: two is never reported.
-    dialog.cmdIgnore->click();
+    pushButton("cmdIgnore").click();
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
-    EXPECT_EQ(dialog.Text1->text(), "one ");
+    EXPECT_EQ(wordBox().text(), "one ");
 }
 
 TEST_F(SpellChecker, StartWithoutADocumentWindowEndsAtOnce) {
     startWith("CAT\r\n");
     closeWindow(active());
     ASSERT_EQ(frame().activeTextControl(), nullptr);
-    checker().cmdStart->click();
+    pushButton("cmdStart").click();
     EXPECT_EQ(status(), "Done Searching");
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdStart", "cmdExit"}));
 }
@@ -260,11 +262,11 @@ TEST_F(SpellChecker, StartWithoutADocumentWindowEndsAtOnce) {
 TEST_F(SpellChecker, SurvivesTheWindowClosingUnderAWaitingWord) {
     startWith("CAT\r\n");
     typeDocument("dgo cat\r\n");
-    checker().cmdStart->click();
+    pushButton("cmdStart").click();
     waitForPass();
     ASSERT_EQ(status(), "Not Recognized");
     closeWindow(active());
-    checker().cmdChange->click();
+    pushButton("cmdChange").click();
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
 }
@@ -275,15 +277,15 @@ TEST_F(SpellChecker, LetsOtherEventsRunDuringALongPass) {
     while (text.size() < 4000000)
         text += "word word word\r\n";
     typeDocument(text);
-    checker().cmdStart->click();
+    pushButton("cmdStart").click();
     bool otherEventRan = false;
     QTimer::singleShot(0, [&otherEventRan] { otherEventRan = true; });
     waitUntil([&otherEventRan] { return otherEventRan; });
     EXPECT_EQ(status(), "Searching Document");
-    EXPECT_FALSE(checker().cmdStart->isEnabled());
+    EXPECT_FALSE(pushButton("cmdStart").isEnabled());
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
-    EXPECT_EQ(active()->Text1->selStart(), active()->Text1->textLength());
+    EXPECT_EQ(activeText().selStart(), activeText().textLength());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "platform/qt/ScintillaTextControl.h"
 #include "support/FormFixture.h"
 
 #include <QToolButton>
@@ -24,10 +23,9 @@ protected:
 
     QStringList visibleButtons() {
         QStringList names;
-        for (QToolButton* b : {frame().SSCommand7, frame().SSCommand3, frame().SSCommand4,
-                               frame().SSCommand5, frame().SSCommand6})
-            if (!b->isHidden())
-                names << b->objectName();
+        for (const QString& name : kDocumentButtons)
+            if (!button(name).isHidden())
+                names << name;
         return names;
     }
 
@@ -47,12 +45,12 @@ protected:
 
 TEST_F(SystemEditTest, OpensTheFiveFilesInOrderFromTheFramesMenu) {
     startEmpty();
-    frame().SystemEditMenu->trigger();
+    frameItem("SystemEditMenu").trigger();
     EXPECT_EQ(captions(), kListed);
     const QList<frmNotePad*> windows = frame().documentWindows();
     for (int i = 0; i < windows.size(); ++i) {
         EXPECT_EQ(windows[i]->filePath(), drive.file(kOnDisk[i]));
-        EXPECT_EQ(windows[i]->Text1->text(), "contents of " + kOnDisk[i] + "\r\n");
+        EXPECT_EQ(windows[i]->textControl().text(), "contents of " + kOnDisk[i] + "\r\n");
         EXPECT_FALSE(frame().documents().changed(windows[i]->slot()));
     }
     EXPECT_EQ(active()->caption(), "C:\\WINDOWS\\PROTOCOL.INI");
@@ -63,15 +61,15 @@ TEST_F(SystemEditTest, OpensTheFiveFilesInOrderFromTheFramesMenu) {
     EXPECT_TRUE(services.settings.list("Recent Files").empty());
 
     // Again, from a document window: a second set in new slots, the first kept.
-    active()->SystemEditMenu->trigger();
+    item(active(), "SystemEditMenu").trigger();
     EXPECT_EQ(captions().size(), 10u);
     EXPECT_EQ(active()->Tag(), "10");
 }
 
 TEST_F(SystemEditTest, TheDocumentWindowsMenuLeavesTheSaveButtonAlone) {
     start();
-    frame().SSCommand7->hide();
-    active()->SystemEditMenu->trigger();
+    button("SSCommand7").hide();
+    item(active(), "SystemEditMenu").trigger();
     EXPECT_EQ(captions().size(), 6u);
     EXPECT_EQ(visibleButtons(), kDocumentButtons.mid(1));
 }
@@ -79,7 +77,7 @@ TEST_F(SystemEditTest, TheDocumentWindowsMenuLeavesTheSaveButtonAlone) {
 TEST_F(SystemEditTest, AMissingFifthFileStopsAfterFourWindows) {
     fs::remove(drive.file("Windows/PROTOCOL.INI"));
     startEmpty();
-    frame().SystemEditMenu->trigger();
+    frameItem("SystemEditMenu").trigger();
     EXPECT_EQ(captions(), Paths(kListed.begin(), kListed.begin() + 4));
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     const auto& box = services.messageBox.shown[0];
@@ -94,7 +92,7 @@ TEST_F(SystemEditTest, AMissingFifthFileStopsAfterFourWindows) {
 TEST_F(SystemEditTest, AMissingFirstFileOpensNothing) {
     fs::remove(drive.file("autoexec.bat"));
     startEmpty();
-    frame().SystemEditMenu->trigger();
+    frameItem("SystemEditMenu").trigger();
     EXPECT_TRUE(captions().empty());
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "Can't open file: C:\\AUTOEXEC.BAT");
@@ -107,17 +105,17 @@ TEST_F(SystemEditTest, AFileThatCannotBeReadInFullGetsNoWindow) {
     fs::remove(drive.file("Config.Sys"));
     fs::create_symlink("/proc/self/status", drive.path() / "Config.Sys");
     startEmpty();
-    frame().SystemEditMenu->trigger();
+    frameItem("SystemEditMenu").trigger();
     EXPECT_EQ(captions(), Paths{"C:\\AUTOEXEC.BAT"});
     EXPECT_EQ(services.messageBox.shown.at(0).text, "Can't open file: C:\\CONFIG.SYS");
 }
 
 TEST_F(SystemEditTest, SavingASystemFileWritesTheMappedFile) {
     startEmpty();
-    frame().SystemEditMenu->trigger();
+    frameItem("SystemEditMenu").trigger();
     frmNotePad* config = frame().documentWindows().at(1);
-    config->Text1->setText("FILES=40");
-    config->mnuFSave->trigger();
+    config->textControl().setText("FILES=40");
+    item(config, "mnuFSave").trigger();
     EXPECT_TRUE(services.dialog.saveRequests.empty());
     EXPECT_EQ(readFileBytes(drive.file("Config.Sys")), "FILES=40\r\n");
     EXPECT_EQ(config->caption(), "C:\\CONFIG.SYS");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <string_view>
+
+namespace quillet {
+
+// An open file descriptor, closed when the object goes unless it was closed or released first.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+
+    // Writes every byte, going on after an interrupted or partial write.
+    Result<> writeAll(std::string_view bytes) const;
+    // Closes it now, so a failure of the close can be reported; closing a closed one does nothing.
+    Result<> close();
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace quillet

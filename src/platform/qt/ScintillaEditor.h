@@ -1,0 +1,30 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QKeySequence>
+#include <QList>
+
+namespace quillet {
+
+// The widget of the edit control Text1: a QScintilla editor that shows the document's bytes as
+// UTF-8, ends lines with CR LF, and has neither margins nor line wrapping.
+class ScintillaEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit ScintillaEditor(QWidget* parent = nullptr);
+
+    // Leaves these keys to the window's menu shortcuts instead of the editor's own commands.
+    void releaseKeys(const QList<QKeySequence>& keys);
+
+signals:
+    void gotFocus();
+    // A key pressed with Ctrl that produced a control character (Ctrl+B gives 2); consumed.
+    void controlCharacter(int code);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace quillet

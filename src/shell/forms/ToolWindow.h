@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quillet {
+
+// A fixed-size modeless dialog of the program (Find, Spell Checker, Print Booklet and the HTML
+// dialogs): a tool window of its design size without minimise or maximise box, owned by the
+// frame, and centred on the screen when it loads. Each kind exists once: choosing its command
+// again brings the loaded one to the front.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Whether the dialog stays above every other window while it is open.
+    enum class Topmost { No, Yes };
+
+    // False once the window has closed for good: it then only waits to be deleted.
+    bool isLoaded() const { return loaded_; }
+    // Shows it in front of the other windows, with the focus.
+    void bringToFront();
+
+    // The owner's loaded window of this kind, or null.
+    template <class Window> static Window* loadedIn(QWidget& owner) {
+        for (Window* window : owner.findChildren<Window*>(Qt::FindDirectChildrenOnly))
+            if (window->isLoaded())
+                return window;
+        return nullptr;
+    }
+
+protected:
+    ToolWindow(QWidget& owner, const char* name, const QString& caption, int widthTwips,
+               int heightTwips, Topmost topmost);
+
+    // Asked by every close, by button, close box or the program's end; a window that says no
+    // stays as it is, one that says yes is unloaded: deleted, so the next opening starts fresh.
+    virtual bool mayClose() { return true; }
+
+    void closeEvent(QCloseEvent* event) final;
+
+private:
+    bool loaded_ = true;
+};
+
+} // namespace quillet
