@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libqscintilla2-qt6-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fontconfig
-    xvfb xauth poppler-utils
+    xvfb xauth poppler-utils clang-format
 )
 missing=()
 for p in "${packages[@]}"; do
