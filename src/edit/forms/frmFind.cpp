@@ -7,10 +7,10 @@
 #include "shell/forms/DocumentHost.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace quillet {
 
@@ -63,13 +63,18 @@ frmFind::frmFind(DocumentHost& host, SearchState& search)
                 [this, index] { optDirection_Click(index); });
     connect(cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
     connect(SSCommand2, &QPushButton::clicked, this, &frmFind::SSCommand2_Click);
-    // Escape closes the dialog as a dialog box's does, without searching or keeping the text.
-    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
-            &QWidget::close);
 }
 
 void frmFind::prime(const std::string& text) {
     Text1->setText(qs(text));
+}
+
+// Escape closes the dialog as a dialog box's does: nothing is searched and the text is not kept.
+void frmFind::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        ToolWindow::keyPressEvent(event);
 }
 
 void frmFind::Text1_Change() {

@@ -26,6 +26,9 @@ public:
     // Puts the text into the box, which sets the Find button's state.
     void prime(const std::string& text);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Text1_Change();
     void optDirection_Click(int index);

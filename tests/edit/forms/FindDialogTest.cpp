@@ -192,6 +192,18 @@ TEST_F(FindDialog, CancelKeepsTheTypedTextForFindNextWithoutSearching) {
     EXPECT_EQ(selection(), std::make_pair(4L, 3L));
 }
 
+TEST_F(FindDialog, EscapeUnloadsTheDialogWithoutSearchingOrKeepingTheText) {
+    start();
+    openText("one two", 0);
+    search().SearchText = "one";
+    choose("mnuSFind");
+    type("two");
+    QTest::keyClick(&box(), Qt::Key_Escape);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(selection(), std::make_pair(0L, 0L));
+    EXPECT_EQ(search().SearchText, "one");
+}
+
 TEST_F(FindDialog, FindNextBeforeAnySearchOpensTheDialog) {
     start();
     choose("mnuSFindNext");
