@@ -23,6 +23,7 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
     setFocusProxy(Text1);
     buildMenus();
     buildHtmlMenu();
+    // The menus' shortcut keys reach the menus, not the editor's own commands.
     QList<QKeySequence> shortcuts;
     for (const QMenu* menu : findChildren<QMenu*>())
         for (const QAction* action : menu->actions())
