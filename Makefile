@@ -4,7 +4,7 @@ BUILD := build
 SANITIZED := build-sanitize
 JOBS := 2
 
-.PHONY: deps build run test test-normal test-sanitized bench
+.PHONY: deps build run test test-normal test-sanitized bench package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,3 +29,7 @@ test-sanitized: deps
 
 bench: build
 	for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b"; fi; done
+
+# The Debian package, build/quillet_<version>_<arch>.deb (see README, "Install").
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fontconfig
     xvfb xauth poppler-utils clang-format
+    qt6-svg-dev dpkg-dev desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

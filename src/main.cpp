@@ -1,24 +1,32 @@
 #include "platform/qt/QtPlatform.h"
+#include "shell/CommandLine.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/frmMDI.h"
 
 #include <QApplication>
 
+#include <iostream>
 #include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before any window system is needed.
+    if (const auto reply = quillet::commandLineReply({argv + 1, argv + argc})) {
+        std::cout << *reply;
+        return 0;
+    }
+
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    // The desktop matches the running program to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
     // Every window of the program, the help viewer and the message boxes too, shows its icon.
     application.setWindowIcon(quillet::icons::program());
     quillet::QtPlatform services;
     quillet::frmMDI frame(services.platform());
     QObject::connect(&frame, &quillet::frmMDI::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
-    // Every argument after the program's name, joined by single spaces, is the one path.
-    std::string commandLine;
-    for (int i = 1; i < argc; ++i)
-        commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-    frame.startUp(commandLine);
+    // What is left after Qt has taken its own options is the one path.
+    frame.startUp(quillet::commandLinePath({argv + 1, argv + argc}));
     return application.exec();
 }

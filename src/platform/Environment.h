@@ -11,12 +11,20 @@ public:
     virtual void setHourglass(bool busy) = 0;
 };
 
+// The folders among which the program's directory is chosen at start-up.
+struct ProgramFolders {
+    std::string home;          // QUILLET_HOME, "" when it is not set
+    std::string executable;    // the executable's folder
+    std::string userData;      // the per-user data folder
+    std::string installedData; // the installed program's shared files, such as the help file
+};
+
 // Where the program's files live and how the paths of the system it was made for map onto
 // this one.
 class ProgramDirectory {
 public:
     virtual ~ProgramDirectory() = default;
-    virtual std::string path() = 0;
+    virtual ProgramFolders folders() = 0;
     // Maps a drive path such as "C:\CONFIG.SYS" to a file of this system; other paths unchanged.
     virtual std::string mapDrivePath(const std::string& path) = 0;
 };

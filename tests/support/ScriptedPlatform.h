@@ -105,10 +105,15 @@ public:
 
 class FixedDirectory : public ProgramDirectory {
 public:
-    std::string path() override { return directory; }
+    ProgramFolders folders() override {
+        return ProgramFolders{directory, executable, userData, installedData};
+    }
     std::string mapDrivePath(const std::string& drivePath) override;
 
-    std::string directory;
+    std::string directory; // stands for QUILLET_HOME
+    std::string executable;
+    std::string userData;
+    std::string installedData;
     std::string driveC; // the folder that stands for drive C
 };
 

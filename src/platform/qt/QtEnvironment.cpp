@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace quillet {
 
@@ -19,11 +20,17 @@ void QtMousePointer::setHourglass(bool busy) {
     }
 }
 
-std::string QtProgramDirectory::path() {
-    const QByteArray home = qgetenv("QUILLET_HOME");
-    if (!home.isEmpty())
-        return home.toStdString();
-    return bytes(QCoreApplication::applicationDirPath());
+ProgramFolders QtProgramDirectory::folders() {
+    const QString executable = QCoreApplication::applicationDirPath();
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return ProgramFolders{
+        qgetenv("QUILLET_HOME").toStdString(),
+        bytes(executable),
+        userData.isEmpty() ? std::string() : bytes(userData + QStringLiteral("/Quillet")),
+        // The install rules name the data folder relative to the executable's, so an installed
+        // tree can be moved as a whole.
+        bytes(QDir::cleanPath(executable + QStringLiteral("/" QUILLET_INSTALLED_DATA))),
+    };
 }
 
 std::string QtProgramDirectory::mapDrivePath(const std::string& path) {

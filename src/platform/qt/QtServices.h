@@ -78,11 +78,12 @@ private:
     int depth_ = 0;
 };
 
-// The executable's folder, or QUILLET_HOME; drive C is QUILLET_DRIVE_C, the Wine prefix's
-// drive_c, ~/.wine/drive_c, or "/".
+// QUILLET_HOME, the executable's folder, ~/.local/share/Quillet and the installed data folder
+// beside the executable's; drive C is QUILLET_DRIVE_C, the Wine prefix's drive_c,
+// ~/.wine/drive_c, or "/".
 class QtProgramDirectory : public ProgramDirectory {
 public:
-    std::string path() override;
+    ProgramFolders folders() override;
     std::string mapDrivePath(const std::string& path) override;
 };
 

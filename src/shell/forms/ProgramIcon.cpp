@@ -6,15 +6,8 @@
 
 namespace quillet::icons {
 
-namespace {
-
-// Drawn on a 32 x 32 grid and scaled to the pixmap's size.
-QPixmap drawProgramIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+void paintProgram(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
 
     // The page with its folded corner and a few lines of writing.
     const QPointF sheet[] = {{4, 3}, {20, 3}, {26, 9}, {26, 30}, {4, 30}};
@@ -40,6 +33,17 @@ QPixmap drawProgramIcon(int size) {
     p.drawLine(QPointF(17, 22), QPointF(30, 2));
     p.setPen(QPen(QColor(0, 0, 0), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(13, 28), QPointF(16, 23));
+}
+
+namespace {
+
+// Scaled from the 32 x 32 grid to the pixmap's size.
+QPixmap drawProgramIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.scale(size / 32.0, size / 32.0);
+    paintProgram(p);
     return pixmap;
 }
 

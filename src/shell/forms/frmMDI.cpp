@@ -191,10 +191,9 @@ void frmMDI::startUp(const std::string& commandLine) {
     centreOnScreen(this);
     show();
 
-    const std::string directory = platform_.directory.path();
+    paths_ = ProgramPaths::prepare(platform_.directory.folders());
     std::error_code ignored;
-    std::filesystem::current_path(directory, ignored);
-    paths_ = ProgramPaths::in(directory);
+    std::filesystem::current_path(paths_.directory, ignored);
 
     workspace_ = readWorkspace(paths_.SettingsFilePath);
     resize(twips(static_cast<int>(workspace_.frameWidth)),

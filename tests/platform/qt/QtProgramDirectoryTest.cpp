@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <filesystem>
 
@@ -42,6 +43,24 @@ std::string driveWithWinIni(const fs::path& root) {
     fs::create_directories(root / "Windows");
     testing::writeFileBytes((root / "Windows" / "Win.ini").string(), "x");
     return (root / "Windows" / "Win.ini").string();
+}
+
+TEST(QtProgramDirectory, OffersTheHomeVariableTheExecutablesTheUsersAndTheInstalledFolder) {
+    testing::TempDir dir;
+    Environment dataHome("XDG_DATA_HOME", dir.file("data").c_str());
+    QtProgramDirectory directory;
+    {
+        Environment home("QUILLET_HOME", dir.file("home").c_str());
+        EXPECT_EQ(directory.folders().home, dir.file("home"));
+    }
+    Environment home("QUILLET_HOME", nullptr);
+    const ProgramFolders folders = directory.folders();
+    EXPECT_EQ(folders.home, "");
+    EXPECT_EQ(folders.executable, QCoreApplication::applicationDirPath().toStdString());
+    EXPECT_EQ(folders.userData, dir.file("data") + "/Quillet");
+    // bin/quillet finds its shipped files in share/quillet beside bin/.
+    EXPECT_EQ(folders.installedData,
+              (fs::path(folders.executable).parent_path() / "share" / "quillet").string());
 }
 
 TEST(QtProgramDirectory, DriveCIsTheNamedFolderThenWineThenTheRoot) {

@@ -1,0 +1,44 @@
+#include "shell/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace quillet {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(CommandLine, HelpAndVersionAnswerOnlyAsTheSoleArgument) {
+    const auto help = commandLineReply({"--help"});
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->rfind("Usage: quillet [FILE]\n", 0), 0u) << *help;
+    EXPECT_NE(help->find("--version"), std::string::npos);
+    const auto version = commandLineReply({"--version"});
+    ASSERT_TRUE(version);
+    // The project's own number; the install check compares it with the build's.
+    EXPECT_TRUE(std::regex_match(*version, std::regex("Quillet [0-9]+\\.[0-9]+\n"))) << *version;
+
+    for (const Arguments& arguments :
+         {Arguments{}, Arguments{"page.htm"}, Arguments{"--help", "me.txt"},
+          Arguments{"my", "--version"}, Arguments{"-h"}, Arguments{"--HELP"}, Arguments{"-v"}})
+        EXPECT_FALSE(commandLineReply(arguments)) << ::testing::PrintToString(arguments);
+}
+
+TEST(CommandLine, EveryArgumentBelongsToTheOnePath) {
+    const struct {
+        Arguments arguments;
+        std::string path;
+    } cases[] = {
+        {{}, ""},
+        {{"/tmp/page.htm"}, "/tmp/page.htm"},
+        {{"/tmp/My", "Page.htm"}, "/tmp/My Page.htm"},
+        {{"--help", "me.txt"}, "--help me.txt"},
+        {{"a", "", "b"}, "a  b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(commandLinePath(c.arguments), c.path) << ::testing::PrintToString(c.arguments);
+}
+
+} // namespace
+} // namespace quillet
