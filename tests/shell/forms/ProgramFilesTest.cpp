@@ -1,4 +1,3 @@
-#include "platform/qt/ScintillaTextControl.h"
 #include "spell/forms/SpellCheck.h"
 #include "support/FormFixture.h"
 
@@ -31,8 +30,11 @@ protected:
         return services.directory.installedData + "/" + name;
     }
     std::string user(const std::string& name) { return services.directory.userData + "/" + name; }
-    SpellCheck& checker() { return *frame().spellChecker(); }
-    bool statusIs(const QString& text) { return checker().Label1->text() == text; }
+    SpellCheck& checker() { return child<SpellCheck>(&frame(), "SpellCheck"); }
+    QPushButton& pushButton(const char* name) { return child<QPushButton>(&checker(), name); }
+    bool statusIs(const QString& text) {
+        return child<QLabel>(&checker(), "Label1").text() == text;
+    }
 };
 
 TEST_F(InstalledProgram, KeepsTheWorkspaceAndTheGrownWordListInTheUsersFolder) {
@@ -41,20 +43,20 @@ TEST_F(InstalledProgram, KeepsTheWorkspaceAndTheGrownWordListInTheUsersFolder) {
     EXPECT_EQ(fs::current_path(), fs::path(services.directory.userData));
     EXPECT_TRUE(checker().dictionary().FindInDictionary("HERE"));
 
-    active()->SaveWorkSpaceMenu->trigger();
+    item(active(), "SaveWorkSpaceMenu").trigger();
     EXPECT_TRUE(services.messageBox.shown.empty());
     EXPECT_EQ(readFileBytes(user("config.dat")).size(), 7u * 30);
     EXPECT_FALSE(fs::exists(home.file("bin/config.dat")));
 
-    active()->QLHelp->trigger();
+    item(active(), "QLHelp").trigger();
     using Request = std::pair<std::string, std::string>;
     EXPECT_EQ(services.dialog.helpRequests, (std::vector{Request{shipped("ql.hlp"), "CONTENTS"}}));
 
-    active()->Text1->setText("qwerty here\r\n");
-    checker().cmdStart->click();
+    activeText().setText("qwerty here\r\n");
+    pushButton("cmdStart").click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return statusIs("Not Recognized"); }));
-    ASSERT_EQ(checker().Text1->text(), "qwerty ");
-    checker().cmdAdd->click();
+    ASSERT_EQ(child<QLineEdit>(&checker(), "Text1").text(), "qwerty ");
+    pushButton("cmdAdd").click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return statusIs("Done Searching"); }));
     EXPECT_EQ(readFileBytes(user("ql_spell.dat")), "HERE\r\nQWERTY\r\n");
     EXPECT_EQ(readFileBytes(shipped("ql_spell.dat")), "HERE\r\n");
