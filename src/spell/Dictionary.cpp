@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <limits>
 
 namespace quillet {
 
@@ -10,6 +12,9 @@ namespace {
 // The last letter of buckets 1 to 8.
 constexpr std::string_view kLastLetters = "BDFHLPTZ";
 constexpr size_t kLeastSlots = 16;
+// A record's length takes one byte, or this mark and four more bytes for a long entry.
+constexpr unsigned char kLongEntry = 0xFF;
+constexpr size_t kLongHeader = 1 + sizeof(std::uint32_t);
 
 } // namespace
 
@@ -31,30 +36,48 @@ size_t Dictionary::hashOf(std::string_view text) {
     return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
+std::string_view Dictionary::record(Offset start) const {
+    const auto first = static_cast<unsigned char>(records_[start]);
+    if (first != kLongEntry)
+        return std::string_view(records_).substr(start + 1, first);
+    std::uint32_t length = 0;
+    std::memcpy(&length, records_.data() + start + 1, sizeof length);
+    return std::string_view(records_).substr(start + kLongHeader, length);
+}
+
 std::string_view Dictionary::entry(int number) const {
-    const auto n = static_cast<size_t>(number);
-    const size_t begin = n == 0 ? 0 : ends_[n - 1];
-    return std::string_view(text_).substr(begin, ends_[n] - begin);
+    return record(starts_[static_cast<size_t>(number)]);
 }
 
 void Dictionary::reserve(size_t fileBytes) {
-    text_.reserve(text_.size() + fileBytes);
     // Lines of a word list take ten bytes or so; memory reserved and never used costs little.
-    ends_.reserve(ends_.size() + fileBytes / 4);
+    records_.reserve(records_.size() + fileBytes + fileBytes / 4);
+    starts_.reserve(starts_.size() + fileBytes / 4);
 }
 
 void Dictionary::append(std::string_view entry) {
+    const size_t header = entry.size() < kLongEntry ? 1 : kLongHeader;
+    // Records are found by 32-bit offsets; a list beyond that is cut off there.
+    if (records_.size() + header + entry.size() >= std::numeric_limits<Offset>::max())
+        return;
+    starts_.push_back(static_cast<Offset>(records_.size()));
+    if (header == 1) {
+        records_.push_back(static_cast<char>(entry.size()));
+    } else {
+        const auto length = static_cast<std::uint32_t>(entry.size());
+        records_.push_back(static_cast<char>(kLongEntry));
+        records_.append(reinterpret_cast<const char*>(&length), sizeof length);
+    }
+    records_.append(entry);
     ++buckets_[static_cast<size_t>(bucketOf(entry) - 1)].count;
-    text_.append(entry);
-    ends_.push_back(text_.size());
 }
 
-void Dictionary::place(Bucket& bucket, std::uint32_t number) const {
+void Dictionary::place(Bucket& bucket, Offset start) const {
     const size_t mask = bucket.table.size() - 1;
-    size_t slot = hashOf(entry(static_cast<int>(number))) & mask;
+    size_t slot = hashOf(record(start)) & mask;
     while (bucket.table[slot] != 0)
         slot = (slot + 1) & mask;
-    bucket.table[slot] = number + 1;
+    bucket.table[slot] = start + 1;
 }
 
 void Dictionary::makeFindable() {
@@ -63,16 +86,16 @@ void Dictionary::makeFindable() {
             std::bit_ceil(std::max(kLeastSlots, 2 * static_cast<size_t>(bucket.count)));
         if (needed <= bucket.table.size())
             continue;
-        // A bigger table, with the entries already placed placed anew.
-        std::vector<std::uint32_t> old(needed, 0);
+        // A bigger table, with the entries already in it placed anew.
+        std::vector<Offset> old(needed, 0);
         old.swap(bucket.table);
-        for (const std::uint32_t taken : old)
+        for (const Offset taken : old)
             if (taken != 0)
                 place(bucket, taken - 1);
     }
-    for (; unplaced_ < ends_.size(); ++unplaced_) {
-        const auto number = static_cast<std::uint32_t>(unplaced_);
-        place(buckets_[static_cast<size_t>(bucketOf(entry(static_cast<int>(number))) - 1)], number);
+    for (; unplaced_ < starts_.size(); ++unplaced_) {
+        const Offset start = starts_[unplaced_];
+        place(buckets_[static_cast<size_t>(bucketOf(record(start)) - 1)], start);
     }
 }
 
@@ -87,7 +110,7 @@ bool Dictionary::FindInDictionary(std::string_view word) const {
         return false;
     const size_t mask = bucket.table.size() - 1;
     for (size_t slot = hashOf(word) & mask; bucket.table[slot] != 0; slot = (slot + 1) & mask)
-        if (entry(static_cast<int>(bucket.table[slot] - 1)) == word)
+        if (record(bucket.table[slot] - 1) == word)
             return true;
     return false;
 }

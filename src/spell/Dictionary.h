@@ -10,7 +10,7 @@ namespace quillet {
 
 // The word list in memory: every entry in the order it was read or added, duplicates included,
 // exactly as given. Lookups go through nine buckets chosen by an entry's first character; a
-// bucket takes any number of entries.
+// bucket takes any number of entries. The entries together may take up to 4 GB.
 class Dictionary {
 public:
     static constexpr int kBuckets = 9;
@@ -36,24 +36,26 @@ public:
 
     // The entries stored in the bucket, duplicates counted.
     int count(int bucket) const;
-    int size() const { return static_cast<int>(ends_.size()); }
+    int size() const { return static_cast<int>(starts_.size()); }
     // The entry stored as number 0 .. size() - 1; the list's order ranks common words first.
     std::string_view entry(int number) const;
 
 private:
-    // An open-addressing table of the bucket's findable entries: a slot holds an entry's number
-    // plus one, or 0 when free, and at most half of them are taken.
+    using Offset = std::uint32_t;
+    // An open-addressing table of the bucket's findable entries: a slot holds where an entry's
+    // record starts plus one, or 0 when free, and at most half of them are taken.
     struct Bucket {
         int count = 0;
-        std::vector<std::uint32_t> table;
+        std::vector<Offset> table;
     };
     static size_t hashOf(std::string_view text);
-    void place(Bucket& bucket, std::uint32_t number) const;
+    std::string_view record(Offset start) const;
+    void place(Bucket& bucket, Offset start) const;
 
-    // The entries back to back, and where each one ends: a few large blocks fill faster and
-    // take less room than a string object for every entry.
-    std::string text_;
-    std::vector<size_t> ends_;
+    // The entries back to back, each a record of its length and its bytes, so that a lookup
+    // goes from the table straight to the text; and where each record starts.
+    std::string records_;
+    std::vector<Offset> starts_;
     std::array<Bucket, kBuckets> buckets_;
     // Entries from this number on are not in the tables yet.
     size_t unplaced_ = 0;

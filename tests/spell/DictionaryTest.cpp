@@ -122,6 +122,21 @@ TEST(Dictionary, ABucketTakesAnyNumberOfEntries) {
     EXPECT_FALSE(dictionary.FindInDictionary("100000"));
 }
 
+TEST(Dictionary, KeepsEntriesOfAnyLength) {
+    Dictionary dictionary;
+    std::vector<std::string> entries;
+    for (const size_t length : {0, 1, 254, 255, 256, 70000})
+        entries.push_back(std::string(length, 'W') + std::string(1, '\0'));
+    for (const std::string& entry : entries)
+        dictionary.store(entry);
+    EXPECT_EQ(storedEntries(dictionary), entries);
+    for (const std::string& entry : entries) {
+        EXPECT_TRUE(dictionary.FindInDictionary(entry)) << entry.size();
+        EXPECT_FALSE(dictionary.FindInDictionary(entry.substr(0, entry.size() - 1)))
+            << entry.size();
+    }
+}
+
 TEST(LoadDictionary, ReadsFieldsAtCommasAndLineEnds) {
     const struct {
         const char* name;
