@@ -11,10 +11,11 @@ and years.
 
 The list is in the order of how common a word is, as the Spell Checker's suggestions break ties
 by it: the most common words of English first, then size by size, shorter words first within a
-size. Words the check pass can never find are left out: those with spaces, and those with
-characters beyond ASCII, which the pass does not turn into capitals.
+size. Words are put into capitals as the check pass does it, which changes only the letters a to z:
+café becomes CAFé, which the pass finds in a UTF-8 document. Words the pass can never find are
+left out: those with spaces, and those ending in one of the marks it leaves out of a word.
 
-Output: one upper-case word per line, CR LF line ends.
+Output: one upper-case word per line in UTF-8, CR LF line ends.
 """
 
 import argparse
@@ -84,8 +85,12 @@ def ranked_words():
     yield from numbers()
 
 
+def capitals(word):
+    return word.encode("utf-8").upper().decode("utf-8")
+
+
 def findable(word):
-    return word != "" and word.isascii() and " " not in word
+    return word != "" and " " not in word and not word.endswith(tuple(".!:,;"))
 
 
 def main():
@@ -96,9 +101,9 @@ def main():
     if not SCOWL.is_dir():
         sys.exit("the word lists of the Debian package scowl are missing: apt-get install scowl")
 
-    words = dict.fromkeys(word.upper() for word in ranked_words() if findable(word))
+    words = dict.fromkeys(capitals(word) for word in ranked_words() if findable(word))
     words = list(dict.fromkeys(with_plural_possessives(list(words))))
-    output.write_bytes("".join(f"{word}\r\n" for word in words).encode("ascii"))
+    output.write_bytes("".join(f"{word}\r\n" for word in words).encode("utf-8"))
     print(f"{len(words)} words, {output.stat().st_size} bytes", file=sys.stderr)
 
 

@@ -265,15 +265,16 @@ TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
     EXPECT_GT(lines, 100000u);
     EXPECT_LT(lines, 150000u);
     EXPECT_EQ(dictionary.entry(0), "THE");
-    // Every entry is one the pass can find: capitals, no spaces, nothing beyond ASCII, no
-    // trailing mark (the pass leaves one out).
+    // Every entry is one the pass can find: in capitals as the pass makes them, without
+    // spaces, and without a trailing mark (the pass leaves one out).
     for (const std::string& entry : storedEntries(dictionary))
         ASSERT_TRUE(!entry.empty() && entry == upperCaseAscii(entry) &&
                     entry.find_first_of(" \t") == std::string::npos &&
-                    std::ranges::all_of(entry, [](char c) { return c > 0; }) &&
                     std::string_view(".!:,;").find(entry.back()) == std::string_view::npos)
             << entry;
 
+    // Among them, words a user of the old list met as unknown, and one with a letter beyond
+    // ASCII as a UTF-8 document holds it.
     const char* common[] = {
         "THE",         "CAT",           "SAT",
         "GO",          "RECEIVE",       "WORD",
@@ -288,7 +289,7 @@ TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
         "E-MAIL",      "ONLINE",        "WEBSITE",
         "COLOUR",      "COLOR",         "SPEC",
         "SPECS",       "SPECIFICATION", "SPECIFICATIONS",
-        "USERS'",
+        "USERS'",      "CAF\xC3\xA9",
     };
     for (const char* word : common)
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
