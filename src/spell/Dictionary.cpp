@@ -45,14 +45,10 @@ std::string_view Dictionary::record(Offset start) const {
     return std::string_view(records_).substr(start + kLongHeader, length);
 }
 
-std::string_view Dictionary::entry(int number) const {
-    return record(starts_[static_cast<size_t>(number)]);
-}
-
 void Dictionary::reserve(size_t fileBytes) {
-    // Lines of a word list take ten bytes or so; memory reserved and never used costs little.
+    // A record takes the line's bytes but its line break, and a length in their place; memory
+    // reserved and never used costs little.
     records_.reserve(records_.size() + fileBytes + fileBytes / 4);
-    starts_.reserve(starts_.size() + fileBytes / 4);
 }
 
 void Dictionary::append(std::string_view entry) {
@@ -60,7 +56,7 @@ void Dictionary::append(std::string_view entry) {
     // Records are found by 32-bit offsets; a list beyond that is cut off there.
     if (records_.size() + header + entry.size() >= std::numeric_limits<Offset>::max())
         return;
-    starts_.push_back(static_cast<Offset>(records_.size()));
+    ++size_;
     if (header == 1) {
         records_.push_back(static_cast<char>(entry.size()));
     } else {
@@ -93,9 +89,11 @@ void Dictionary::makeFindable() {
             if (taken != 0)
                 place(bucket, taken - 1);
     }
-    for (; unplaced_ < starts_.size(); ++unplaced_) {
-        const Offset start = starts_[unplaced_];
-        place(buckets_[static_cast<size_t>(bucketOf(record(start)) - 1)], start);
+    while (unplaced_ < records_.size()) {
+        const auto start = static_cast<Offset>(unplaced_);
+        const std::string_view entry = record(start);
+        place(buckets_[static_cast<size_t>(bucketOf(entry) - 1)], start);
+        unplaced_ = static_cast<size_t>(entry.data() + entry.size() - records_.data());
     }
 }
 

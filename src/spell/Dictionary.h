@@ -36,9 +36,17 @@ public:
 
     // The entries stored in the bucket, duplicates counted.
     int count(int bucket) const;
-    int size() const { return static_cast<int>(starts_.size()); }
-    // The entry stored as number 0 .. size() - 1; the list's order ranks common words first.
-    std::string_view entry(int number) const;
+    int size() const { return size_; }
+    // Calls visit with every entry in the order stored, which ranks common words first, until
+    // visit returns false.
+    template <typename Visit> void forEachEntry(Visit visit) const {
+        for (size_t at = 0; at < records_.size();) {
+            const std::string_view entry = record(static_cast<Offset>(at));
+            if (!visit(entry))
+                return;
+            at = static_cast<size_t>(entry.data() + entry.size() - records_.data());
+        }
+    }
 
 private:
     using Offset = std::uint32_t;
@@ -53,11 +61,11 @@ private:
     void place(Bucket& bucket, Offset start) const;
 
     // The entries back to back, each a record of its length and its bytes, so that a lookup
-    // goes from the table straight to the text; and where each record starts.
+    // goes from the table straight to the text.
     std::string records_;
-    std::vector<Offset> starts_;
+    int size_ = 0;
     std::array<Bucket, kBuckets> buckets_;
-    // Entries from this number on are not in the tables yet.
+    // The records from here on are not in the tables yet.
     size_t unplaced_ = 0;
 };
 

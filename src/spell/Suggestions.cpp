@@ -55,17 +55,16 @@ std::vector<std::string> suggestWords(const Dictionary& dictionary, std::string_
     std::array<std::vector<std::string_view>, kMostEdits + 1> closest;
     int limit = kMostEdits;
     EditDistance distance;
-    for (int number = 0; number < dictionary.size(); ++number) {
-        const std::string_view entry = dictionary.entry(number);
+    dictionary.forEachEntry([&](std::string_view entry) {
         const auto length = static_cast<long>(entry.size());
         if (std::abs(length - static_cast<long>(key.size())) > limit ||
             std::popcount(byteSet(entry) ^ keySet) > 2 * limit)
-            continue;
+            return true;
         const int edits = distance.within(key, entry, limit);
-        if (edits > limit || std::ranges::find(closest[static_cast<size_t>(edits)], entry) !=
-                                 closest[static_cast<size_t>(edits)].end())
-            continue;
-        closest[static_cast<size_t>(edits)].push_back(entry);
+        auto& group = closest[static_cast<size_t>(std::min(edits, kMostEdits))];
+        if (edits > limit || std::ranges::find(group, entry) != group.end())
+            return true;
+        group.push_back(entry);
         // Once enough entries are this close, a later one needs to be closer still.
         size_t found = 0;
         for (int d = 0; d <= limit; ++d) {
@@ -75,9 +74,8 @@ std::vector<std::string> suggestWords(const Dictionary& dictionary, std::string_
                 break;
             }
         }
-        if (limit < 0)
-            break;
-    }
+        return limit >= 0;
+    });
 
     std::vector<std::string> suggestions;
     const std::string_view trailing = word.substr(written.size());

@@ -25,8 +25,10 @@ using Entries = std::vector<std::pair<int, std::string>>;
 // Every stored entry, in the order stored.
 std::vector<std::string> storedEntries(const Dictionary& dictionary) {
     std::vector<std::string> entries;
-    for (int number = 0; number < dictionary.size(); ++number)
-        entries.emplace_back(dictionary.entry(number));
+    dictionary.forEachEntry([&entries](std::string_view entry) {
+        entries.emplace_back(entry);
+        return true;
+    });
     return entries;
 }
 
@@ -249,7 +251,7 @@ TEST(LoadDictionary, RunsInBoundedStepsAndSurvivesTheFileVanishing) {
     }
     EXPECT_GE(dictionary.count(7), firstStep);
     EXPECT_LE(dictionary.count(7), 40000);
-    EXPECT_EQ(dictionary.entry(0), "S0");
+    EXPECT_EQ(storedEntries(dictionary).front(), "S0");
 }
 
 TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
@@ -264,7 +266,7 @@ TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
     EXPECT_EQ(static_cast<size_t>(dictionary.size()), lines);
     EXPECT_GT(lines, 100000u);
     EXPECT_LT(lines, 150000u);
-    EXPECT_EQ(dictionary.entry(0), "THE");
+    EXPECT_EQ(storedEntries(dictionary).front(), "THE");
     // Every entry is one the pass can find: in capitals as the pass makes them, without
     // spaces, and without a trailing mark (the pass leaves one out).
     for (const std::string& entry : storedEntries(dictionary))
