@@ -15,6 +15,7 @@ constexpr size_t kLeastSlots = 16;
 // A record's length takes one byte, or this mark and four more bytes for a long entry.
 constexpr unsigned char kLongEntry = 0xFF;
 constexpr size_t kLongHeader = 1 + sizeof(std::uint32_t);
+constexpr size_t kMostReserved = 64 << 20;
 
 } // namespace
 
@@ -46,9 +47,9 @@ std::string_view Dictionary::record(Offset start) const {
 }
 
 void Dictionary::reserve(size_t fileBytes) {
-    // A record takes the line's bytes but its line break, and a length in their place; memory
-    // reserved and never used costs little.
-    records_.reserve(records_.size() + fileBytes + fileBytes / 4);
+    // A record takes a field's bytes and a length in place of the comma or line break after
+    // it. A list too large to be a word list grows as it is read instead.
+    records_.reserve(records_.size() + std::min(fileBytes + fileBytes / 8, kMostReserved));
 }
 
 void Dictionary::append(std::string_view entry) {
