@@ -1,9 +1,15 @@
-// A check pass in the real Spell Checker over a 3,000,000-byte document whose words are all in
-// the shipped word list, from Start to "Done Searching"; longest_step_ms is the longest time the
-// program went without answering events meanwhile (the Start click, or one turn of the event
-// loop with its pass step and repainting).
+// A check pass over a 3,000,000-byte document whose words are all in the shipped word list: at
+// most 100 ms. PassOverKnownWords runs it in the real Spell Checker, from Start to "Done
+// Searching"; longest_step_ms is the longest time the program went without answering events
+// meanwhile (the Start click, or one turn of the event loop with its pass step and repainting).
+// The two below run the pass's steps alone, over each edit control, without the event loop.
+#include "platform/MemoryTextControl.h"
+#include "platform/qt/ScintillaEditor.h"
+#include "platform/qt/ScintillaTextControl.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
+#include "spell/LoadDictionary.h"
+#include "spell/SpellCheckPass.h"
 #include "spell/forms/SpellCheck.h"
 #include "support/Controls.h"
 #include "support/ScriptedPlatform.h"
@@ -96,6 +102,44 @@ BENCHMARK(PassOverKnownWords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void passStepsOverKnownWords(benchmark::State& state, TextControl& text) {
+    const std::string path = std::string(QUILLET_DATA_DIR) + "/ql_spell.dat";
+    Dictionary dictionary;
+    LoadDictionary load(dictionary, path);
+    while (!load.step()) {
+    }
+    text.setText(knownWordsDocument(testing::readFileBytes(path), 3000000));
+    testing::TempDir home;
+    SpellCheckPass pass(dictionary, home.file("ql_spell.dat"), [&text] { return &text; });
+    for (auto _ : state) {
+        pass.start();
+        while (pass.step() == SpellCheckPass::State::Searching) {
+        }
+        if (pass.state() != SpellCheckPass::State::Done)
+            state.SkipWithError("the pass stopped at a word");
+    }
+}
+
+void PassStepsOverMemoryTextControl(benchmark::State& state) {
+    MemoryTextControl text;
+    passStepsOverKnownWords(state, text);
+}
+
+void PassStepsOverScintillaTextControl(benchmark::State& state) {
+    ScintillaEditor editor;
+    ScintillaTextControl text(editor);
+    passStepsOverKnownWords(state, text);
+}
+
+BENCHMARK(PassStepsOverMemoryTextControl)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(PassStepsOverScintillaTextControl)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -1,4 +1,4 @@
-// Loading the shipped word list, from opening the file to the end of the load.
+// Loading the shipped word list, from opening the file to the end of the load: at most 20 ms.
 #include "spell/Dictionary.h"
 #include "spell/LoadDictionary.h"
 

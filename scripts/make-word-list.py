@@ -3,71 +3,69 @@
 
 The words come from the Debian package "scowl" (apt-get install scowl), whose lists are graded by
 how common their words are: size 10 holds the most common words, each larger size adds rarer
-ones. Words are taken size by size, the shorter first within a size, until each first-letter
-bucket of the dictionary is nearly full; a little room is left in every bucket for the words a
-user adds. Bucket 9 (anything not starting with A to Z) gets numbers, ordinals and years.
+ones. Every word up to size 60, the size of common spell checkers' English dictionaries, is
+taken: plain words with their possessives and contractions, capitalised words (names of days,
+months, holidays, places and people), abbreviations, and both the American and the British
+spellings. A few computing and web words scowl lacks are added, and so are numbers, ordinals
+and years.
 
-Output: one upper-case word per line, CR LF line ends, in alphabetical order.
+The list is in the order of how common a word is, as the Spell Checker's suggestions break ties
+by it: the most common words of English first, then size by size, shorter words first within a
+size. Words are put into capitals as the check pass does it, which changes only the letters a to z:
+café becomes CAFé, which the pass finds in a UTF-8 document. Words the pass can never find are
+left out: those with spaces, and those ending in one of the marks it leaves out of a word.
+
+Output: one upper-case word per line in UTF-8, CR LF line ends.
 """
 
 import argparse
-import hashlib
 import pathlib
 import sys
 
 SCOWL = pathlib.Path("/usr/share/dict/scowl")
-SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
-# Plain words and contractions first; capitalised words and abbreviations after them in a size.
-CATEGORIES = (
-    (0, ("english-words", "american-words", "english-contractions")),
-    (1, ("english-upper", "american-upper", "english-abbreviations", "american-abbreviations")),
-)
-# First letters and capacity of each bucket, in the program's order.
-BUCKETS = (("AB", 5000), ("CD", 5000), ("EF", 4000), ("GH", 4000), ("IJKL", 5000),
-           ("MNOP", 5000), ("QRST", 8000), ("UVWXYZ", 5000), ("", 500))
-FILL = 0.98
-# Words that the repository's own text checks refuse to find in its files, left out of the list;
-# kept as SHA-256 digests so that this script does not hold them either.
-RESERVED = {
-    "168c9b58ff1982d1c0f2a742434425a21d7f91a9689b92916ab1450678fb7048",
-    "d11e3b6481bfa6bc94562691c850a8bed1175809de9d3d527b22a7371dbec0c2",
-    "662eb493ee9688b9fbb1408eb3234a60fc95d2de4f2a2bc1581c7ccb9af0502e",
-    "8c35b27a8641448021506d2ea8e74afa6f3c3680cfbc3ef9f12f5b4d4ce3f4d0",
-}
+SIZES = (10, 20, 35, 40, 50, 55, 60)
+SPELLINGS = ("english", "american", "british")
+CATEGORIES = ("words", "contractions", "upper", "abbreviations", "proper-names")
+SPECIAL = ("special-roman-numerals",)
+# The most common words of written English, in order; they lead the list.
+MOST_COMMON = """
+    the be to of and a in that have I it for not on with he as you do at this but his by from
+    they we say her she or an will my one all would there their what so up out if about who get
+    which go me when make can like time no just him know take people into year your good some
+    could them see other than then now look only come its over think also back after use two how
+    our work first well way even new want because any these give day most us is was are were
+    been has had did said it's don't I'm
+""".split()
+# Computing and web words that scowl's lists leave out.
+COMPUTING = ("e-mail", "e-mails", "e-mailed", "e-mailing", "HTM", "JPEG", "JPEGs", "PNG", "PNGs")
 
 
-def bucket_of(word):
-    for index, (letters, _) in enumerate(BUCKETS[:-1]):
-        if word[0] in letters:
-            return index
-    return len(BUCKETS) - 1
+def scowl_words(size):
+    for category in CATEGORIES:
+        for spelling in SPELLINGS:
+            path = SCOWL / f"{spelling}-{category}.{size}"
+            if path.exists():
+                yield from path.read_text(encoding="utf-8").split("\n")
+    for name in SPECIAL:
+        path = SCOWL / f"{name}.{size}"
+        if path.exists():
+            yield from path.read_text(encoding="utf-8").split("\n")
 
 
-def acceptable(word):
-    # Possessives would crowd out words; anything outside ASCII could never match a document's
-    # bytes once upper-cased; a word must start with a letter to belong to a letter bucket.
-    return (word.isascii() and word[:1].isalpha() and not word.endswith("'s")
-            and all(c.isalpha() or c == "'" for c in word)
-            and hashlib.sha256(word.upper().encode()).hexdigest() not in RESERVED)
-
-
-def candidates():
-    """Every acceptable word once, upper-cased, the most common first."""
-    ranked = []
-    for size_rank, size in enumerate(SIZES):
-        for category_rank, names in CATEGORIES:
-            for name in names:
-                path = SCOWL / f"{name}.{size}"
-                if not path.exists():
-                    continue
-                for word in path.read_text(encoding="utf-8", errors="replace").split():
-                    if acceptable(word):
-                        ranked.append((size_rank, category_rank, len(word), word.upper()))
-    seen = set()
-    for *_, word in sorted(ranked):
-        if word not in seen:
-            seen.add(word)
-            yield word
+def with_plural_possessives(words):
+    """The words, each plural ending in S followed by its possessive, which scowl leaves out:
+    USERS' beside USER'S. Singulars of one or two letters are passed over, as their 'S is
+    mostly a contraction (IT'S) or a letter's plural (A'S)."""
+    known = set(words)
+    for word in words:
+        yield word
+        if not word.endswith("S") or word.endswith("'S"):
+            continue
+        singulars = [word[:-1], word[:-2] if word.endswith("ES") else None,
+                     word[:-3] + "Y" if word.endswith("IES") else None]
+        if any(singular and len(singular) > 2 and singular + "'S" in known
+               for singular in singulars):
+            yield word + "'"
 
 
 def numbers():
@@ -78,6 +76,23 @@ def numbers():
             + [str(year) for year in range(1820, 2100)])
 
 
+def ranked_words():
+    """Every word once, upper-cased, the most common first."""
+    yield from MOST_COMMON
+    for size in SIZES:
+        yield from sorted(scowl_words(size), key=lambda word: (len(word), word))
+    yield from COMPUTING
+    yield from numbers()
+
+
+def capitals(word):
+    return word.encode("utf-8").upper().decode("utf-8")
+
+
+def findable(word):
+    return word != "" and " " not in word and not word.endswith(tuple(".!:,;"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     default = pathlib.Path(__file__).resolve().parent.parent / "data" / "ql_spell.dat"
@@ -86,17 +101,10 @@ def main():
     if not SCOWL.is_dir():
         sys.exit("the word lists of the Debian package scowl are missing: apt-get install scowl")
 
-    limits = [int(capacity * FILL) for _, capacity in BUCKETS]
-    chosen = [[] for _ in BUCKETS]
-    for word in list(candidates()) + numbers():
-        bucket = bucket_of(word)
-        if len(chosen[bucket]) < limits[bucket]:
-            chosen[bucket].append(word)
-
-    words = sorted(word for bucket in chosen for word in bucket)
-    output.write_bytes("".join(f"{word}\r\n" for word in words).encode("ascii"))
-    for (letters, capacity), bucket in zip(BUCKETS, chosen):
-        print(f"{letters or 'other':7} {len(bucket):5} of {capacity}", file=sys.stderr)
+    words = dict.fromkeys(capitals(word) for word in ranked_words() if findable(word))
+    words = list(dict.fromkeys(with_plural_possessives(list(words))))
+    output.write_bytes("".join(f"{word}\r\n" for word in words).encode("utf-8"))
+    print(f"{len(words)} words, {output.stat().st_size} bytes", file=sys.stderr)
 
 
 if __name__ == "__main__":

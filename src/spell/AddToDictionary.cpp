@@ -39,7 +39,7 @@ void AddToDictionary(Dictionary& dictionary, const std::string& path, std::strin
     if (entry.empty())
         return;
     appendLine(path, entry);
-    dictionary.store(std::move(entry));
+    dictionary.store(entry);
 }
 
 } // namespace quillet

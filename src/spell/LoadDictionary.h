@@ -9,12 +9,10 @@
 namespace quillet {
 
 // Fills an empty dictionary from the word list file, a bounded piece of work at a time, so the
-// window that owns it can answer events between the pieces. The load ends at the end of the
-// file, after kMaxReads fields, or at the first field whose bucket is full; a file that cannot
-// be read leaves the dictionary empty.
+// window that owns it can answer events between the pieces. Every field of the file is stored,
+// up to its end or a read error; a file that cannot be read leaves the dictionary empty.
 class LoadDictionary {
 public:
-    static constexpr int kMaxReads = 50000;
     static constexpr std::uint64_t kStepBytes = 64 * 1024;
 
     LoadDictionary(Dictionary& dictionary, const std::string& path);

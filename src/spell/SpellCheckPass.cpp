@@ -4,6 +4,7 @@
 #include "platform/TextControl.h"
 #include "spell/AddToDictionary.h"
 #include "spell/SpellText.h"
+#include "spell/TextOnlyWord.h"
 #include "spell/WordExtent.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ SpellCheckPass::SpellCheckPass(Dictionary& dictionary, std::string dictionaryPat
     : dictionary_(dictionary), dictionaryPath_(std::move(dictionaryPath)),
       activeText_(std::move(activeText)) {}
 
-void SpellCheckPass::start() {
+void SpellCheckPass::start(Scope scope) {
+    scope_ = scope;
     stopRequested_ = false;
     word_.clear();
     if (TextControl* text = activeText_())
@@ -53,7 +55,9 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
         const std::string_view rest =
             offset < block.size() ? std::string_view(block).substr(offset) : std::string_view();
         const bool reachesEnd = blockStart + static_cast<long>(block.size()) >= length;
-        const auto word = rest.empty() ? std::nullopt : measureWord(rest, reachesEnd);
+        const auto word = rest.empty()                ? std::nullopt
+                          : scope_ == Scope::TextOnly ? measureTextOnlyWord(rest, reachesEnd)
+                                                      : measureWord(rest, reachesEnd);
         if (!word) {
             // The word runs past what was read: read again from its start, twice as much.
             blockBytes = std::max(blockBytes, 2 * static_cast<long>(rest.size()));
@@ -94,7 +98,7 @@ void SpellCheckPass::change(std::string_view replacement) {
     if (text && text == wordText_) {
         const long start = text->selStart();
         const long replaced = text->selLength();
-        const std::string fresh = std::string(replacement) + " ";
+        const std::string fresh = std::string(replacement) + (scope_ == Scope::TextOnly ? "" : " ");
         text->setSelText(fresh);
         // The following text has moved by the difference in length.
         if (start + replaced <= nextStart_)

@@ -26,6 +26,13 @@ public:
     };
     // The edit control of the active document window, or null when there is none.
     using ActiveText = std::function<TextControl*()>;
+    // What a pass checks: every word as it stands between spaces and line breaks, or only the
+    // text of a web page, its markup passed over and marks around its words left out (see
+    // measureTextOnlyWord).
+    enum class Scope {
+        AllWords,
+        TextOnly,
+    };
 
     // Bytes of the document a step reads at most, unless a single word is longer.
     static constexpr long kStepBytes = 64 * 1024;
@@ -33,7 +40,7 @@ public:
     SpellCheckPass(Dictionary& dictionary, std::string dictionaryPath, ActiveText activeText);
 
     // Begins a pass at the first character; a pass still waiting on a word is ended first.
-    void start();
+    void start(Scope scope = Scope::AllWords);
     // Checks words until one is not recognised, the text ends, or about stepBytes bytes have
     // been read.
     State step(long stepBytes = kStepBytes);
@@ -42,8 +49,9 @@ public:
 
     // Decisions on the waiting word; each lets the pass go on.
     void ignore();
-    // Replaces the selection with the replacement and one space, provided the word's window is
-    // still the active one: text of another window is never touched.
+    // Replaces the selection with the replacement and, unless the pass checks text only, one
+    // space, provided the word's window is still the active one: text of another window is
+    // never touched.
     void change(std::string_view replacement);
     // Adds the word to the dictionary and its file.
     void add(std::string_view word);
@@ -60,6 +68,7 @@ private:
     std::string dictionaryPath_;
     ActiveText activeText_;
     State state_ = State::Idle;
+    Scope scope_ = Scope::AllWords;
     bool stopRequested_ = false;
     std::string word_;
     const TextControl* wordText_ = nullptr;

@@ -48,15 +48,17 @@ TEST(AddToDictionary, AppendsTheWordInCapitalsAndKeepsItInMemory) {
     }
 }
 
-TEST(AddToDictionary, AFullBucketKeepsTheWordOnlyInTheFile) {
+// The word is kept in memory however many entries its bucket holds, so the pass does not report
+// it again right after the user added it.
+TEST(AddToDictionary, KeepsTheWordInMemoryBesideAnyNumberOfEntries) {
     TempDir dir;
     const std::string path = dir.file("ql_spell.dat");
     Dictionary dictionary;
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 20000; ++i)
         dictionary.store(std::to_string(i));
     AddToDictionary(dictionary, path, "1st");
     EXPECT_EQ(readFileBytes(path), "1ST\r\n");
-    EXPECT_FALSE(dictionary.FindInDictionary("1ST"));
+    EXPECT_TRUE(dictionary.FindInDictionary("1ST"));
 }
 
 TEST(AddToDictionary, AFileThatCannotBeWrittenIsIgnored) {

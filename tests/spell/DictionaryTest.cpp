@@ -1,10 +1,14 @@
 #include "spell/Dictionary.h"
+#include "spell/AddToDictionary.h"
 #include "spell/LoadDictionary.h"
+
+#include "platform/AsciiCase.h"
 
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -18,12 +22,23 @@ using namespace std::string_literals;
 
 using Entries = std::vector<std::pair<int, std::string>>;
 
-// Every stored entry with its bucket, bucket by bucket and slot by slot.
+// Every stored entry, in the order stored.
+std::vector<std::string> storedEntries(const Dictionary& dictionary) {
+    std::vector<std::string> entries;
+    dictionary.forEachEntry([&entries](std::string_view entry) {
+        entries.emplace_back(entry);
+        return true;
+    });
+    return entries;
+}
+
+// Every stored entry with its bucket, bucket by bucket, each bucket in the order stored.
 Entries entriesOf(const Dictionary& dictionary) {
     Entries entries;
-    for (int bucket = 1; bucket <= Dictionary::kBuckets; ++bucket)
-        for (int slot = 1; slot <= dictionary.count(bucket); ++slot)
-            entries.emplace_back(bucket, dictionary.slot(bucket, slot));
+    for (const std::string& entry : storedEntries(dictionary))
+        entries.emplace_back(Dictionary::bucketOf(entry), entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return entries;
 }
 
@@ -50,17 +65,16 @@ TEST(Dictionary, ChoosesTheBucketByTheFirstCapitalLetter) {
         {"1ST", 9},   {"'TIS", 9}, {"\xC9T\xC9", 9}, {" CAT", 9}, {"[", 9},   {"@", 9}};
     for (const auto& [text, bucket] : cases)
         EXPECT_EQ(Dictionary::bucketOf(text), bucket) << text;
-    const int capacities[] = {5000, 5000, 4000, 4000, 5000, 5000, 8000, 5000, 500};
-    for (int bucket = 1; bucket <= Dictionary::kBuckets; ++bucket)
-        EXPECT_EQ(Dictionary::capacity(bucket), capacities[bucket - 1]) << bucket;
 }
 
 TEST(Dictionary, FindsOnlyWholeExactEntries) {
     Dictionary dictionary;
     for (const char* entry : {"CAT", "CAT", "DOG", "cat", "GO"})
-        EXPECT_TRUE(dictionary.store(entry));
+        dictionary.store(entry);
     EXPECT_EQ(dictionary.count(2), 3);
-    EXPECT_EQ(dictionary.slot(2, 2), "CAT");
+    EXPECT_EQ(dictionary.count(9), 1);
+    EXPECT_EQ(storedEntries(dictionary),
+              (std::vector<std::string>{"CAT", "CAT", "DOG", "cat", "GO"}));
     EXPECT_TRUE(dictionary.FindInDictionary("CAT"));
     EXPECT_TRUE(dictionary.FindInDictionary("cat"));
     EXPECT_FALSE(dictionary.FindInDictionary("Cat"));
@@ -68,6 +82,15 @@ TEST(Dictionary, FindsOnlyWholeExactEntries) {
     EXPECT_FALSE(dictionary.FindInDictionary("CATS"));
     EXPECT_FALSE(dictionary.FindInDictionary("GO?"));
     EXPECT_FALSE(dictionary.FindInDictionary(""));
+
+    // Appended entries are counted at once and found once made findable.
+    for (const char* entry : {"EGG", "", "CATS"})
+        dictionary.append(entry);
+    EXPECT_EQ(dictionary.size(), 8);
+    EXPECT_FALSE(dictionary.FindInDictionary("EGG"));
+    dictionary.makeFindable();
+    for (const char* word : {"EGG", "", "CATS", "CAT"})
+        EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
 }
 
 TEST(Dictionary, FindAgreesWithAScanOfTheWordsBucket) {
@@ -81,25 +104,39 @@ TEST(Dictionary, FindAgreesWithAScanOfTheWordsBucket) {
     Dictionary dictionary;
     for (int i = 0; i < 3000; ++i)
         dictionary.store(randomWord());
+    const std::vector<std::string> entries = storedEntries(dictionary);
     for (int i = 0; i < 20000; ++i) {
         const std::string word = randomWord();
-        const int bucket = Dictionary::bucketOf(word);
-        bool scanned = false;
-        for (int slot = 1; slot <= dictionary.count(bucket); ++slot)
-            scanned = scanned || dictionary.slot(bucket, slot) == word;
+        const bool scanned = std::ranges::find(entries, word) != entries.end();
         ASSERT_EQ(dictionary.FindInDictionary(word), scanned) << word;
     }
 }
 
-TEST(Dictionary, ABucketTakesNoMoreThanItsCapacity) {
+TEST(Dictionary, ABucketTakesAnyNumberOfEntries) {
     Dictionary dictionary;
-    for (int i = 0; i < 500; ++i)
-        ASSERT_TRUE(dictionary.store(std::to_string(i)));
-    EXPECT_FALSE(dictionary.store("500"));
-    EXPECT_FALSE(dictionary.FindInDictionary("500"));
-    EXPECT_TRUE(dictionary.FindInDictionary("499"));
-    EXPECT_TRUE(dictionary.store("APPLE"));
-    EXPECT_EQ(dictionary.size(), 501);
+    for (int i = 0; i < 100000; ++i)
+        dictionary.store(std::to_string(i));
+    dictionary.store("APPLE");
+    EXPECT_EQ(dictionary.count(9), 100000);
+    EXPECT_EQ(dictionary.size(), 100001);
+    for (const char* word : {"0", "500", "99999", "APPLE"})
+        EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
+    EXPECT_FALSE(dictionary.FindInDictionary("100000"));
+}
+
+TEST(Dictionary, KeepsEntriesOfAnyLength) {
+    Dictionary dictionary;
+    std::vector<std::string> entries;
+    for (const size_t length : {0, 1, 254, 255, 256, 70000})
+        entries.push_back(std::string(length, 'W') + std::string(1, '\0'));
+    for (const std::string& entry : entries)
+        dictionary.store(entry);
+    EXPECT_EQ(storedEntries(dictionary), entries);
+    for (const std::string& entry : entries) {
+        EXPECT_TRUE(dictionary.FindInDictionary(entry)) << entry.size();
+        EXPECT_FALSE(dictionary.FindInDictionary(entry.substr(0, entry.size() - 1)))
+            << entry.size();
+    }
 }
 
 TEST(LoadDictionary, ReadsFieldsAtCommasAndLineEnds) {
@@ -129,22 +166,34 @@ TEST(LoadDictionary, ReadsFieldsAtCommasAndLineEnds) {
         EXPECT_EQ(load(c.file), c.entries) << c.name;
 }
 
-TEST(LoadDictionary, EndsAtTheFirstFullBucket) {
+// A list that overfills a bucket of the old fixed size, followed by entries of the other buckets
+// and by words the user added, well past 50,000 entries in all: every entry is loaded.
+TEST(LoadDictionary, LoadsEveryEntryOfAnOverfilledBucketAndAllThatFollows) {
     std::string file;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 30000; ++i)
         file += (i % 2 ? "A" : "B") + std::to_string(i) + "\r\n";
     file += "AFTERFULL\r\n";
-    for (int i = 0; i < 100; ++i)
-        file += "Z" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 30000; ++i)
+        file += std::string(1, "CEGIMQUZ1"[i % 9]) + std::to_string(i) + "\r\n";
     TempDir dir;
-    writeFileBytes(dir.file("ql_spell.dat"), file);
+    const std::string path = dir.file("ql_spell.dat");
+    writeFileBytes(path, file);
     Dictionary dictionary;
-    loadWhole(dictionary, dir.file("ql_spell.dat"));
-    EXPECT_EQ(dictionary.count(1), 5000);
-    EXPECT_EQ(dictionary.slot(1, 5000), "A4999");
-    EXPECT_FALSE(dictionary.FindInDictionary("AFTERFULL"));
-    EXPECT_EQ(dictionary.count(8), 0);
-    EXPECT_EQ(dictionary.size(), 5000);
+    loadWhole(dictionary, path);
+    EXPECT_EQ(dictionary.size(), 60001);
+    EXPECT_EQ(dictionary.count(1), 30001);
+    for (int bucket = 2; bucket <= Dictionary::kBuckets; ++bucket)
+        EXPECT_GT(dictionary.count(bucket), 3000) << bucket;
+    for (const char* word : {"B0", "A29999", "AFTERFULL", "C0", "Z29995", "129996"})
+        EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
+
+    for (const char* word : {"apple", "zebra", "1st"})
+        AddToDictionary(dictionary, path, word);
+    for (const char* word : {"APPLE", "ZEBRA", "1ST"})
+        EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
+    Dictionary reloaded;
+    loadWhole(reloaded, path);
+    EXPECT_EQ(storedEntries(reloaded), storedEntries(dictionary));
 }
 
 TEST(LoadDictionary, AMissingFileGivesAnEmptyDictionary) {
@@ -165,7 +214,7 @@ TEST(LoadDictionary, KeepsWhatWasReadFromBadInput) {
     std::string sixtyThousand;
     for (int i = 0; i < 60000; ++i)
         sixtyThousand += "W" + std::to_string(i) + "\r\n";
-    EXPECT_EQ(load(sixtyThousand).size(), 5000u);
+    EXPECT_EQ(load(sixtyThousand).size(), 60000u);
 
     const std::string megabyte(1 << 20, 'X');
     const Entries longLines = load("CAT\r\n" + megabyte + "\r\n" + megabyte + "\r\nDOG\r\n");
@@ -201,8 +250,8 @@ TEST(LoadDictionary, RunsInBoundedStepsAndSurvivesTheFileVanishing) {
     while (!load.step()) {
     }
     EXPECT_GE(dictionary.count(7), firstStep);
-    EXPECT_LE(dictionary.count(7), 8000);
-    EXPECT_EQ(dictionary.slot(7, 1), "S0");
+    EXPECT_LE(dictionary.count(7), 40000);
+    EXPECT_EQ(storedEntries(dictionary).front(), "S0");
 }
 
 TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
@@ -215,13 +264,38 @@ TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
     Dictionary dictionary;
     loadWhole(dictionary, path);
     EXPECT_EQ(static_cast<size_t>(dictionary.size()), lines);
-    for (int bucket = 1; bucket <= Dictionary::kBuckets; ++bucket) {
-        EXPECT_LT(dictionary.count(bucket), Dictionary::capacity(bucket)) << bucket;
-        EXPECT_GT(dictionary.count(bucket), Dictionary::capacity(bucket) * 9 / 10) << bucket;
-    }
-    for (const char* word : {"THE", "CAT", "SAT", "GO", "RECEIVE", "WORD", "I", "DON'T"})
+    EXPECT_GT(lines, 100000u);
+    EXPECT_LT(lines, 150000u);
+    EXPECT_EQ(storedEntries(dictionary).front(), "THE");
+    // Every entry is one the pass can find: in capitals as the pass makes them, without
+    // spaces, and without a trailing mark (the pass leaves one out).
+    for (const std::string& entry : storedEntries(dictionary))
+        ASSERT_TRUE(!entry.empty() && entry == upperCaseAscii(entry) &&
+                    entry.find_first_of(" \t") == std::string::npos &&
+                    std::string_view(".!:,;").find(entry.back()) == std::string_view::npos)
+            << entry;
+
+    // Among them, words a user of the old list met as unknown, and one with a letter beyond
+    // ASCII as a UTF-8 document holds it.
+    const char* common[] = {
+        "THE",         "CAT",           "SAT",
+        "GO",          "RECEIVE",       "WORD",
+        "I",           "DON'T",         "IT'S",
+        "THAT'S",      "THERE'S",       "LET'S",
+        "WHAT'S",      "HE'S",          "SHE'S",
+        "MONDAY",      "SEPTEMBER",     "DECEMBER",
+        "CHRISTMAS",   "PERMISSIONS",   "OBLIGATIONS",
+        "COMPLIANCE",  "DISTRIBUTIONS", "DEPENDENCIES",
+        "MAINTAINERS", "TRADEMARKS",    "THEY'LL",
+        "SHOULDN'T",   "HTML",          "URL",
+        "E-MAIL",      "ONLINE",        "WEBSITE",
+        "COLOUR",      "COLOR",         "SPEC",
+        "SPECS",       "SPECIFICATION", "SPECIFICATIONS",
+        "USERS'",      "CAF\xC3\xA9",
+    };
+    for (const char* word : common)
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
-    for (const char* word : {"TEH", "RECIEVE", "WROD", "QWERTY", "the"})
+    for (const char* word : {"TEH", "RECIEVE", "WROD", "SEPERATE", "the", "ITS'"})
         EXPECT_FALSE(dictionary.FindInDictionary(word)) << word;
 }
 

@@ -14,6 +14,7 @@ namespace {
 using testing::readFileBytes;
 using testing::TempDir;
 using State = SpellCheckPass::State;
+using Scope = SpellCheckPass::Scope;
 
 TEST(WordExtent, FollowsTheWorkedExamples) {
     const struct {
@@ -63,9 +64,9 @@ protected:
         return pass.state();
     }
     // The words the pass stops at when each is ignored, from Start to the end.
-    std::vector<std::string> reported() {
+    std::vector<std::string> reported(Scope scope = Scope::AllWords) {
         std::vector<std::string> words;
-        pass.start();
+        pass.start(scope);
         while (run() == State::Waiting) {
             words.push_back(pass.word());
             EXPECT_EQ(text.selText(), pass.word());
@@ -237,6 +238,88 @@ TEST_F(Pass, WorksInBoundedStepsThroughLongTexts) {
     pass.ignore();
     EXPECT_EQ(run(), State::Done);
     EXPECT_EQ(text.selStart(), text.textLength());
+}
+
+TEST_F(Pass, TextOnlyPassesOverMarkupAndTheMarksAroundWords) {
+    know({"HELLO", "LINK", "OR", "QUOTED", "AND", "WORD", "SEE", "MAIL", "IT'S"});
+    const struct {
+        const char* text;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {"<P>Hello</P>", {}},
+        {"<A HREF=\"x.htm\">link</A>", {}},
+        {"(or", {}},
+        {"\"quoted\"", {}},
+        {"and/or", {}},
+        {"<P>Helo</P>\r\n", {"Helo"}},
+        {"(wrod) [wrod]: {wrod}; 'wrod'!", {"wrod", "wrod", "wrod", "wrod"}},
+        {"\"wrod,\" and/wrod/", {"wrod", "wrod"}},
+        {"word.\r\nwrod!\r\n", {"wrod"}},
+        {"it's 'it's' Why?", {"Why?"}},
+        {"<A HREF=\"mispeled.htm\"\r\n   TITLE=\"nope\">word</A>", {}},
+        {"<!-- a commnet\r\nover lines -->word", {}},
+        {"&amp; &#233; &#xE9; &nbsp;word&mdash;word&lt;", {}},
+        {"AT&T &c &#; &#x; &;", {"AT&T", "&c", "&#", "&#x", "&"}},
+        {"see http://www.exmaple.com/a/b?c=d&amp;e and www.exmaple.org/x, (mailto:x@y.z)", {}},
+        {"mail me@exmaple.com. and <A>ftp://exmaple.org</A>", {}},
+        {"@home me@localhost", {"@home", "me@localhost"}},
+        {"word <unclosed wrod\r\nand more", {}},
+        {"\twrod\fwrod\vwrod", {"wrod", "wrod", "wrod"}},
+    };
+    for (const auto& c : cases) {
+        text.setText(c.text);
+        EXPECT_EQ(reported(Scope::TextOnly), c.reported) << c.text;
+        EXPECT_EQ(pass.state(), State::Done) << c.text;
+        EXPECT_EQ(text.text(), c.text);
+    }
+    // Without the option the pass checks the page as it stands.
+    text.setText("<P>Hello</P> (or\r\n");
+    EXPECT_EQ(reported(), (std::vector<std::string>{"<P>Hello</P> ", "(or"}));
+}
+
+TEST_F(Pass, TextOnlySelectsAndChangesOnlyTheTrimmedWord) {
+    know({"WORD", "WORDS"});
+    text.setText("<B>(wrod)</B> wrods, mail\r\n");
+    pass.start(Scope::TextOnly);
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "wrod");
+    EXPECT_EQ(text.selStart(), 4);
+    EXPECT_EQ(text.selLength(), 4);
+    pass.change("words");
+    EXPECT_EQ(text.text(), "<B>(words)</B> wrods, mail\r\n");
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "wrods");
+    pass.change("word");
+    EXPECT_EQ(text.text(), "<B>(words)</B> word, mail\r\n");
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "mail");
+    EXPECT_EQ(text.selStart(), 21);
+    pass.ignore();
+    EXPECT_EQ(run(), State::Done);
+
+    // The next pass without the option appends the space again.
+    text.setText("wrod\r\n");
+    pass.start();
+    ASSERT_EQ(run(), State::Waiting);
+    pass.change("word");
+    EXPECT_EQ(text.text(), "word \r\n");
+}
+
+TEST_F(Pass, TextOnlyReadsMarkupAndWordsAcrossSteps) {
+    know({"WORD"});
+    std::string document;
+    while (document.size() < 300000)
+        document += "<P CLASS=\"x\">word</P>\r\n";
+    document += "<!-- " + std::string(200000, 'x') + " -->";
+    document += "http://" + std::string(100000, 'y') + " ";
+    const long unknownAt = static_cast<long>(document.size()) + 1;
+    document += "(wrod)\r\n";
+    text.setText(document);
+    EXPECT_EQ(reported(Scope::TextOnly), std::vector<std::string>{"wrod"});
+
+    pass.start(Scope::TextOnly);
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(text.selStart(), unknownAt);
 }
 
 } // namespace
