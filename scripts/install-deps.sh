@@ -9,6 +9,7 @@ packages=(
     xvfb xauth poppler-utils clang-format
     qt6-svg-dev dpkg-dev desktop-file-utils appstream
     locales
+    clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do
