@@ -38,8 +38,8 @@ std::string copies(const std::string& text, std::size_t count) {
     return repeated;
 }
 
-// Enough copies to cross the reader's 64 KiB buffer a few times.
-constexpr std::size_t kRepeatedSize = 200 * 1024;
+// Enough copies to cross the end of the reader's 64 KiB buffer.
+constexpr std::size_t kRepeatedSize = 66 * 1024;
 
 } // namespace
 

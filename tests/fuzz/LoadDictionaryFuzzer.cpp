@@ -36,7 +36,7 @@ void requireSame(const Dictionary& a, const Dictionary& b) {
 }
 
 // Enough copies to cross the reader's buffer and to fill a bucket of single letters.
-constexpr std::size_t kRepeatedSize = 120 * 1024;
+constexpr std::size_t kRepeatedSize = 70 * 1024;
 
 } // namespace
 

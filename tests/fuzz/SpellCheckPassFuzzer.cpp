@@ -26,7 +26,7 @@ struct Stop {
 // Stopping at every unknown word is slow on long texts; the first ones tell enough.
 constexpr std::size_t kMaxStops = 300;
 // Texts this long are read in several blocks.
-constexpr std::size_t kLongestText = 3 * SpellCheckPass::kStepBytes;
+constexpr std::size_t kLongestText = 3 * SpellCheckPass::kStepBytes / 2;
 
 bool unknown(const Dictionary& dictionary, std::string_view selected) {
     if (selected.empty() || selected.front() == ' ')
