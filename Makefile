@@ -2,9 +2,12 @@
 # every test, once in a normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
 BUILD := build
 SANITIZED := build-sanitize
+FUZZ_BUILD := build-fuzz
 JOBS := 2
+# How long `make fuzz` runs each harness: make fuzz FUZZ_SECONDS=600
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-normal test-sanitized bench package
+.PHONY: deps build run test test-normal test-sanitized bench package fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,3 +36,7 @@ bench: build
 # The Debian package, build/quillet_<version>_<arch>.deb (see README, "Install").
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The libFuzzer harnesses of tests/fuzz, built with clang in their own folder.
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) bash scripts/run-fuzzers.sh

@@ -175,6 +175,8 @@ int utf8SequenceLength(std::string_view bytes) {
 char32_t upperCaseLetter(char32_t code) {
     if (code < 0x80)
         return code >= 'a' && code <= 'z' ? code - 0x20 : code;
+    if (code == 0xB5) // the micro sign, a small mu
+        return 0x39C;
     if (code >= 0xE0 && code <= 0xFE && code != 0xF7)
         return code - 0x20;
     if (code == 0xFF)

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
+#include <limits>
+#include <string_view>
 
 namespace quillet {
 
@@ -62,6 +65,15 @@ std::optional<double> positiveNumber(const std::string& file, int record, double
     if (!number || !(*number > 0) || *number > largest)
         return std::nullopt;
     return number;
+}
+
+// Digits of a non-negative number with "." as the decimal point, whatever the C library's
+// locale says. The buffer holds the whole part of the largest double and the decimals asked for.
+std::string digitsOf(double magnitude, std::chars_format format, int precision) {
+    char digits[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto result =
+        std::to_chars(std::begin(digits), std::end(digits), magnitude, format, precision);
+    return std::string(digits, result.ptr);
 }
 
 std::string withSign(double value, const std::string& digits) {
@@ -143,20 +155,16 @@ Result<> saveWorkspace(const std::string& path, double width, double height, con
 
 std::string singleNumberText(double value) {
     const float single = static_cast<float>(value);
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.7g", std::fabs(static_cast<double>(single)));
-    std::string text = digits;
-    if (text.find('e') != std::string::npos) {
-        std::snprintf(digits, sizeof digits, "%.0f", std::fabs(static_cast<double>(single)));
-        text = digits;
-    }
+    const double magnitude = std::fabs(static_cast<double>(single));
+    std::string text = digitsOf(magnitude, std::chars_format::general, 7);
+    if (text.find('e') != std::string::npos)
+        text = digitsOf(magnitude, std::chars_format::fixed, 0);
     return withSign(single, stripTrailingZeros(text));
 }
 
 std::string fixedNumberText(double value) {
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.4f", std::fabs(value));
-    const std::string text = stripTrailingZeros(digits);
+    const std::string text =
+        stripTrailingZeros(digitsOf(std::fabs(value), std::chars_format::fixed, 4));
     return withSign(text == "0" ? 0 : value, text);
 }
 
@@ -164,8 +172,8 @@ std::optional<double> leadingNumber(const std::string& text) {
     size_t at = text.find_first_not_of(' ');
     if (at == std::string::npos)
         return std::nullopt;
-    const size_t start = at;
-    if (text[at] == '-' || text[at] == '+')
+    const bool negative = text[at] == '-';
+    if (negative || text[at] == '+')
         ++at;
     const auto isDigit = [&](size_t i) {
         return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
@@ -182,7 +190,15 @@ std::optional<double> leadingNumber(const std::string& text) {
     }
     if (!anyDigit)
         return std::nullopt;
-    return std::strtod(text.substr(start, at - start).c_str(), nullptr);
+    const std::string_view digits = std::string_view(text).substr(digitsFrom, at - digitsFrom);
+    double magnitude = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), magnitude).ec ==
+        std::errc::result_out_of_range) {
+        // Too many digits before the point to be a double, or too many zeros after it.
+        const bool wholePart = digits.find_first_of("123456789") < digits.find('.');
+        magnitude = wholePart ? std::numeric_limits<double>::infinity() : 0;
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 std::optional<bool> booleanText(const std::string& text) {

@@ -139,6 +139,8 @@ TEST_F(Search, LetterCaseIsIgnoredInEveryScriptAndTheMessageQuotesTheTextAsTyped
          "\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82",
          {7, 12}}, // мир ПРИВЕТ / привет
         {"\xc3\xa9t\xc3\xa9 \xc3\x89T\xc3\x89", "\xc3\x89t\xc3\xa9", {0, 5}}, // été ÉTÉ / Été
+        {"5 \xce\xbcm 5 \xc2\xb5m", "\xc2\xb5M", {2, 3}},                     // 5 μm 5 µm / µM
+        {"5 \xc2\xb5m", "\xce\x9c", {2, 2}},                                  // 5 µm / Μ
     };
     for (const auto& c : cases) {
         open(c.text, 0);

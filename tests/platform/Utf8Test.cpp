@@ -73,7 +73,7 @@ TEST(Utf8, UpperCaseAgreesWithTheUnicodeTableInTheScriptsCovered) {
     }
     const auto& table = std::use_facet<std::ctype<wchar_t>>(unicode);
     const std::pair<char32_t, char32_t> scripts[] = {
-        {0x0, 0x7F}, {0xC0, 0x17F}, {0x370, 0x52F}, {0x1E00, 0x1EFF}};
+        {0x0, 0x7F}, {0xB5, 0xB5}, {0xC0, 0x17F}, {0x370, 0x52F}, {0x1E00, 0x1EFF}};
     for (const auto& [first, last] : scripts)
         for (char32_t code = first; code <= last; ++code) {
             const auto capital = static_cast<char32_t>(table.toupper(static_cast<wchar_t>(code)));
@@ -102,7 +102,8 @@ TEST(Utf8, UpperCasesLettersOfTheLatinGreekAndCyrillicScripts) {
         {"\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd1\x91 \xd1\x97",
          "\xd0\x9f\xd0\xa0\xd0\x98\xd0\x92\xd0\x95\xd0\xa2 \xd0\x81 \xd0\x87"}, // привет ё ї
         {"\xe1\xba\xa1", "\xe1\xba\xa0"},                                       // ạ
-        {"\xe9t\xe9 \xc3", "\xe9T\xe9 \xc3"}, // stray bytes stay as they are
+        {"\xc2\xb5 \xce\xbc", "\xce\x9c \xce\x9c"}, // the micro sign and μ share the capital Μ
+        {"\xe9t\xe9 \xc3", "\xe9T\xe9 \xc3"},       // stray bytes stay as they are
     };
     for (const auto& c : cases) {
         std::string bytes = c.bytes;

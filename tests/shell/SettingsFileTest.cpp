@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <limits>
+
 namespace quillet {
 namespace {
 
@@ -46,6 +49,62 @@ TEST(NumberText, ReadsTheLeadingNumber) {
     EXPECT_EQ(leadingNumber(""), std::nullopt);
     EXPECT_EQ(leadingNumber("abc"), std::nullopt);
     EXPECT_EQ(leadingNumber(" - 5"), std::nullopt);
+}
+
+// Switches the C library's number format to one with a decimal comma while it lives, as the
+// toolkit does at start-up for a user whose locale has one.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+            if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',')
+                return;
+        std::setlocale(LC_NUMERIC, previous_.c_str());
+        previous_.clear();
+    }
+    ~DecimalCommaLocale() {
+        if (applied())
+            std::setlocale(LC_NUMERIC, previous_.c_str());
+    }
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+
+    bool applied() const { return !previous_.empty(); }
+
+private:
+    std::string previous_;
+};
+
+TEST(SettingsFile, NumbersKeepTheirPointUnderALocaleWithADecimalComma) {
+    DecimalCommaLocale locale;
+    if (!locale.applied())
+        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/install-deps.sh "
+                        "generates de_DE.UTF-8)";
+    EXPECT_EQ(leadingNumber(" 11.5"), 11.5);
+    EXPECT_EQ(leadingNumber("-0.25x"), -0.25);
+    EXPECT_EQ(leadingNumber(" 11,5"), 11);
+    EXPECT_EQ(singleNumberText(8550.5), " 8550.5");
+    EXPECT_EQ(fixedNumberText(9.75), " 9.75");
+    EXPECT_EQ(fixedNumberText(11), " 11");
+
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    writeFileBytes(path, configFile({" 6000.5", " 3000", "Arial", "True", " 11.5"}));
+    const Workspace read = readWorkspace(path);
+    EXPECT_EQ(read.frameWidth, 6000.5);
+    EXPECT_EQ(read.editorFontSize, 12);
+
+    ASSERT_TRUE(saveWorkspace(path, 8550.5, 4920, FontSpec{"Arial", 11.5, true, false}).ok());
+    const std::string bytes = readFileBytes(path);
+    EXPECT_EQ(bytes.substr(60, 9), "\x07\x00 8550.5"s);
+    EXPECT_EQ(bytes.substr(180, 7), "\x05\x00 11.5"s);
+}
+
+TEST(NumberText, ManyDigitsReadAsTheNearestDouble) {
+    EXPECT_EQ(leadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_EQ(leadingNumber(" +" + std::string(20, '0') + "12.50"), 12.5);
 }
 
 TEST(SettingsFile, ReadsSizeAndFontRoundingHalfToEven) {

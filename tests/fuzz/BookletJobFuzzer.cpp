@@ -1,0 +1,104 @@
+// A booklet job over any document: it ends, prints every page that has text, and when writes to
+// the port fail and the user chooses OK it sends exactly the stream of a job without failures;
+// when the user cancels, both files are closed.
+#include "FuzzSupport.h"
+
+#include "booklet/BookletJob.h"
+#include "booklet/Imposition.h"
+#include "support/ExpectedBooklet.h"
+#include "support/ScriptedPlatform.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <deque>
+
+using namespace quillet;
+
+namespace {
+
+struct Run {
+    BookletJob::State state;
+    PageTable pages;
+};
+
+// Steps the job until it ends; a job that runs on past any sensible number of steps is a fault.
+Run runJob(testing::ScriptedPlatform& services, const std::string& path,
+           const HeaderSettings& header) {
+    BookletJob job(services.platform(), path, header);
+    const std::size_t descriptorsAtStart = testing::openDescriptors();
+    constexpr int kMostSteps = 20 * (kPageLimit + 4) + 200;
+    for (int steps = 0; job.state() == BookletJob::State::Running; ++steps) {
+        FUZZ_REQUIRE(steps < kMostSteps);
+        job.step();
+    }
+    FUZZ_REQUIRE(testing::openDescriptors() <= descriptorsAtStart);
+    return {job.state(), job.pages()};
+}
+
+constexpr std::size_t kLongestDocument = 64 * 1024;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    HeaderSettings header;
+    header.printDate = input.ConsumeBool();
+    header.printPageNumber = input.ConsumeBool();
+    header.text = input.ConsumeRandomLengthString(100);
+    const int failOpens = input.ConsumeIntegralInRange(0, 2);
+    const int failWritesAfter = input.ConsumeIntegralInRange(-1, 3000);
+    const int writeFailures = input.ConsumeIntegralInRange(1, 3);
+    // The answers to the error boxes in turn: true for Cancel.
+    std::deque<bool> cancels;
+    for (int i = input.ConsumeIntegralInRange(0, 4); i > 0; --i)
+        cancels.push_back(input.ConsumeBool());
+    const auto repeatTo = input.ConsumeIntegralInRange<std::size_t>(0, kLongestDocument);
+    const std::string piece = input.ConsumeRemainingBytesAsString();
+    std::string document = piece;
+    while (!piece.empty() && document.size() < repeatTo)
+        document += piece;
+    const std::string path = fuzz::scratchFile(document, "document.txt");
+
+    testing::ScriptedPlatform clean;
+    const Run cleanRun = runJob(clean, path, header);
+    FUZZ_REQUIRE(cleanRun.state == BookletJob::State::Finished);
+    FUZZ_REQUIRE(clean.port.opened.size() == 1 && clean.port.closes == 1);
+    FUZZ_REQUIRE(clean.port.bytes.starts_with(PrintSetup()));
+    for (int page = 1; page <= cleanRun.pages.pgcount; ++page) {
+        if (isBlankPage(cleanRun.pages, page))
+            continue;
+        const std::string_view text = pageText(std::string_view(document).substr(
+            static_cast<std::size_t>(cleanRun.pages.pageStart(page)),
+            static_cast<std::size_t>(cleanRun.pages.pageLength(page))));
+        FUZZ_REQUIRE(clean.port.bytes.find(text) != std::string::npos);
+    }
+
+    testing::ScriptedPlatform failing;
+    failing.port.failOpens = failOpens;
+    failing.port.openError = EBUSY;
+    failing.port.failWritesAfter = failWritesAfter;
+    failing.port.writeFailures = writeFailures;
+    failing.port.writeError = EIO;
+    bool cancelled = false;
+    failing.messageBox.onShow = [&](const testing::ScriptedMessageBox::Shown& box) {
+        if (box.title != "ERROR")
+            return;
+        const bool cancel = !cancels.empty() && cancels.front();
+        if (!cancels.empty())
+            cancels.pop_front();
+        cancelled = cancelled || cancel;
+        failing.messageBox.answers.push_back(cancel ? MessageAnswer::Cancel : MessageAnswer::Ok);
+    };
+    const Run failingRun = runJob(failing, path, header);
+    const int opens =
+        static_cast<int>(failing.port.opened.size()) - (failOpens - failing.port.failOpens);
+    FUZZ_REQUIRE(failing.port.closes == opens);
+    if (failingRun.state == BookletJob::State::Finished) {
+        FUZZ_REQUIRE(!cancelled);
+        FUZZ_REQUIRE(failing.port.bytes == clean.port.bytes);
+    } else {
+        FUZZ_REQUIRE(failingRun.state == BookletJob::State::Cancelled && cancelled);
+        FUZZ_REQUIRE(clean.port.bytes.starts_with(failing.port.bytes));
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillet::fuzz {
+
+// Reports a broken property and aborts, so libFuzzer keeps the input that broke it.
+[[noreturn]] void fail(const char* condition, const char* file, int line);
+
+// The fuzzer's input as bytes of text.
+inline std::string_view inputText(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// The path of a file in the process's own scratch folder that now holds the bytes; the same name
+// is written over by the next call.
+std::string scratchFile(std::string_view bytes, const std::string& name = "input");
+
+// The scratch folder, removed when the process ends normally.
+const std::string& scratchFolder();
+
+} // namespace quillet::fuzz
+
+#define FUZZ_REQUIRE(condition)                                                                    \
+    ((condition) ? static_cast<void>(0) : ::quillet::fuzz::fail(#condition, __FILE__, __LINE__))

@@ -1,0 +1,98 @@
+// The check pass over any text, read a block at a time and run in steps of any size, stops at
+// exactly the words that a walk over the whole text with the word extent finds unknown.
+#include "FuzzSupport.h"
+
+#include "platform/AsciiCase.h"
+#include "platform/MemoryTextControl.h"
+#include "spell/SpellCheckPass.h"
+#include "spell/SpellText.h"
+#include "spell/WordExtent.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace quillet;
+
+namespace {
+
+struct Stop {
+    long start;
+    long length;
+    bool operator==(const Stop&) const = default;
+};
+
+// Stopping at every unknown word is slow on long texts; the first ones tell enough.
+constexpr std::size_t kMaxStops = 300;
+// Texts this long are read in several blocks.
+constexpr std::size_t kLongestText = 3 * SpellCheckPass::kStepBytes / 2;
+
+bool unknown(const Dictionary& dictionary, std::string_view selected) {
+    if (selected.empty() || selected.front() == ' ')
+        return false;
+    const std::string lookup = upperCaseAscii(trimTrailingSpaces(selected));
+    return std::string_view("\r\n \t").find(lookup.front()) == std::string_view::npos &&
+           !dictionary.FindInDictionary(lookup);
+}
+
+std::vector<Stop> expectedStops(const Dictionary& dictionary, std::string_view text) {
+    std::vector<Stop> stops;
+    long position = 0;
+    while (position < static_cast<long>(text.size()) && stops.size() < kMaxStops) {
+        const auto word = measureWord(text.substr(static_cast<std::size_t>(position)), true);
+        FUZZ_REQUIRE(word && word->next > 0);
+        if (unknown(dictionary, text.substr(static_cast<std::size_t>(position),
+                                            static_cast<std::size_t>(word->length))))
+            stops.push_back({position, word->length});
+        position += word->next;
+    }
+    return stops;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const auto repeatTo = input.ConsumeIntegralInRange<std::size_t>(0, kLongestText);
+    const auto stepShare = input.ConsumeIntegralInRange<long>(1, 64);
+    Dictionary dictionary;
+    const std::string words = input.ConsumeRandomLengthString(256);
+    for (std::size_t from = 0; from < words.size();) {
+        const std::size_t end = std::min(words.find('\n', from), words.size());
+        dictionary.store(upperCaseAscii(std::string_view(words).substr(from, end - from)));
+        from = end + 1;
+    }
+    const std::string piece = input.ConsumeRemainingBytesAsString();
+    std::string text = piece;
+    while (!piece.empty() && text.size() < repeatTo)
+        text += piece;
+
+    const std::vector<Stop> expected = expectedStops(dictionary, text);
+
+    MemoryTextControl control(text);
+    SpellCheckPass pass(dictionary, fuzz::scratchFolder() + "/ql_spell.dat",
+                        [&control]() -> TextControl* { return &control; });
+    // Steps of at least a 64th of the text keep the number of block reads small.
+    const long stepBytes = std::max(1L, static_cast<long>(text.size()) * stepShare / 64);
+    pass.start();
+    std::vector<Stop> stops;
+    for (std::size_t steps = 0;; ++steps) {
+        FUZZ_REQUIRE(steps <=
+                     text.size() / static_cast<std::size_t>(stepBytes) + 2 * expected.size() + 4);
+        const SpellCheckPass::State state = pass.step(stepBytes);
+        if (state == SpellCheckPass::State::Done)
+            break;
+        if (state != SpellCheckPass::State::Waiting)
+            continue;
+        const Stop stop{control.selStart(), control.selLength()};
+        FUZZ_REQUIRE(stops.size() < expected.size() && stop == expected[stops.size()]);
+        FUZZ_REQUIRE(pass.word() == control.selText());
+        stops.push_back(stop);
+        if (stops.size() == kMaxStops)
+            pass.stop();
+        pass.ignore();
+    }
+    FUZZ_REQUIRE(stops == expected);
+    return 0;
+}
