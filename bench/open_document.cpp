@@ -1,5 +1,6 @@
-// Opening a 3,000,000-byte file into a new document window until it is shown with its text, and
-// start-up until the frame shows its first document window, both offscreen.
+// Opening a 3,000,000-byte file into a new document window until it is shown with its text, as a
+// text file and as an HTML page whose markup is coloured, and start-up until the frame shows its
+// first document window, all offscreen.
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 #include "support/ScriptedPlatform.h"
@@ -18,7 +19,7 @@ void settle() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void OpenThreeMillionBytes(benchmark::State& state) {
+void OpenThreeMillionBytes(benchmark::State& state, const char* fileName) {
     testing::ScriptedPlatform services;
     testing::TempDir home;
     services.directory.directory = home.path().string();
@@ -26,7 +27,7 @@ void OpenThreeMillionBytes(benchmark::State& state) {
     while (text.size() < 3'000'000)
         text += "<P>The quick brown fox jumps over the lazy dog, again and again.</P>\r\n";
     text.resize(3'000'000);
-    const std::string path = home.file("large.html");
+    const std::string path = home.file(fileName);
     testing::writeFileBytes(path, text);
     frmMDI frame(services.platform());
     frame.startUp("");
@@ -42,7 +43,12 @@ void OpenThreeMillionBytes(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenThreeMillionBytes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(OpenThreeMillionBytes, Text, "large.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(OpenThreeMillionBytes, Html, "large.html")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 void StartUp(benchmark::State& state) {
     testing::ScriptedPlatform services;

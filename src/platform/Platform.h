@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Browser.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
 #include "platform/Environment.h"
@@ -21,6 +22,7 @@ struct Platform {
     ProgramDirectory& directory;
     SystemBeep& beep;
     Clock& clock;
+    Browser& browser;
 };
 
 // Shows the hourglass for as long as it lives.

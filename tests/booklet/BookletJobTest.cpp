@@ -84,7 +84,7 @@ TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
     Platform withFilePort{platform.messageBox, platform.dialog,    platform.clipboard,
                           platform.settings,   platform.printer,   port,
                           platform.pointer,    platform.directory, platform.beep,
-                          platform.clock};
+                          platform.clock,      platform.browser};
     const std::size_t descriptors = openDescriptors();
     {
         BookletJob job(withFilePort, path, HeaderSettings{"", false, false});

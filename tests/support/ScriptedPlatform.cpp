@@ -102,6 +102,13 @@ std::string RecordingPrinter::printText(const std::string& text) {
     return "";
 }
 
+bool RecordingBrowser::showFile(const std::string& path) {
+    if (fails)
+        return false;
+    shown.push_back(path);
+    return true;
+}
+
 namespace {
 
 class MemoryPortStream : public PortStream {

@@ -129,6 +129,15 @@ public:
     Date date{2026, 12, 13};
 };
 
+// Records the files it is asked to show; it can be told that no browser starts.
+class RecordingBrowser : public Browser {
+public:
+    bool showFile(const std::string& path) override;
+
+    std::vector<std::string> shown;
+    bool fails = false;
+};
+
 // Every service scripted or recording, bundled as the Platform the program takes.
 struct ScriptedPlatform {
     ScriptedMessageBox messageBox;
@@ -141,10 +150,11 @@ struct ScriptedPlatform {
     FixedDirectory directory;
     CountingBeep beep;
     FixedClock clock;
+    RecordingBrowser browser;
 
     Platform platform() {
-        return Platform{messageBox, dialog,  clipboard, settings, printer,
-                        port,       pointer, directory, beep,     clock};
+        return Platform{messageBox, dialog,    clipboard, settings, printer, port,
+                        pointer,    directory, beep,      clock,    browser};
     }
 };
 

@@ -1,5 +1,6 @@
 #include "html/forms/ColourFrame.h"
 
+#include "html/forms/DialogParts.h"
 #include "platform/qt/Twips.h"
 
 #include <QLineEdit>
@@ -36,6 +37,7 @@ ColourFrame::ColourFrame(const QString& caption, PaletteLayout layout, const cha
     : QGroupBox(caption, parent) {
     const TwipsBox frame = paletteFrameBox(layout);
     resize(twips(frame.width), twips(frame.height));
+    drawAsThreeDFrame(*this);
     field_ = new QLineEdit(initialCode, this);
     field_->setObjectName(QLatin1String(fieldName));
     field_->setGeometry(pixels(colourFieldBox(layout)));

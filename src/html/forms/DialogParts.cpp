@@ -16,12 +16,24 @@ constexpr int kFieldHeight = 315;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 435;
 
+// The border runs through the middle of the caption's line, which hides the border behind it.
+constexpr auto kThreeDFrame = R"(
+QGroupBox { border: 2px groove palette(mid); margin-top: 0.5em; }
+QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;
+                   padding: 0 2px; }
+)";
+
 } // namespace
+
+void drawAsThreeDFrame(QGroupBox& frame) {
+    frame.setStyleSheet(QLatin1String(kThreeDFrame));
+}
 
 QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, int width,
                     int height) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setGeometry(twipsRect(left, top, width, height));
+    drawAsThreeDFrame(*frame);
     return frame;
 }
 

@@ -11,6 +11,9 @@ namespace quillet {
 
 // Controls of the HTML dialogs, placed in twips relative to their parent.
 
+// Draws the frame as a 3-D frame: an etched border with the caption set into its top edge.
+void drawAsThreeDFrame(QGroupBox& frame);
+
 QGroupBox* addFrame(QWidget* parent, const QString& caption, int left, int top, int width,
                     int height);
 

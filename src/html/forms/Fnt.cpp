@@ -23,7 +23,8 @@ Fnt::Fnt(DocumentHost& host) : HtmlDialog(host, "Fnt", QStringLiteral("Font Inse
     Text1->setAlignment(Qt::AlignCenter);
     FontS = new QScrollBar(Qt::Vertical, size);
     FontS->setObjectName(QStringLiteral("FontS"));
-    FontS->setGeometry(twipsRect(1500, 240, 255, 405));
+    // As tall as the size box beside it, and level with it.
+    FontS->setGeometry(twips(1500), Text1->y(), twips(255), Text1->height());
     FontS->setRange(-7, 7);
     FontS->setSingleStep(1);
     FontS->setPageStep(1);

@@ -1,5 +1,6 @@
 #include "html/forms/HtmlCommands.h"
 
+#include "html/Preview.h"
 #include "html/TagPairs.h"
 #include "html/forms/Fnt.h"
 #include "html/forms/IMG.h"
@@ -65,10 +66,18 @@ void HtmlCommands::attach(frmNotePad& window) {
     connect(link, &QAction::triggered, this, [this] { showDialog<Lnk>(host_); });
     window.addHtmlItems(items << image << link);
     connect(&window, &frmNotePad::newHtmlChosen, this, &HtmlCommands::NewHtmlDocument);
+    connect(&window, &frmNotePad::previewChosen, this,
+            [this, &window] { PreviewInBrowser(window); });
 }
 
 void HtmlCommands::NewHtmlDocument() {
     showDialog<NewHTM>(host_);
+}
+
+void HtmlCommands::PreviewInBrowser(frmNotePad& window) {
+    const std::optional<std::string> saved = window.Save();
+    if (saved && !saved->empty())
+        showInBrowser(host_.platform(), *saved);
 }
 
 } // namespace quillet

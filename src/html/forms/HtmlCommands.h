@@ -7,8 +7,8 @@ namespace quillet {
 class DocumentHost;
 class frmNotePad;
 
-// The HTML commands: the HtmlEdit popup's tag items and tag dialogs, and New HTML of both File
-// menus.
+// The HTML commands: the HtmlEdit popup's tag items and tag dialogs, New HTML of both File menus,
+// and Preview in Browser.
 class HtmlCommands : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +19,8 @@ public:
 
     // Shows the New HTML Document dialog.
     void NewHtmlDocument();
+    // Saves the window's document as Save does, then shows the saved file in the browser.
+    void PreviewInBrowser(frmNotePad& window);
 
 private:
     DocumentHost& host_;

@@ -17,10 +17,11 @@ struct QtPlatform {
     QtProgramDirectory directory;
     QtBeep beep;
     QtClock clock;
+    QtBrowser browser;
 
     Platform platform() {
-        return Platform{messageBox, dialog,  clipboard, settings, printer,
-                        port,       pointer, directory, beep,     clock};
+        return Platform{messageBox, dialog,    clipboard, settings, printer, port,
+                        pointer,    directory, beep,      clock,    browser};
     }
 };
 

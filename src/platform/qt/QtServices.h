@@ -92,6 +92,11 @@ public:
     void beep() override;
 };
 
+class QtBrowser : public Browser {
+public:
+    bool showFile(const std::string& path) override;
+};
+
 class QtClock : public Clock {
 public:
     Date today() override;

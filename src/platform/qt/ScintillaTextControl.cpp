@@ -1,5 +1,7 @@
 #include "platform/qt/ScintillaTextControl.h"
 
+#include "platform/qt/MarkupColours.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QFont>
@@ -99,7 +101,21 @@ void ScintillaTextControl::setFont(const FontSpec& font) {
                           static_cast<int>(QsciScintilla::SC_FONT_SIZE_MULTIPLIER)));
     editor_.SendScintilla(QsciScintilla::SCI_STYLESETBOLD, defaultStyle, font.bold ? 1L : 0L);
     editor_.SendScintilla(QsciScintilla::SCI_STYLESETITALIC, defaultStyle, font.italic ? 1L : 0L);
+    // Every style takes the default style's font, and with it its colour, so the colours of the
+    // markup are laid on again.
     editor_.SendScintilla(QsciScintilla::SCI_STYLECLEARALL);
+    if (markupColours_)
+        colourMarkup(editor_);
+}
+
+void ScintillaTextControl::setMarkupColours(bool on) {
+    if (on == markupColours_)
+        return;
+    markupColours_ = on;
+    if (on)
+        colourMarkup(editor_);
+    else
+        clearMarkup(editor_);
 }
 
 void ScintillaTextControl::repaint() {

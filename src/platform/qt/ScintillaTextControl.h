@@ -30,12 +30,16 @@ public:
     void setFont(const FontSpec& font) override;
     void repaint() override;
 
+    // Colours the HTML markup, in the font the control shows.
+    void setMarkupColours(bool on);
+
 private:
     long clamp(long offset) const;
     void selectBytes(long anchor, long caret);
 
     QsciScintilla& editor_;
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
+    bool markupColours_ = false;
 };
 
 } // namespace quillet

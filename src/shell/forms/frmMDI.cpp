@@ -3,6 +3,7 @@
 #include "about/forms/about.h"
 #include "booklet/forms/PrintBookletCommand.h"
 #include "edit/forms/EditingCommands.h"
+#include "html/HtmlColours.h"
 #include "html/forms/HtmlCommands.h"
 #include "platform/Files.h"
 #include "platform/qt/Twips.h"
@@ -128,6 +129,9 @@ void frmMDI::buildMenus() {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
     mnuOToolbar->setCheckable(true);
+    mnuOHtmlColours = addMenuItem(mnuOptions, "mnuOHtmlColours", QStringLiteral("&HTML Colours"));
+    mnuOHtmlColours->setCheckable(true);
+    mnuOHtmlColours->setChecked(htmlColours_);
 
     SystemEditMenu = new QAction(QStringLiteral("System Edit"), this);
     SystemEditMenu->setObjectName(QStringLiteral("SystemEditMenu"));
@@ -150,6 +154,7 @@ void frmMDI::buildMenus() {
     connect(mnuOptions, &QMenu::aboutToShow, this,
             [this] { mnuOToolbar->setChecked(!picToolbar->isHidden()); });
     connect(mnuOToolbar, &QAction::triggered, this, &frmMDI::ToggleToolbar);
+    connect(mnuOHtmlColours, &QAction::triggered, this, &frmMDI::setHtmlColours);
     connect(SystemEditMenu, &QAction::triggered, this,
             [this] { SystemEdit(*this, SystemEditFrom::FrameMenu); });
     connect(AboutMenu, &QAction::triggered, this, &frmMDI::showAboutBox);
@@ -175,6 +180,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window, &frmNotePad::optionsMenuOpening, this,
             [this, window] { window->setToolbarMark(!picToolbar->isHidden()); });
     connect(window, &frmNotePad::toolbarChosen, this, &frmMDI::ToggleToolbar);
+    connect(window, &frmNotePad::htmlColoursChosen, this, &frmMDI::setHtmlColours);
     connect(window, &frmNotePad::cascadeChosen, this, [this] { cascadeWindows(*mdiArea); });
     connect(window, &frmNotePad::tileChosen, this, [this] { tileWindows(*mdiArea); });
     connect(window, &frmNotePad::arrangeIconsChosen, this,
@@ -198,6 +204,8 @@ void frmMDI::startUp(const std::string& commandLine) {
     workspace_ = readWorkspace(paths_.SettingsFilePath);
     resize(twips(static_cast<int>(workspace_.frameWidth)),
            twips(static_cast<int>(workspace_.frameHeight)));
+    htmlColours_ = htmlColoursOn(platform_.settings);
+    mnuOHtmlColours->setChecked(htmlColours_);
 
     showDocumentWindow(createDocumentWindow("Untitled"));
 
@@ -257,6 +265,7 @@ void frmMDI::activateDocument(frmNotePad& window) {
 frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::string& filePath) {
     auto* window = new frmNotePad(*this, documents_.allocate());
     window->textControl().setFont(workspace_.editorFont());
+    window->setHtmlColours(htmlColours_);
     window->setCaption(caption, filePath);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
@@ -383,6 +392,14 @@ void frmMDI::refreshMenuBar() {
 void frmMDI::ToggleToolbar(bool shown) {
     mnuOToolbar->setChecked(shown);
     picToolbar->setVisible(shown);
+}
+
+void frmMDI::setHtmlColours(bool on) {
+    htmlColours_ = on;
+    saveHtmlColours(platform_.settings, on);
+    mnuOHtmlColours->setChecked(on);
+    for (frmNotePad* window : documentWindows())
+        window->setHtmlColours(on);
 }
 
 void frmMDI::saveWorkspace(frmNotePad* window) {

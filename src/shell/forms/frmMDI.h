@@ -75,6 +75,8 @@ private:
     void hideDocumentButtons();
     // The Toolbar item of an Options menu was chosen and now carries the mark shown.
     void ToggleToolbar(bool shown);
+    // An HTML Colours item was chosen: every window follows, and the store keeps the choice.
+    void setHtmlColours(bool on);
     void saveWorkspace(frmNotePad* window);
     // Hides the frame and shows the About box, which shows the frame again when it closes.
     void showAboutBox();
@@ -86,6 +88,7 @@ private:
     Workspace workspace_;
     DocumentTable documents_;
     bool ending_ = false;
+    bool htmlColours_ = true;
 
     QWidget* picToolbar;
     QToolButton* SSCommand1; // Open
@@ -106,6 +109,7 @@ private:
     RecentFileItems mnuRecentFile;
     QMenu* mnuOptions;
     QAction* mnuOToolbar;
+    QAction* mnuOHtmlColours;
     QAction* SystemEditMenu;
     QMenu* HelpMenu;
     QAction* AboutMenu;

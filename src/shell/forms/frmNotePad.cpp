@@ -51,6 +51,8 @@ void frmNotePad::buildMenus() {
                            QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFSaveAs = addMenuItem(mnuFile, "mnuFSaveAs", QStringLiteral("Save &As..."),
                              QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuFPreview = addMenuItem(mnuFile, "mnuFPreview", QStringLiteral("Pre&view in Browser"),
+                              QKeySequence(Qt::Key_F12));
     mnuFile->addSeparator();
     SaveWorkSpaceMenu = addMenuItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
     mnuFile->addSeparator();
@@ -89,6 +91,8 @@ void frmNotePad::buildMenus() {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
     mnuOToolbar->setCheckable(true);
+    mnuOHtmlColours = addMenuItem(mnuOptions, "mnuOHtmlColours", QStringLiteral("&HTML Colours"));
+    mnuOHtmlColours->setCheckable(true);
     mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
     mnuFont->setObjectName(QStringLiteral("mnuFont"));
     ArialMenu = addMenuItem(mnuFont, "ArialMenu", QStringLiteral("Select Font"));
@@ -124,6 +128,7 @@ void frmNotePad::buildMenus() {
         {PrintText, &frmNotePad::printChosen},
         {PrintBooklet, &frmNotePad::printBookletChosen},
         {PrintSetup, &frmNotePad::printSetupChosen},
+        {mnuFPreview, &frmNotePad::previewChosen},
         {mnuFExit, &frmNotePad::exitChosen},
         {mnuECut, &frmNotePad::cutChosen},
         {mnuECopy, &frmNotePad::copyChosen},
@@ -149,6 +154,7 @@ void frmNotePad::buildMenus() {
         });
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmNotePad::optionsMenuOpening);
     connect(mnuOToolbar, &QAction::triggered, this, &frmNotePad::toolbarChosen);
+    connect(mnuOHtmlColours, &QAction::triggered, this, &frmNotePad::htmlColoursChosen);
     // A checkable item turns its own mark over when chosen; the command decides both marks.
     connect(ArialMenu, &QAction::triggered, this, [this](bool checked) {
         ArialMenu->setChecked(!checked);
@@ -168,8 +174,12 @@ void frmNotePad::buildHtmlMenu() {
     mnuHTML->addSeparator()->setObjectName(QStringLiteral("nul24"));
 }
 
+// Preview closes the popup, below the designed items.
 void frmNotePad::addHtmlItems(const QList<QAction*>& items) {
     mnuHTML->addActions(items);
+    mnuHTML->addSeparator();
+    connect(addMenuItem(mnuHTML, "HTMLPreview", mnuFPreview->text()), &QAction::triggered,
+            mnuFPreview, &QAction::trigger);
 }
 
 QList<QAction*> frmNotePad::menuBarActions() const {
@@ -181,6 +191,19 @@ void frmNotePad::setCaption(const std::string& caption, const std::string& fileP
     caption_ = caption;
     filePath_ = filePath;
     setWindowTitle(qs(caption));
+    refreshHtmlState();
+}
+
+void frmNotePad::setHtmlColours(bool on) {
+    htmlColours_ = on;
+    mnuOHtmlColours->setChecked(on);
+    refreshHtmlState();
+}
+
+void frmNotePad::refreshHtmlState() {
+    const bool html = isHtmlCaption(caption_);
+    text_.setMarkupColours(html && htmlColours_);
+    mnuFPreview->setEnabled(html);
 }
 
 QMenu* frmNotePad::controlBMenu() const {

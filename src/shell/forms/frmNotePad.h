@@ -56,7 +56,8 @@ public:
     QList<QAction*> menuBarActions() const;
     // The popup that Ctrl+B opens: HtmlEdit in an HTML document, else the Edit menu.
     QMenu* controlBMenu() const;
-    // Adds the HTML commands' items to the HtmlEdit popup, after its clipboard items.
+    // Adds the HTML commands' items to the HtmlEdit popup, after its clipboard items and before
+    // Preview in Browser.
     void addHtmlItems(const QList<QAction*>& items);
     // Shows the entries in the recent-file items of the File menu.
     void showRecentFiles(const std::vector<std::string>& entries);
@@ -64,6 +65,9 @@ public:
     void setToolbarMark(bool shown);
     // The check marks of the Font menu's Select Font and System Font items.
     void setFontMarks(bool selectFont, bool systemFont);
+    // Whether HTML windows colour their markup: the Options item's mark, and the colours of this
+    // window while its caption marks an HTML document.
+    void setHtmlColours(bool on);
 
 signals:
     void newChosen();
@@ -73,6 +77,8 @@ signals:
     void printChosen();
     void printBookletChosen();
     void printSetupChosen();
+    // Preview in Browser, from the File menu or the HtmlEdit popup.
+    void previewChosen();
     void exitChosen();
     void recentFileChosen(const std::string& path);
 
@@ -91,6 +97,8 @@ signals:
     void optionsMenuOpening();
     // The Toolbar item was chosen and now carries the mark shown.
     void toolbarChosen(bool shown);
+    // The HTML Colours item was chosen and now carries the mark shown.
+    void htmlColoursChosen(bool on);
     void selectFontChosen();
     void systemFontChosen();
 
@@ -114,6 +122,8 @@ private:
     void buildMenus();
     void buildHtmlMenu();
     void refreshWindowList();
+    // The markup colours and the Preview items follow the caption.
+    void refreshHtmlState();
     void popUpForControlCharacter(int code);
     // Closes the window as its close box does.
     void closeWindow();
@@ -122,6 +132,7 @@ private:
     int slot_;
     std::string caption_;
     std::string filePath_;
+    bool htmlColours_ = false;
     ScintillaEditor* Text1;
     ScintillaTextControl text_;
 
@@ -132,6 +143,7 @@ private:
     QAction* mnuFClose;
     QAction* mnuFSave;
     QAction* mnuFSaveAs;
+    QAction* mnuFPreview;
     QAction* SaveWorkSpaceMenu;
     QAction* PrintText;
     QAction* PrintBooklet;
@@ -154,6 +166,7 @@ private:
 
     QMenu* mnuOptions;
     QAction* mnuOToolbar;
+    QAction* mnuOHtmlColours;
     QMenu* mnuFont;
     QAction* ArialMenu;
     QAction* SystemMenu;

@@ -38,7 +38,9 @@ QStringList expectedHtmlMenu() {
                 lines << "  " + qtext(pair.control) + " " + qtext(pair.caption);
     }
     return lines << "HTMLImage Image TAG"
-                 << "HTMLLink Link TAG";
+                 << "HTMLLink Link TAG"
+                 << " -"
+                 << "HTMLPreview Pre&view in Browser";
 }
 
 QMenu& htmlMenu(const frmNotePad* window) {

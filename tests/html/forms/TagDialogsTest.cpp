@@ -6,6 +6,7 @@
 #include "support/FormFixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace quillet::testing {
@@ -213,6 +215,51 @@ TEST_F(TagDialogs, AreFixedSizeTopmostToolWindowsCentredOnTheScreen) {
         EXPECT_EQ(dialog->pos(), QPoint((screen.width() - size.width()) / 2,
                                         (screen.height() - size.height()) / 2));
     }
+}
+
+// The frame's top border as the style draws it, and its caption.
+std::pair<QRect, QRect> frameAndCaption(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    const QStyle* style = frame.style();
+    return {style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &frame),
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame)};
+}
+
+TEST_F(TagDialogs, FramesCarryTheirCaptionsInTheirTopBorder) {
+    start();
+    const QWidget* dialogs[] = {open<Fnt>("HTMLBT"), open<IMG>("HTMLImage"), open<Lnk>("HTMLLink")};
+    frameItem("NEWHTMLMDI").trigger();
+    const QWidget* newPage = loaded<NewHTM>();
+    int captioned = 0;
+    for (const QWidget* dialog : {dialogs[0], dialogs[1], dialogs[2], newPage}) {
+        ASSERT_NE(dialog, nullptr);
+        for (const QGroupBox* frame : dialog->findChildren<QGroupBox*>()) {
+            if (frame->title().isEmpty())
+                continue;
+            ++captioned;
+            const auto [border, caption] = frameAndCaption(*frame);
+            const std::string name = frame->title().toStdString();
+            EXPECT_GT(border.top(), caption.top()) << name;
+            EXPECT_LT(border.top(), caption.bottom()) << name;
+            EXPECT_GE(caption.left(), border.left()) << name;
+        }
+    }
+    EXPECT_EQ(captioned, 12);
+}
+
+TEST_F(TagDialogs, FontInsertsSizeScrollBarIsAsTallAsTheSizeBox) {
+    start();
+    const Fnt* dialog = open<Fnt>("HTMLBT");
+    ASSERT_NE(dialog, nullptr);
+    const QRect bar = child<QScrollBar>(dialog, "FontS").geometry();
+    const QRect box = field(dialog, "Text1").geometry();
+    EXPECT_EQ(bar.top(), box.top());
+    EXPECT_EQ(bar.height(), box.height());
+    EXPECT_GT(bar.left(), box.right());
 }
 
 QAbstractButton* swatch(QWidget* dialog, int picture) {

@@ -91,14 +91,14 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
     start();
     frmNotePad* window = active();
     const auto windowMenu = [window](const char* name) { return &child<QMenu>(window, name); };
-    EXPECT_EQ(
-        menuItems(windowMenu("mnuFile")),
-        QStringList({"mnuFNew|&New|Ctrl+N", "NEWHTMLMM|New HTML|", "mnuFOpen|&Open...|Ctrl+O",
-                     "mnuFClose|Clos&e|Ctrl+E", "mnuFSave|&Save|Ctrl+S",
-                     "mnuFSaveAs|Save &As...|Ctrl+A", "|-|", "SaveWorkSpaceMenu|Save Workspace|",
-                     "|-|", "PrintText|Print|", "PrintBooklet|Print Booklet|",
-                     "PrintSetup|Print Setup|", "|-|", "mnuFExit|E&xit|"}) +
-            kRecentItems);
+    EXPECT_EQ(menuItems(windowMenu("mnuFile")),
+              QStringList({"mnuFNew|&New|Ctrl+N", "NEWHTMLMM|New HTML|", "mnuFOpen|&Open...|Ctrl+O",
+                           "mnuFClose|Clos&e|Ctrl+E", "mnuFSave|&Save|Ctrl+S",
+                           "mnuFSaveAs|Save &As...|Ctrl+A", "mnuFPreview|Pre&view in Browser|F12",
+                           "|-|", "SaveWorkSpaceMenu|Save Workspace|", "|-|", "PrintText|Print|",
+                           "PrintBooklet|Print Booklet|", "PrintSetup|Print Setup|", "|-|",
+                           "mnuFExit|E&xit|"}) +
+                  kRecentItems);
     EXPECT_EQ(menuItems(windowMenu("mnuEdit")),
               QStringList({"mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
                            "mnuEPaste|&Paste|Shift+Ins", "mnuEDelete|De&lete|Del", "|-|",
@@ -106,8 +106,9 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuSFindNext|Find &Next|F3"}));
     EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
               QStringList({"SpellMenu|Spell Check|", "|-|", "SystemEditMenu|System Edit|"}));
-    EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
-              QStringList({"mnuOToolbar|&Toolbar|", "mnuFont|&Font|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuOptions")),
+        QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
@@ -122,7 +123,8 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "SaveWorkSpaceMenu|Save Workspace|", "|-|", "mnuFExit|E&xit|",
                            "mnuSeparator|-|"}) +
                   kRecentItems);
-    EXPECT_EQ(menuItems(&frameMenu("mnuOptions")), QStringList({"mnuOToolbar|&Toolbar|"}));
+    EXPECT_EQ(menuItems(&frameMenu("mnuOptions")),
+              QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|"}));
     EXPECT_EQ(frameItem("SystemEditMenu").menu(), nullptr);
     EXPECT_EQ(menuItems(&frameMenu("HelpMenu")),
               QStringList({"AboutMenu|About Quillet|", "|-|", "QuilletHelp|Quillet Help|F1"}));

@@ -1,0 +1,14 @@
+#include "platform/qt/QtServices.h"
+
+#include "platform/qt/QtText.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace quillet {
+
+bool QtBrowser::showFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
+}
+
+} // namespace quillet
