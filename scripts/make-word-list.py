@@ -26,7 +26,7 @@ SCOWL = pathlib.Path("/usr/share/dict/scowl")
 SIZES = (10, 20, 35, 40, 50, 55, 60)
 SPELLINGS = ("english", "american", "british")
 CATEGORIES = ("words", "contractions", "upper", "abbreviations", "proper-names")
-SPECIAL = ("special-roman-numerals",)
+EXTRA_LISTS = ("special-roman-numerals",)
 # The most common words of written English, in order; they lead the list.
 MOST_COMMON = """
     the be to of and a in that have I it for not on with he as you do at this but his by from
@@ -46,7 +46,7 @@ def scowl_words(size):
             path = SCOWL / f"{spelling}-{category}.{size}"
             if path.exists():
                 yield from path.read_text(encoding="utf-8").split("\n")
-    for name in SPECIAL:
+    for name in EXTRA_LISTS:
         path = SCOWL / f"{name}.{size}"
         if path.exists():
             yield from path.read_text(encoding="utf-8").split("\n")
