@@ -29,7 +29,7 @@ void BookletJobOf512Pages(benchmark::State& state) {
     const Platform platform{scripted.messageBox, scripted.dialog,    scripted.clipboard,
                             scripted.settings,   scripted.printer,   port,
                             scripted.pointer,    scripted.directory, scripted.beep,
-                            scripted.clock};
+                            scripted.clock,      scripted.browser};
     std::string text;
     for (int line = 0; line < 512 * 66 - 1; ++line)
         text += "The quick brown fox jumps over the lazy dog, again and again.\r\n";

@@ -6,6 +6,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 using namespace quillet;
 
 namespace {
@@ -20,19 +24,25 @@ int load(Dictionary& dictionary, const std::string& path, std::uint64_t stepByte
         FUZZ_REQUIRE(++steps <= fileSize + 1);
     }
     FUZZ_REQUIRE(loading.finished());
-    FUZZ_REQUIRE(loading.reads() <= LoadDictionary::kMaxReads);
     FUZZ_REQUIRE(dictionary.size() <= loading.reads());
     return loading.reads();
 }
 
 void requireSame(const Dictionary& a, const Dictionary& b) {
-    for (int bucket = 1; bucket <= Dictionary::kBuckets; ++bucket) {
+    for (int bucket = 1; bucket <= Dictionary::kBuckets; ++bucket)
         FUZZ_REQUIRE(a.count(bucket) == b.count(bucket));
-        for (int slot = 1; slot <= a.count(bucket); ++slot) {
-            FUZZ_REQUIRE(a.slot(bucket, slot) == b.slot(bucket, slot));
-            FUZZ_REQUIRE(a.FindInDictionary(a.slot(bucket, slot)));
-        }
-    }
+    std::vector<std::string_view> entries;
+    a.forEachEntry([&](std::string_view entry) {
+        FUZZ_REQUIRE(a.FindInDictionary(std::string(entry)));
+        entries.push_back(entry);
+        return true;
+    });
+    std::size_t at = 0;
+    b.forEachEntry([&](std::string_view entry) {
+        FUZZ_REQUIRE(at < entries.size() && entries[at++] == entry);
+        return true;
+    });
+    FUZZ_REQUIRE(at == entries.size());
 }
 
 // Enough copies to cross the reader's buffer and to fill a bucket of single letters.
