@@ -2,8 +2,6 @@
 
 #include "platform/qt/FastScintillaAccessible.h"
 
-#include <QAccessible>
-
 #include <algorithm>
 
 namespace quillet {
@@ -90,7 +88,7 @@ void FastScintilla::changeBegins(int type, long position, long length) {
         return;
     emit textChanging();
     reportPendingChange();
-    if (!QAccessible::isActive())
+    if (!assistiveTechnologyListens())
         return;
     const bool insertion = type & SC_MOD_BEFOREINSERT;
     pending_ = PendingChange{insertion, position, length, characterOffset(position),
@@ -106,15 +104,15 @@ void FastScintilla::reportPendingChange() {
     if (change.insertion) {
         QAccessibleTextInsertEvent event(
             this, change.offset, textBetween(change.position, change.position + change.length));
-        QAccessible::updateAccessibility(&event);
+        announce(event);
     } else {
         QAccessibleTextRemoveEvent event(this, change.offset, change.removed);
-        QAccessible::updateAccessibility(&event);
+        announce(event);
     }
 }
 
 void FastScintilla::reportCaret() {
-    if (!QAccessible::isActive())
+    if (!assistiveTechnologyListens())
         return;
     reportPendingChange();
     const int caret = characterOffset(SendScintilla(SCI_GETCURRENTPOS));
@@ -122,6 +120,14 @@ void FastScintilla::reportCaret() {
         return;
     reportedCaret_ = caret;
     QAccessibleTextCursorEvent event(this, caret);
+    announce(event);
+}
+
+bool FastScintilla::assistiveTechnologyListens() const {
+    return QAccessible::isActive();
+}
+
+void FastScintilla::announce(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
 }
 

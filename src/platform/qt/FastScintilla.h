@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QString>
 #include <QTimer>
 
@@ -32,6 +33,11 @@ public:
 signals:
     // Every change of the text, typed or made by a command, as it begins.
     void textChanging();
+
+protected:
+    // Whether an assistive technology listens, and how it is told: tests stand in for one.
+    virtual bool assistiveTechnologyListens() const;
+    virtual void announce(QAccessibleEvent& event);
 
 private:
     struct PendingChange {
