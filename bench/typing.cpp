@@ -1,7 +1,7 @@
 // Typing in a 3,000,000-byte document window, offscreen, each key through the edit control's own
 // key handling and followed by its repaint: 200 keys at the end of the text and at its start (at
 // the end at most 1.5 times the start), one key at the end (at most 3 ms), and Page Up and
-// Ctrl+End (at most 10 ms each).
+// Ctrl+End (at most 10 ms each); in an HTML page, whose markup is coloured, and in a text file.
 #include "shell/forms/frmNotePad.h"
 #include "support/LargeDocument.h"
 
@@ -20,8 +20,8 @@ void typeLetter(QWidget& editor, int index) {
     bench::settle();
 }
 
-void typeKeysAt(benchmark::State& state, bool atEnd) {
-    bench::LargeDocument document(kDocumentSize);
+void typeKeysAt(benchmark::State& state, const char* fileName, bool atEnd) {
+    bench::LargeDocument document(kDocumentSize, fileName);
     TextControl& text = document.window().textControl();
     QWidget& editor = document.editor();
     const long start = atEnd ? text.textLength() : 0;
@@ -44,15 +44,15 @@ void typeKeysAt(benchmark::State& state, bool atEnd) {
     }
 }
 
-void TypeTwoHundredKeysAtEnd(benchmark::State& state) {
-    typeKeysAt(state, true);
+void TypeTwoHundredKeysAtEnd(benchmark::State& state, const char* fileName) {
+    typeKeysAt(state, fileName, true);
 }
-void TypeTwoHundredKeysAtStart(benchmark::State& state) {
-    typeKeysAt(state, false);
+void TypeTwoHundredKeysAtStart(benchmark::State& state, const char* fileName) {
+    typeKeysAt(state, fileName, false);
 }
 
-void TypeOneKeyAtEnd(benchmark::State& state) {
-    bench::LargeDocument document(kDocumentSize);
+void TypeOneKeyAtEnd(benchmark::State& state, const char* fileName) {
+    bench::LargeDocument document(kDocumentSize, fileName);
     TextControl& text = document.window().textControl();
     QWidget& editor = document.editor();
     text.setSelStart(text.textLength());
@@ -65,8 +65,9 @@ void TypeOneKeyAtEnd(benchmark::State& state) {
 }
 
 // Presses the key measured after the key that sets the scene, each followed by its repaint.
-void pressAfter(benchmark::State& state, int sceneKey, int key, Qt::KeyboardModifiers modifiers) {
-    bench::LargeDocument document(kDocumentSize);
+void pressAfter(benchmark::State& state, const char* fileName, int sceneKey, int key,
+                Qt::KeyboardModifiers modifiers) {
+    bench::LargeDocument document(kDocumentSize, fileName);
     TextControl& text = document.window().textControl();
     QWidget& editor = document.editor();
     text.setSelStart(text.textLength());
@@ -86,29 +87,27 @@ void pressAfter(benchmark::State& state, int sceneKey, int key, Qt::KeyboardModi
     }
 }
 
-void PageUpNearEnd(benchmark::State& state) {
-    pressAfter(state, Qt::Key_PageDown, Qt::Key_PageUp, Qt::NoModifier);
+void PageUpNearEnd(benchmark::State& state, const char* fileName) {
+    pressAfter(state, fileName, Qt::Key_PageDown, Qt::Key_PageUp, Qt::NoModifier);
 }
-void CtrlEndFromStart(benchmark::State& state) {
-    pressAfter(state, Qt::Key_Home, Qt::Key_End, Qt::ControlModifier);
+void CtrlEndFromStart(benchmark::State& state, const char* fileName) {
+    pressAfter(state, fileName, Qt::Key_Home, Qt::Key_End, Qt::ControlModifier);
 }
 
-BENCHMARK(TypeTwoHundredKeysAtEnd)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(TypeTwoHundredKeysAtStart)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(TypeOneKeyAtEnd)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(PageUpNearEnd)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(CtrlEndFromStart)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+#define QUILLET_TYPING_BENCHMARK(function)                                                         \
+    BENCHMARK_CAPTURE(function, Html, "large.html")                                                \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Repetitions(9)                                                                           \
+        ->ReportAggregatesOnly(true);                                                              \
+    BENCHMARK_CAPTURE(function, Text, "large.txt")                                                 \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Repetitions(9)                                                                           \
+        ->ReportAggregatesOnly(true)
+
+QUILLET_TYPING_BENCHMARK(TypeTwoHundredKeysAtEnd);
+QUILLET_TYPING_BENCHMARK(TypeTwoHundredKeysAtStart);
+QUILLET_TYPING_BENCHMARK(TypeOneKeyAtEnd);
+QUILLET_TYPING_BENCHMARK(PageUpNearEnd);
+QUILLET_TYPING_BENCHMARK(CtrlEndFromStart);
 
 } // namespace

@@ -32,9 +32,9 @@ void typeKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(&widget, &release);
 }
 
-LargeDocument::LargeDocument(size_t size) {
+LargeDocument::LargeDocument(size_t size, const std::string& fileName) {
     services_.directory.directory = home_.path().string();
-    const std::string path = home_.file("large.html");
+    const std::string path = home_.file(fileName);
     testing::writeFileBytes(path, largeHtmlText(size));
     frame_ = std::make_unique<frmMDI>(services_.platform());
     frame_->startUp("");

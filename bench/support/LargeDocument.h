@@ -24,10 +24,11 @@ void settle();
 void typeKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const QString& text = {});
 
-// A frame showing one document window opened from a file of that many bytes of HTML.
+// A frame showing one document window opened from a file of that many bytes of HTML, named so:
+// a name ending in .html gets the markup coloured, one ending in .txt plain text.
 class LargeDocument {
 public:
-    explicit LargeDocument(size_t size);
+    LargeDocument(size_t size, const std::string& fileName);
     ~LargeDocument();
 
     frmNotePad& window() const { return *window_; }

@@ -194,6 +194,18 @@ TEST(FastScintillaAccessible, ReadsTheTextByCharacterWordAndLine) {
     }
 }
 
+// A control made inside a shown window, as a document window makes its own, is built while Qt
+// already announces new widgets: the accessible Qt keeps for it must still be this one.
+TEST(FastScintillaAccessible, IsTheOneOfAControlMadeInsideAWindow) {
+    QWidget window;
+    window.show();
+    auto* editor = new FastScintilla(&window);
+    editor->show();
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<FastScintillaAccessible*>(QAccessible::queryAccessibleInterface(editor)),
+              nullptr);
+}
+
 TEST(FastScintillaAccessible, MovesTheCaretAndSelectionAndEditsByCharacters) {
     FastScintilla editor;
     editor.setUtf8(true);
