@@ -61,7 +61,7 @@ std::optional<JobError> BookletJob::perform() {
     case Stage::OpenPort: {
         Result<std::unique_ptr<PortStream>> opened = platform_.port.open(kPrinterPortName);
         if (!opened)
-            return JobError::fromSystem(opened.error().number);
+            return JobError::forPort(opened.error().number);
         port_ = std::move(*opened);
         stage_ = Stage::SendSetup;
         return std::nullopt;

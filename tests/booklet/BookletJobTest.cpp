@@ -46,6 +46,13 @@ protected:
         return job.state();
     }
 
+    // The scripted services with the given printer port.
+    Platform withPort(PrinterPort& port) {
+        const Platform p = services.platform();
+        return Platform{p.messageBox, p.dialog,    p.clipboard, p.settings, p.printer, port,
+                        p.pointer,    p.directory, p.beep,      p.clock,    p.browser};
+    }
+
     TempDir folder;
     ScriptedPlatform services;
     FivePageDocument document = fivePageDocument();
@@ -80,19 +87,24 @@ TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
     writeFileBytes(capture, "an older job that is longer than anything a new one could be");
     const ScopedEnvironment lpt1("QUILLET_LPT1", capture);
     FilePrinterPort port;
-    Platform platform = services.platform();
-    Platform withFilePort{platform.messageBox, platform.dialog,    platform.clipboard,
-                          platform.settings,   platform.printer,   port,
-                          platform.pointer,    platform.directory, platform.beep,
-                          platform.clock,      platform.browser};
     const std::size_t descriptors = openDescriptors();
     {
-        BookletJob job(withFilePort, path, HeaderSettings{"", false, false});
+        BookletJob job(withPort(port), path, HeaderSettings{"", false, false});
         ASSERT_EQ(run(job), BookletJob::State::Finished);
         EXPECT_EQ(openDescriptors(), descriptors);
     }
     EXPECT_EQ(readFileBytes(capture),
               expectedFivePageStream(document, "", false, false, kHeaderDate));
+}
+
+TEST_F(BookletJobTest, APortFileInAMissingFolderIsAPathThatDoesNotExist) {
+    const ScopedEnvironment lpt1("QUILLET_LPT1", folder.file("no such folder/lpt1.prn"));
+    FilePrinterPort port;
+    services.messageBox.answers = {MessageAnswer::Cancel};
+    BookletJob job(withPort(port), path, header);
+    ASSERT_EQ(run(job), BookletJob::State::Cancelled);
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "*** Error ***\r\nThat path doesn't exist.");
 }
 
 TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {
