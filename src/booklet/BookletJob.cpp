@@ -56,8 +56,16 @@ std::optional<JobError> BookletJob::perform() {
         if (const Result<> built = BuildArray(path_, table_, platform_.messageBox); !built)
             return JobError::forFile(built.error().number, path_);
         padded_ = paddedPageCount(table_.pgcount);
+        stage_ = Stage::ProfileText;
+        return std::nullopt;
+    case Stage::ProfileText: {
+        const Result<TextProfile> profile = profileFile(path_);
+        if (!profile)
+            return JobError::forFile(profile.error().number, path_);
+        setup_ = PrintSetup() + setupAdditions(*profile);
         stage_ = Stage::OpenPort;
         return std::nullopt;
+    }
     case Stage::OpenPort: {
         Result<std::unique_ptr<PortStream>> opened = platform_.port.open(kPrinterPortName);
         if (!opened)
@@ -67,7 +75,7 @@ std::optional<JobError> BookletJob::perform() {
         return std::nullopt;
     }
     case Stage::SendSetup:
-        if (auto error = send(PrintSetup()))
+        if (auto error = send(setup_))
             return error;
         stage_ = Stage::OpenDocument;
         return std::nullopt;
@@ -116,7 +124,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::PassEndSetup;
         return std::nullopt;
     case Stage::PassEndSetup:
-        if (auto error = send(PrintSetup()))
+        if (auto error = send(setup_))
             return error;
         if (++repeats_ < kResetRounds) {
             stage_ = Stage::PassEndReset;
@@ -139,7 +147,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::FinalSetup;
         return std::nullopt;
     case Stage::FinalSetup:
-        if (auto error = send(PrintSetup()))
+        if (auto error = send(setup_))
             return error;
         stage_ = Stage::FinalSetupReset;
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "booklet/JobErrors.h"
 #include "booklet/PageTable.h"
 #include "booklet/PclStream.h"
+#include "booklet/TextProfile.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ public:
 private:
     enum class Stage {
         BuildTable,
+        ProfileText,
         OpenPort,
         SendSetup,
         OpenDocument,
@@ -84,6 +86,8 @@ private:
     std::string progress_ = kFirstSideProgress;
 
     PageTable table_;
+    // The designed set-up and what the document's bytes add to it.
+    std::string setup_;
     int padded_ = 0;
     int pass_ = 1;
     int side_ = 1;

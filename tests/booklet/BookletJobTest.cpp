@@ -62,6 +62,7 @@ protected:
     std::string atWait;
 };
 
+// An ASCII document with CR LF line ends: its stream is the designed one, byte for byte.
 TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
     BookletJob job(services.platform(), path, header);
     ASSERT_EQ(run(job), BookletJob::State::Finished);
@@ -186,6 +187,22 @@ TEST_F(BookletJobTest, AOnePageDocumentLeavesTheOtherHalvesEmpty) {
     expected += esc("E");
     for (int i = 0; i < 10; ++i)
         expected += expectedSetup() + esc("E");
+    EXPECT_EQ(services.port.bytes, expected);
+}
+
+TEST_F(BookletJobTest, BareLineFeedsAddLineTerminationToEverySetup) {
+    writeFileBytes(path, "one\ntwo\n");
+    BookletJob job(services.platform(), path, HeaderSettings{"", false, false});
+    ASSERT_EQ(run(job), BookletJob::State::Finished);
+    const std::string setup = expectedSetup() + esc("&k2G");
+    // A reset ends every set-up's line termination, so each set-up selects it again.
+    std::string expected = setup + esc("&f2y2X") + esc("&a0r95C") +
+                           expectedHeader("", 1, false, false, kHeaderDate) + "one\ntwo\n" + "\f";
+    for (int i = 0; i < 10; ++i)
+        expected += esc("E") + setup;
+    expected += "\f" + esc("E");
+    for (int i = 0; i < 10; ++i)
+        expected += setup + esc("E");
     EXPECT_EQ(services.port.bytes, expected);
 }
 

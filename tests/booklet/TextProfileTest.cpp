@@ -1,0 +1,57 @@
+#include "booklet/TextProfile.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace quillet::testing {
+namespace {
+
+// The bytes in the blocks given, as the file is read.
+TextProfile profileOf(const std::vector<std::string>& blocks) {
+    TextProfileScan scan;
+    for (const std::string& block : blocks)
+        scan.add(block);
+    return scan.profile();
+}
+
+TEST(TextProfile, FindsALineFeedWithoutACarriageReturn) {
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+        {{}, false},
+        {{"no line end at all"}, false},
+        {{"one\r\ntwo\r\n"}, false},
+        {{"one\ntwo\n"}, true},
+        {{"\nfirst byte"}, true},
+        {{"one\r\ntwo\nthree\r\n"}, true},
+        {{"one\r", "\ntwo\r\n"}, false}, // CR and LF in different blocks
+        {{"one", "\ntwo\r\n"}, true},
+        {{"one\r", "", "\n"}, false},
+        {{"cr only\rpage\f"}, false},
+    };
+    for (const auto& [blocks, bare] : cases)
+        EXPECT_EQ(profileOf(blocks).bareLineFeeds, bare) << ::testing::PrintToString(blocks);
+}
+
+TEST(TextProfile, TheSetupSelectsWhatTheDocumentNeeds) {
+    EXPECT_EQ(setupAdditions(TextProfile{}), "");
+    EXPECT_EQ(setupAdditions(TextProfile{true}), "\x1b&k2G");
+}
+
+TEST(TextProfile, ReadsTheFileAcrossItsBlocks) {
+    TempDir folder;
+    const std::string path = folder.file("doc.txt");
+    // The only CR LF split by the first 16,384-byte block boundary.
+    std::string bytes(16383, 'x');
+    bytes += "\r\nmore\r\n";
+    writeFileBytes(path, bytes);
+    EXPECT_EQ(profileFile(path), TextProfile{});
+    bytes[16383] = 'y';
+    writeFileBytes(path, bytes);
+    EXPECT_EQ(profileFile(path), (TextProfile{true}));
+    EXPECT_EQ(profileFile(folder.file("missing.txt")), SystemError{ENOENT});
+}
+
+} // namespace
+} // namespace quillet::testing
