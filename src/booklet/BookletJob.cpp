@@ -134,9 +134,8 @@ std::optional<JobError> BookletJob::perform() {
         }
         return std::nullopt;
     case Stage::Wait:
-        platform_.messageBox.show(std::string(kFirstPassCompleted) +
-                                      "\r\nInsert paper back in tray and Click OK",
-                                  MessageButtons::Ok, MessageIcon::None, "Waiting");
+        platform_.messageBox.show(kPaperBackInTray, MessageButtons::Ok, MessageIcon::None,
+                                  kWaitingTitle);
         beginPass(2);
         progress_ = sideProgress(1);
         return std::nullopt;

@@ -24,6 +24,7 @@ struct JobError {
 inline constexpr int kBadFileName = 52;
 inline constexpr int kPastEndOfFile = 62;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kPrinterError = 482;
 
 // The code of a system error number, 0 when there is none.
 int errorCode(int systemError);

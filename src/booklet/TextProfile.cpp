@@ -3,6 +3,7 @@
 #include "booklet/DocumentFile.h"
 #include "booklet/PageTable.h"
 #include "booklet/PclStream.h"
+#include "platform/Utf8.h"
 
 #include <vector>
 
@@ -16,10 +17,43 @@ void TextProfileScan::add(std::string_view block) {
     }
     if (!block.empty())
         afterCarriageReturn_ = block.back() == '\r';
+    if (validUtf8_)
+        checkUtf8(block);
+}
+
+void TextProfileScan::checkUtf8(std::string_view block) {
+    std::string joined;
+    if (!unfinished_.empty()) {
+        joined = unfinished_ + std::string(block);
+        block = joined;
+        unfinished_.clear();
+    }
+    constexpr std::size_t kLongestSequence = 4;
+    std::size_t i = 0;
+    while (i < block.size()) {
+        if (static_cast<unsigned char>(block[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        highBytes_ = true;
+        const int length = utf8SequenceLength(block.substr(i));
+        if (length > 1) {
+            i += static_cast<std::size_t>(length);
+        } else if (block.size() - i < kLongestSequence) {
+            unfinished_ = std::string(block.substr(i));
+            return;
+        } else {
+            validUtf8_ = false;
+            return;
+        }
+    }
 }
 
 TextProfile TextProfileScan::profile() const {
-    return TextProfile{bareLineFeeds_};
+    TextProfile profile{bareLineFeeds_, ByteSet::Ascii};
+    if (highBytes_)
+        profile.bytes = validUtf8_ && unfinished_.empty() ? ByteSet::Utf8 : ByteSet::Windows1252;
+    return profile;
 }
 
 Result<TextProfile> profileFile(const std::string& path) {

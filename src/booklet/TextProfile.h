@@ -7,10 +7,15 @@
 
 namespace quillet {
 
+// How a document's bytes stand for characters: all below 128, UTF-8 with some above, or else
+// one byte per character in Windows-1252.
+enum class ByteSet { Ascii, Utf8, Windows1252 };
+
 // What the printer has to be told about a document's bytes beyond the designed set-up.
 struct TextProfile {
     // A line feed without a carriage return before it: the printer must return to the margin.
     bool bareLineFeeds = false;
+    ByteSet bytes = ByteSet::Ascii;
 
     bool operator==(const TextProfile&) const = default;
 };
@@ -22,8 +27,14 @@ public:
     TextProfile profile() const;
 
 private:
+    void checkUtf8(std::string_view block);
+
     bool bareLineFeeds_ = false;
     bool afterCarriageReturn_ = false;
+    bool highBytes_ = false;
+    bool validUtf8_ = true;
+    // The start of a UTF-8 sequence that the next block may complete.
+    std::string unfinished_;
 };
 
 // The profile of the file at path, read in blocks.

@@ -34,9 +34,25 @@ TEST(TextProfile, FindsALineFeedWithoutACarriageReturn) {
         EXPECT_EQ(profileOf(blocks).bareLineFeeds, bare) << ::testing::PrintToString(blocks);
 }
 
+TEST(TextProfile, TellsUtf8FromWindows1252) {
+    const std::vector<std::pair<std::vector<std::string>, ByteSet>> cases = {
+        {{"plain\r\n"}, ByteSet::Ascii},
+        {{"caf\xc3\xa9\r\n"}, ByteSet::Utf8},
+        {{"caf\xe9\r\n"}, ByteSet::Windows1252},
+        {{"caf\xc3", "\xa9"}, ByteSet::Utf8}, // a sequence across two blocks
+        {{"\xf0\x9f", "", "\x98\x80"}, ByteSet::Utf8},
+        {{"ends in the middle \xc3"}, ByteSet::Windows1252},
+        {{"caf\xc3\xa9 and caf\xe9 and more text"}, ByteSet::Windows1252},
+        {{"\xc3\xa9", "then \x80 alone"}, ByteSet::Windows1252},
+    };
+    for (const auto& [blocks, bytes] : cases)
+        EXPECT_EQ(profileOf(blocks).bytes, bytes) << ::testing::PrintToString(blocks);
+}
+
 TEST(TextProfile, TheSetupSelectsWhatTheDocumentNeeds) {
     EXPECT_EQ(setupAdditions(TextProfile{}), "");
-    EXPECT_EQ(setupAdditions(TextProfile{true}), "\x1b&k2G");
+    EXPECT_EQ(setupAdditions(TextProfile{true, ByteSet::Ascii}), "\x1b&k2G");
+    EXPECT_EQ(setupAdditions(TextProfile{true, ByteSet::Utf8}), "\x1b&k2G");
 }
 
 TEST(TextProfile, ReadsTheFileAcrossItsBlocks) {
@@ -49,7 +65,7 @@ TEST(TextProfile, ReadsTheFileAcrossItsBlocks) {
     EXPECT_EQ(profileFile(path), TextProfile{});
     bytes[16383] = 'y';
     writeFileBytes(path, bytes);
-    EXPECT_EQ(profileFile(path), (TextProfile{true}));
+    EXPECT_EQ(profileFile(path), (TextProfile{true, ByteSet::Ascii}));
     EXPECT_EQ(profileFile(folder.file("missing.txt")), SystemError{ENOENT});
 }
 

@@ -1,6 +1,7 @@
 #include "booklet/forms/BookPrint.h"
 
 #include "booklet/BookletJob.h"
+#include "booklet/forms/SheetPrinting.h"
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -16,7 +17,7 @@
 namespace quillet {
 
 BookPrint::BookPrint(DocumentHost& host, std::string path)
-    : ToolWindow(host.frameWindow(), "BookPrint", QStringLiteral("Print Booklet"), 6690, 1920,
+    : ToolWindow(host.frameWindow(), "BookPrint", QStringLiteral("Print Booklet"), 6690, 2400,
                  Topmost::No),
       host_(host), bookletPath_(std::move(path)) {
     // The font the controls were sized for; the platform's default one overflows their captions.
@@ -50,7 +51,19 @@ BookPrint::BookPrint(DocumentHost& host, std::string path)
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(twipsRect(5160, 1440, 1455, 375));
 
+    // The row below the designed controls: the booklet on the system's printers.
+    cmdPreview = new QPushButton(QStringLiteral("Preview..."), this);
+    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
+    cmdPreview->setGeometry(twipsRect(3480, 1920, 1455, 375));
+    cmdOtherPrinter = new QPushButton(QStringLiteral("Other Printer..."), this);
+    cmdOtherPrinter->setObjectName(QStringLiteral("cmdOtherPrinter"));
+    cmdOtherPrinter->setGeometry(twipsRect(5160, 1920, 1455, 375));
+
     connect(SSCommand1, &QPushButton::clicked, this, &BookPrint::print);
+    connect(cmdPreview, &QPushButton::clicked, this,
+            [this] { previewBooklet(host_, *this, bookletPath_, headerSettings()); });
+    connect(cmdOtherPrinter, &QPushButton::clicked, this,
+            [this] { printBookletOnPrinter(host_, *this, bookletPath_, headerSettings()); });
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
     // Headers not yet sent follow the dialog, as they would if the job read it for each page.
     const auto headerChanged = [this] {

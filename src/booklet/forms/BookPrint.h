@@ -59,6 +59,8 @@ private:
     QLabel* Label1;
     QPushButton* SSCommand2; // Cancel
     QPushButton* SSCommand1; // Print
+    QPushButton* cmdPreview;
+    QPushButton* cmdOtherPrinter;
 };
 
 } // namespace quillet
