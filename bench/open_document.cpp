@@ -3,7 +3,7 @@
 // first document window, all offscreen.
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
-#include "support/ScriptedPlatform.h"
+#include "support/LargeDocument.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,24 +14,15 @@ namespace {
 
 using namespace quillet;
 
-void settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void OpenThreeMillionBytes(benchmark::State& state, const char* fileName) {
     testing::ScriptedPlatform services;
     testing::TempDir home;
     services.directory.directory = home.path().string();
-    std::string text;
-    while (text.size() < 3'000'000)
-        text += "<P>The quick brown fox jumps over the lazy dog, again and again.</P>\r\n";
-    text.resize(3'000'000);
     const std::string path = home.file(fileName);
-    testing::writeFileBytes(path, text);
+    testing::writeFileBytes(path, bench::largeHtmlText(3'000'000));
     frmMDI frame(services.platform());
     frame.startUp("");
-    settle();
+    bench::settle();
     for (auto _ : state) {
         frame.LoadFileIntoDocument(path);
         frmNotePad* window = frame.activeDocument();
@@ -39,7 +30,7 @@ void OpenThreeMillionBytes(benchmark::State& state, const char* fileName) {
         benchmark::DoNotOptimize(window->textControl().textLength());
         state.PauseTiming();
         window->parentWidget()->close();
-        settle();
+        bench::settle();
         state.ResumeTiming();
     }
 }
@@ -61,7 +52,7 @@ void StartUp(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.activeDocument());
         state.PauseTiming();
         frame.hide();
-        settle();
+        bench::settle();
         state.ResumeTiming();
     }
 }

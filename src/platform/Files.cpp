@@ -65,13 +65,11 @@ Result<std::string> readWholeFile(const std::string& path) {
         return lastSystemError();
     if (!S_ISREG(info.st_mode))
         return SystemError{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
-    std::string bytes;
-    bytes.resize(static_cast<size_t>(info.st_size));
+    // One byte more than expected is asked for, so a file that grew is noticed; the room for it
+    // is made at once, since growing the string later would copy the whole text.
+    std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
     size_t filled = 0;
-    // One byte more than expected is asked for, so a file that grew is noticed.
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() + 1);
+    while (filled < bytes.size()) {
         const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR)

@@ -27,6 +27,13 @@ TEST(ReadWholeFile, ReadsEveryByte) {
     EXPECT_EQ(readWholeFile(dir.file("empty")), "");
 }
 
+// A file that holds more than its length said when it was opened (as /proc files do, whose
+// length reads 0) has changed while read: half a text is never taken for the whole.
+TEST(ReadWholeFile, RefusesAFileLongerThanItsLength) {
+    ASSERT_EQ(regularFileSize("/proc/self/status"), 0u);
+    EXPECT_EQ(readWholeFile("/proc/self/status"), SystemError{EIO});
+}
+
 TEST(ReadWholeFile, RefusesWhatIsNoReadableFile) {
     TempDir dir;
     EXPECT_EQ(readWholeFile(dir.file("missing")), SystemError{ENOENT});

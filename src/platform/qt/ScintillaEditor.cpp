@@ -6,7 +6,7 @@
 
 namespace quillet {
 
-ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
+ScintillaEditor::ScintillaEditor(QWidget* parent) : FastScintilla(parent) {
     setUtf8(true);
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
     setMarginWidth(0, 0);
@@ -31,7 +31,7 @@ void ScintillaEditor::releaseKeys(const QList<QKeySequence>& keys) {
 }
 
 void ScintillaEditor::focusInEvent(QFocusEvent* event) {
-    QsciScintilla::focusInEvent(event);
+    FastScintilla::focusInEvent(event);
     emit gotFocus();
 }
 
@@ -46,7 +46,7 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    QsciScintilla::keyPressEvent(event);
+    FastScintilla::keyPressEvent(event);
 }
 
 } // namespace quillet

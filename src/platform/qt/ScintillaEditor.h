@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Qsci/qsciscintilla.h>
+#include "platform/qt/FastScintilla.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -9,7 +9,7 @@ namespace quillet {
 
 // The widget of the edit control Text1: a QScintilla editor that shows the document's bytes as
 // UTF-8, ends lines with CR LF, and has neither margins nor line wrapping.
-class ScintillaEditor : public QsciScintilla {
+class ScintillaEditor : public FastScintilla {
     Q_OBJECT
 public:
     explicit ScintillaEditor(QWidget* parent = nullptr);

@@ -24,9 +24,12 @@ std::string ScintillaTextControl::text() const {
 
 void ScintillaTextControl::setText(std::string_view text) {
     // SCI_SETTEXT stops at a NUL byte; clearing and appending by length keeps every byte.
+    // Undo would keep a copy of the whole text only to throw it away.
+    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
     editor_.SendScintilla(QsciScintilla::SCI_CLEARALL);
     editor_.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()),
                           text.data());
+    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
     editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     selectBytes(0, 0);
 }

@@ -32,7 +32,7 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
     Text1->releaseKeys(shortcuts);
     connect(Text1, &ScintillaEditor::controlCharacter, this, &frmNotePad::popUpForControlCharacter);
     connect(Text1, &ScintillaEditor::gotFocus, this, &frmNotePad::textFocused);
-    connect(Text1, &ScintillaEditor::textChanged, this,
+    connect(Text1, &ScintillaEditor::textChanging, this,
             [this] { host_.documents().setChanged(slot_, true); });
     setCaption("Untitled");
 }

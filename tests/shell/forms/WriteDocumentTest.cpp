@@ -2,6 +2,8 @@
 #include "support/FileAttributes.h"
 #include "support/FormFixture.h"
 
+#include <QTest>
+
 #include <csignal>
 #include <set>
 #include <sys/resource.h>
@@ -37,6 +39,29 @@ TEST_F(WriteDocument, EveryLoadAndSaveAddsOneLineBreak) {
     frame().LoadFileIntoDocument(path);
     item(active(), "mnuFSave").trigger();
     EXPECT_EQ(readFileBytes(path), "abc\r\n\r\n");
+}
+
+// Keys typed at the end of a large page reach the file with every byte before them as it was:
+// stray bytes, NUL and lone CRs included.
+TEST_F(WriteDocument, KeysTypedAtTheEndOfALargePageAreSavedWithEveryByte) {
+    start();
+    const std::string block = "<P>caf\xc3\xa9 \xff\xfe\0 and a lone \r in prose.</P>\r\n"s;
+    std::string bytes;
+    while (bytes.size() < 3'000'000)
+        bytes += block;
+    const std::string path = home.file("large.html");
+    writeFileBytes(path, bytes);
+    frame().LoadFileIntoDocument(path);
+    ScintillaEditor& editor = Text1(active());
+    EXPECT_FALSE(frame().documents().changed(active()->slot()));
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&editor, "xyz");
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_TRUE(frame().documents().changed(active()->slot()));
+    item(active(), "mnuFSave").trigger();
+    EXPECT_EQ(readFileBytes(path), bytes + "xy\r\n\r\n");
+    EXPECT_FALSE(frame().documents().changed(active()->slot()));
 }
 
 // A window opened from a file whose bytes must survive every failed write, and the folder's

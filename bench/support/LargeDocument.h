@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/ScriptedPlatform.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace quillet {
+class frmMDI;
+class frmNotePad;
+} // namespace quillet
+
+namespace quillet::bench {
+
+// Lines of HTML prose cut to exactly that many bytes.
+std::string largeHtmlText(size_t size);
+
+// Runs what the event loop has queued, paints included, and deletes what is due.
+void settle();
+
+// Presses and releases a key in the widget, through the widget's own key handling.
+void typeKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             const QString& text = {});
+
+// A frame showing one document window opened from a file of that many bytes of HTML, named so:
+// a name ending in .html gets the markup coloured, one ending in .txt plain text.
+class LargeDocument {
+public:
+    LargeDocument(size_t size, const std::string& fileName);
+    ~LargeDocument();
+
+    frmNotePad& window() const { return *window_; }
+    // The edit control as the widget that takes the keys.
+    QWidget& editor() const;
+
+private:
+    testing::ScriptedPlatform services_;
+    testing::TempDir home_;
+    std::unique_ptr<frmMDI> frame_;
+    frmNotePad* window_ = nullptr;
+};
+
+} // namespace quillet::bench
