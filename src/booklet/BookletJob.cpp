@@ -62,7 +62,8 @@ std::optional<JobError> BookletJob::perform() {
         const Result<TextProfile> profile = profileFile(path_);
         if (!profile)
             return JobError::forFile(profile.error().number, path_);
-        setup_ = PrintSetup() + setupAdditions(*profile);
+        profile_ = *profile;
+        setup_ = PrintSetup() + setupAdditions(profile_);
         stage_ = Stage::OpenPort;
         return std::nullopt;
     }
@@ -95,7 +96,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::HalfHeader;
         return std::nullopt;
     case Stage::HalfHeader:
-        if (auto error = send(Header(header_, currentPage(), platform_.clock.today())))
+        if (auto error = send(Header(printedHeader(), currentPage(), platform_.clock.today())))
             return error;
         stage_ = Stage::HalfRead;
         return std::nullopt;
@@ -105,7 +106,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::HalfText;
         return std::nullopt;
     case Stage::HalfText:
-        if (auto error = send(pageText(pageBuffer_)))
+        if (auto error = send(printerText(pageText(pageBuffer_), profile_)))
             return error;
         pageBuffer_.clear();
         if (half_ == Half::Right)
@@ -216,6 +217,12 @@ void BookletJob::endSide() {
     }
     repeats_ = 0;
     stage_ = pass_ == 1 ? Stage::PassEndReset : Stage::FinalReset;
+}
+
+HeaderSettings BookletJob::printedHeader() const {
+    HeaderSettings printed = header_;
+    printed.text = printerHeaderText(header_.text, profile_);
+    return printed;
 }
 
 int BookletJob::currentPage() const {

@@ -80,6 +80,7 @@ private:
     void enterHalf(Half h);
     void endSide();
     int currentPage() const;
+    HeaderSettings printedHeader() const;
     void closeFiles();
 
     Platform platform_;
@@ -92,6 +93,7 @@ private:
     PageTable table_;
     // The designed set-up and what the document's bytes add to it.
     std::string setup_;
+    TextProfile profile_;
     int padded_ = 0;
     int pass_ = 1;
     int side_ = 1;

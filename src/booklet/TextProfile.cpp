@@ -4,6 +4,7 @@
 #include "booklet/PageTable.h"
 #include "booklet/PclStream.h"
 #include "platform/Utf8.h"
+#include "platform/Windows1252.h"
 
 #include <vector>
 
@@ -77,7 +78,21 @@ std::string setupAdditions(const TextProfile& profile) {
     // Line termination 2: LF is taken as CR LF and FF as CR FF.
     if (profile.bareLineFeeds)
         additions += std::string(1, ESC) + "&k2G";
+    // Symbol set 19U: Windows-1252, what an 8-bit document is written in and what the text of a
+    // UTF-8 one is turned into, as few printers parse UTF-8.
+    if (profile.bytes != ByteSet::Ascii)
+        additions += std::string(1, ESC) + "(19U";
     return additions;
+}
+
+std::string printerText(std::string_view documentText, const TextProfile& profile) {
+    if (profile.bytes == ByteSet::Utf8)
+        return windows1252FromUtf8(documentText);
+    return std::string(documentText);
+}
+
+std::string printerHeaderText(const std::string& headerText, const TextProfile& profile) {
+    return profile.bytes == ByteSet::Ascii ? headerText : windows1252FromUtf8(headerText);
 }
 
 } // namespace quillet

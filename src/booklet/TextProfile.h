@@ -44,4 +44,10 @@ Result<TextProfile> profileFile(const std::string& path);
 // in CR LF, so its stream stays what it always was.
 std::string setupAdditions(const TextProfile& profile);
 
+// Text as the printer is sent it: any text above ASCII prints in the Windows-1252 symbol set, so
+// a UTF-8 document's text goes as Windows-1252; other text goes unchanged.
+std::string printerText(std::string_view documentText, const TextProfile& profile);
+// The header text, which the dialog holds as UTF-8, as the printer is sent it.
+std::string printerHeaderText(const std::string& headerText, const TextProfile& profile);
+
 } // namespace quillet

@@ -206,6 +206,26 @@ TEST_F(BookletJobTest, BareLineFeedsAddLineTerminationToEverySetup) {
     EXPECT_EQ(services.port.bytes, expected);
 }
 
+TEST_F(BookletJobTest, TextAboveAsciiPrintsInTheWindows1252SymbolSet) {
+    // An 8-bit document goes as it is; a UTF-8 one, and the header, as Windows-1252.
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"na\xefve caf\xe9\r\n", "na\xefve caf\xe9\r\n"},
+        {"na\xc3\xafve caf\xc3\xa9\r\n", "na\xefve caf\xe9\r\n"},
+    };
+    for (const auto& [content, printed] : documents) {
+        services.port.bytes.clear();
+        writeFileBytes(path, content);
+        BookletJob job(services.platform(), path, HeaderSettings{"caf\xc3\xa9", false, false});
+        ASSERT_EQ(run(job), BookletJob::State::Finished);
+        const std::string setup = expectedSetup() + esc("(19U");
+        const std::string firstSide = setup + esc("&f2y2X") + esc("&a0r95C") +
+                                      expectedHeader("caf\xe9", 1, false, false, kHeaderDate) +
+                                      printed + "\f";
+        EXPECT_EQ(services.port.bytes.substr(0, firstSide.size()), firstSide);
+        EXPECT_EQ(services.port.bytes.size(), firstSide.size() + 20 * (setup.size() + 2) + 3);
+    }
+}
+
 TEST_F(BookletJobTest, HeaderChangesReachThePagesNotYetSent) {
     BookletJob job(services.platform(), path, HeaderSettings{"notes", true, true});
     while (services.port.bytes.find("Page 3") == std::string::npos)

@@ -52,7 +52,20 @@ TEST(TextProfile, TellsUtf8FromWindows1252) {
 TEST(TextProfile, TheSetupSelectsWhatTheDocumentNeeds) {
     EXPECT_EQ(setupAdditions(TextProfile{}), "");
     EXPECT_EQ(setupAdditions(TextProfile{true, ByteSet::Ascii}), "\x1b&k2G");
-    EXPECT_EQ(setupAdditions(TextProfile{true, ByteSet::Utf8}), "\x1b&k2G");
+    EXPECT_EQ(setupAdditions(TextProfile{false, ByteSet::Windows1252}), "\x1b(19U");
+    EXPECT_EQ(setupAdditions(TextProfile{false, ByteSet::Utf8}), "\x1b(19U");
+    EXPECT_EQ(setupAdditions(TextProfile{true, ByteSet::Utf8}), "\x1b&k2G\x1b(19U");
+}
+
+TEST(TextProfile, OnlyUtf8TextIsTurnedIntoWindows1252) {
+    const std::string text = "na\xc3\xafve caf\xc3\xa9\r\n";
+    EXPECT_EQ(printerText(text, TextProfile{false, ByteSet::Utf8}), "na\xefve caf\xe9\r\n");
+    EXPECT_EQ(printerText(text, TextProfile{false, ByteSet::Windows1252}), text);
+    EXPECT_EQ(printerText("ascii\n", TextProfile{true, ByteSet::Ascii}), "ascii\n");
+    // The header is the dialog's UTF-8 whenever the printer has the Windows-1252 set.
+    EXPECT_EQ(printerHeaderText("caf\xc3\xa9", TextProfile{false, ByteSet::Windows1252}),
+              "caf\xe9");
+    EXPECT_EQ(printerHeaderText("caf\xc3\xa9", TextProfile{}), "caf\xc3\xa9");
 }
 
 TEST(TextProfile, ReadsTheFileAcrossItsBlocks) {
