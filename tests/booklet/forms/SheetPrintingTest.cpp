@@ -106,6 +106,19 @@ TEST_F(SheetPrintingTest, OtherPrinterPrintsTheSheetSidesInPassOrderToAPdfFile) 
     EXPECT_TRUE(holds(textRows(sides[0])[66], "first line 66"));
 }
 
+TEST_F(SheetPrintingTest, PageTextIsReadInTheDocumentsEncoding) {
+    // Windows-1252 bytes, then the same words in UTF-8.
+    for (const std::string& content :
+         {std::string("na\xefve caf\xe9\r\n"), std::string("na\xc3\xafve caf\xc3\xa9\r\n")}) {
+        writeFileBytes(path, content);
+        printDialogs.pdfFile = home.file("booklet.pdf");
+        button("cmdOtherPrinter").click();
+        const std::vector<std::string> rows = textRows(pdfText(printDialogs.pdfFile));
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_TRUE(holds(rows[1], "na\xc3\xafve caf\xc3\xa9")) << rows[1];
+    }
+}
+
 TEST_F(SheetPrintingTest, ACancelledPrintDialogPrintsNothing) {
     button("cmdOtherPrinter").click();
     EXPECT_EQ(printDialogs.printDialogs, 1);
