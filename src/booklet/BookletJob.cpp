@@ -62,7 +62,7 @@ std::optional<JobError> BookletJob::perform() {
         const Result<TextProfile> profile = profileFile(path_);
         if (!profile)
             return JobError::forFile(profile.error().number, path_);
-        profile_ = *profile;
+        profile_ = withHeader(*profile, header_.text);
         setup_ = PrintSetup() + setupAdditions(profile_);
         stage_ = Stage::OpenPort;
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quillet {
@@ -71,6 +72,15 @@ Result<TextProfile> profileFile(const std::string& path) {
             return scan.profile();
         scan.add(std::string_view(block.data(), *got));
     }
+}
+
+TextProfile withHeader(TextProfile document, std::string_view headerText) {
+    const bool highBytes = std::any_of(headerText.begin(), headerText.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (document.bytes == ByteSet::Ascii && highBytes)
+        document.bytes = ByteSet::Utf8;
+    return document;
 }
 
 std::string setupAdditions(const TextProfile& profile) {

@@ -40,6 +40,11 @@ private:
 // The profile of the file at path, read in blocks.
 Result<TextProfile> profileFile(const std::string& path);
 
+// The profile of a document printed under a header text, which the dialog holds as UTF-8: a
+// header above ASCII needs the symbol set as much as the document would, and an ASCII document
+// is UTF-8 too.
+TextProfile withHeader(TextProfile document, std::string_view headerText);
+
 // The commands sent right after the designed set-up: none for a document of ASCII lines that end
 // in CR LF, so its stream stays what it always was.
 std::string setupAdditions(const TextProfile& profile);

@@ -207,10 +207,12 @@ TEST_F(BookletJobTest, BareLineFeedsAddLineTerminationToEverySetup) {
 }
 
 TEST_F(BookletJobTest, TextAboveAsciiPrintsInTheWindows1252SymbolSet) {
-    // An 8-bit document goes as it is; a UTF-8 one, and the header, as Windows-1252.
+    // An 8-bit document goes as it is; a UTF-8 one, and the header, as Windows-1252. An ASCII
+    // document needs the symbol set for such a header all the same.
     const std::vector<std::pair<std::string, std::string>> documents = {
         {"na\xefve caf\xe9\r\n", "na\xefve caf\xe9\r\n"},
         {"na\xc3\xafve caf\xc3\xa9\r\n", "na\xefve caf\xe9\r\n"},
+        {"plain\r\n", "plain\r\n"},
     };
     for (const auto& [content, printed] : documents) {
         services.port.bytes.clear();

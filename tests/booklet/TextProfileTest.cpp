@@ -68,6 +68,16 @@ TEST(TextProfile, OnlyUtf8TextIsTurnedIntoWindows1252) {
     EXPECT_EQ(printerHeaderText("caf\xc3\xa9", TextProfile{}), "caf\xc3\xa9");
 }
 
+TEST(TextProfile, AHeaderAboveAsciiNeedsTheSymbolSetToo) {
+    const std::string cafe = "caf\xc3\xa9";
+    EXPECT_EQ(withHeader(TextProfile{}, "notes"), TextProfile{});
+    EXPECT_EQ(withHeader(TextProfile{}, cafe), (TextProfile{false, ByteSet::Utf8}));
+    EXPECT_EQ(withHeader(TextProfile{true, ByteSet::Windows1252}, cafe),
+              (TextProfile{true, ByteSet::Windows1252}));
+    EXPECT_EQ(withHeader(TextProfile{false, ByteSet::Utf8}, "notes"),
+              (TextProfile{false, ByteSet::Utf8}));
+}
+
 TEST(TextProfile, ReadsTheFileAcrossItsBlocks) {
     TempDir folder;
     const std::string path = folder.file("doc.txt");
