@@ -40,7 +40,7 @@ void BookletJobOf512Pages(benchmark::State& state) {
     frame.startUp("");
     for (auto _ : state) {
         state.PauseTiming();
-        BookPrint* dialog = BookPrint::showFor(frame, path);
+        BookPrint* dialog = BookPrint::showFor(frame, path, TextEncoding::Utf8);
         QApplication::processEvents();
         state.ResumeTiming();
         testing::child<QPushButton>(dialog, "SSCommand1").click();

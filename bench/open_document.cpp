@@ -14,12 +14,24 @@ namespace {
 
 using namespace quillet;
 
-void OpenThreeMillionBytes(benchmark::State& state, const char* fileName) {
+// Every line has multi-byte characters, so the encoding check decodes all the way to the end.
+std::string accentedUtf8Text(size_t size) {
+    const std::string line = "<P>Na\xc3\xafve caf\xc3\xa9 cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+                             "e, "
+                             "\xc3\xa0 la fa\xc3\xa7on du ch\xc3\xa2teau.</P>\r\n";
+    std::string text;
+    while (text.size() + line.size() <= size)
+        text += line;
+    text.resize(size, ' ');
+    return text;
+}
+
+void OpenThreeMillionBytes(benchmark::State& state, const char* fileName, const std::string& text) {
     testing::ScriptedPlatform services;
     testing::TempDir home;
     services.directory.directory = home.path().string();
     const std::string path = home.file(fileName);
-    testing::writeFileBytes(path, bench::largeHtmlText(3'000'000));
+    testing::writeFileBytes(path, text);
     frmMDI frame(services.platform());
     frame.startUp("");
     bench::settle();
@@ -34,10 +46,13 @@ void OpenThreeMillionBytes(benchmark::State& state, const char* fileName) {
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(OpenThreeMillionBytes, Text, "large.txt")
+BENCHMARK_CAPTURE(OpenThreeMillionBytes, Text, "large.txt", bench::largeHtmlText(3'000'000))
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
-BENCHMARK_CAPTURE(OpenThreeMillionBytes, Html, "large.html")
+BENCHMARK_CAPTURE(OpenThreeMillionBytes, Html, "large.html", bench::largeHtmlText(3'000'000))
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(OpenThreeMillionBytes, AccentedUtf8, "large.html", accentedUtf8Text(3'000'000))
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

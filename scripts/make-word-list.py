@@ -11,11 +11,12 @@ and years.
 
 The list is in the order of how common a word is, as the Spell Checker's suggestions break ties
 by it: the most common words of English first, then size by size, shorter words first within a
-size. Words are put into capitals as the check pass does it, which changes only the letters a to z:
-café becomes CAFé, which the pass finds in a UTF-8 document. Words the pass can never find are
-left out: those with spaces, and those ending in one of the marks it leaves out of a word.
+size. Words are put into capitals as the check pass does it: a letter becomes its capital where
+Windows-1252 holds that capital as one character, so café becomes CAFÉ and straße keeps its ß.
+Words the pass can never find are left out: those with spaces, those ending in one of the marks
+it leaves out of a word, and those with a character Windows-1252 cannot hold.
 
-Output: one upper-case word per line in UTF-8, CR LF line ends.
+Output: one upper-case word per line in Windows-1252 (the list's 8-bit set), CR LF line ends.
 """
 
 import argparse
@@ -85,12 +86,21 @@ def ranked_words():
     yield from numbers()
 
 
+def fits(text):
+    try:
+        text.encode("cp1252")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
 def capitals(word):
-    return word.encode("utf-8").upper().decode("utf-8")
+    return "".join(c.upper() if len(c.upper()) == 1 and fits(c.upper()) else c for c in word)
 
 
 def findable(word):
-    return word != "" and " " not in word and not word.endswith(tuple(".!:,;"))
+    return (word != "" and " " not in word and not word.endswith(tuple(".!:,;"))
+            and fits(word))
 
 
 def main():
@@ -103,7 +113,7 @@ def main():
 
     words = dict.fromkeys(capitals(word) for word in ranked_words() if findable(word))
     words = list(dict.fromkeys(with_plural_possessives(list(words))))
-    output.write_bytes("".join(f"{word}\r\n" for word in words).encode("utf-8"))
+    output.write_bytes("".join(f"{word}\r\n" for word in words).encode("cp1252"))
     print(f"{len(words)} words, {output.stat().st_size} bytes", file=sys.stderr)
 
 

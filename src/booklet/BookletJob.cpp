@@ -96,7 +96,8 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::HalfHeader;
         return std::nullopt;
     case Stage::HalfHeader:
-        if (auto error = send(Header(printedHeader(), currentPage(), platform_.clock.today())))
+        if (auto error = send(
+                Header(printerHeader(header_, profile_), currentPage(), platform_.clock.today())))
             return error;
         stage_ = Stage::HalfRead;
         return std::nullopt;
@@ -217,12 +218,6 @@ void BookletJob::endSide() {
     }
     repeats_ = 0;
     stage_ = pass_ == 1 ? Stage::PassEndReset : Stage::FinalReset;
-}
-
-HeaderSettings BookletJob::printedHeader() const {
-    HeaderSettings printed = header_;
-    printed.text = printerHeaderText(header_.text, profile_);
-    return printed;
 }
 
 int BookletJob::currentPage() const {

@@ -80,7 +80,6 @@ private:
     void enterHalf(Half h);
     void endSide();
     int currentPage() const;
-    HeaderSettings printedHeader() const;
     void closeFiles();
 
     Platform platform_;

@@ -1,6 +1,6 @@
 #include "booklet/PclStream.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/TextEncoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +58,7 @@ std::string Header(const HeaderSettings& settings, int page, const Date& date) {
     std::string line(kHeaderWidth, ' ');
     // Column 80 stays blank, so a text of 80 characters or more keeps its first 79.
     const std::string text =
-        upperCaseAscii(std::string_view(settings.text).substr(0, kHeaderWidth - 1));
+        upperCased(settings.text.substr(0, kHeaderWidth - 1), settings.encoding);
     const int length = static_cast<int>(text.size());
     place(line, 40 - length / 2, text);
     const bool odd = page % 2 == 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Environment.h"
+#include "platform/TextEncoding.h"
 
 #include <string>
 #include <string_view>
@@ -26,9 +27,11 @@ std::string LJLocate(int X, int Y);
 
 // What the header line of each half page shows.
 struct HeaderSettings {
+    // Bytes in the document's encoding, which also rules their capitals.
     std::string text;
     bool printDate = true;
     bool printPageNumber = true;
+    TextEncoding encoding = TextEncoding::Utf8;
 };
 
 // The 80-column header line of a page, then two line breaks: the text in capitals in the middle,

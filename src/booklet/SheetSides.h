@@ -44,6 +44,8 @@ public:
                                    MessageBox& messageBox);
 
     const TextProfile& profile() const { return profile_; }
+    // The encoding the header lines are held in.
+    TextEncoding headerEncoding() const { return header_.encoding; }
 
     int count() const { return 2 * sheets_; }
     // Sheet side index (from 0) in print order.

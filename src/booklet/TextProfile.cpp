@@ -101,8 +101,16 @@ std::string printerText(std::string_view documentText, const TextProfile& profil
     return std::string(documentText);
 }
 
-std::string printerHeaderText(const std::string& headerText, const TextProfile& profile) {
-    return profile.bytes == ByteSet::Ascii ? headerText : windows1252FromUtf8(headerText);
+HeaderSettings printerHeader(HeaderSettings header, const TextProfile& profile) {
+    if (profile.bytes == ByteSet::Ascii || header.encoding == TextEncoding::Windows1252)
+        return header;
+    header.text = windows1252FromUtf8(header.text);
+    header.encoding = TextEncoding::Windows1252;
+    return header;
+}
+
+TextEncoding pageEncoding(const TextProfile& profile) {
+    return profile.bytes == ByteSet::Windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
 }
 
 } // namespace quillet

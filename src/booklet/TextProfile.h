@@ -1,6 +1,8 @@
 #pragma once
 
+#include "booklet/PclStream.h"
 #include "platform/Result.h"
+#include "platform/TextEncoding.h"
 
 #include <string>
 #include <string_view>
@@ -40,9 +42,8 @@ private:
 // The profile of the file at path, read in blocks.
 Result<TextProfile> profileFile(const std::string& path);
 
-// The profile of a document printed under a header text, which the dialog holds as UTF-8: a
-// header above ASCII needs the symbol set as much as the document would, and an ASCII document
-// is UTF-8 too.
+// The profile of a document printed under a header text: a header above ASCII needs the symbol
+// set as much as the document would, and an ASCII document's header is UTF-8.
 TextProfile withHeader(TextProfile document, std::string_view headerText);
 
 // The commands sent right after the designed set-up: none for a document of ASCII lines that end
@@ -52,7 +53,12 @@ std::string setupAdditions(const TextProfile& profile);
 // Text as the printer is sent it: any text above ASCII prints in the Windows-1252 symbol set, so
 // a UTF-8 document's text goes as Windows-1252; other text goes unchanged.
 std::string printerText(std::string_view documentText, const TextProfile& profile);
-// The header text, which the dialog holds as UTF-8, as the printer is sent it.
-std::string printerHeaderText(const std::string& headerText, const TextProfile& profile);
+// The header as the printer is sent it: once the printer has the Windows-1252 set, a UTF-8
+// header goes in it too.
+HeaderSettings printerHeader(HeaderSettings header, const TextProfile& profile);
+
+// The encoding the page text is read in: the profile tells the two apart by the rule of
+// detectEncoding, block by block.
+TextEncoding pageEncoding(const TextProfile& profile);
 
 } // namespace quillet

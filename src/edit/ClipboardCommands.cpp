@@ -1,6 +1,7 @@
 #include "edit/ClipboardCommands.h"
 
 #include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
 #include "platform/TextControl.h"
 #include "platform/Utf8.h"
 
@@ -21,24 +22,27 @@ void removeSelection(TextControl& target) {
 
 void CopyText(TextControl* target, Clipboard& clipboard) {
     if (target)
-        clipboard.setText(target->selText());
+        clipboard.setText({target->selText(), target->encoding()});
 }
 
 void CutText(TextControl* target, Clipboard& clipboard) {
-    if (target && clipboard.setText(target->selText()))
+    if (target && clipboard.setText({target->selText(), target->encoding()}))
         removeSelection(*target);
 }
 
-void PasteText(TextControl* target, Clipboard& clipboard) {
+void PasteText(TextControl* target, Clipboard& clipboard, MessageBox& messages) {
     if (!target)
         return;
     const auto text = clipboard.text();
     if (!text)
         return;
-    if (text->empty())
+    const auto inDocument = convertText(text->bytes, text->encoding, target->encoding());
+    if (!inDocument)
+        messages.inform(cannotHoldMessage(target->encoding()));
+    else if (inDocument->empty())
         removeSelection(*target);
     else
-        target->setSelText(*text);
+        target->setSelText(*inDocument);
 }
 
 void DeleteText(TextControl* target) {
@@ -47,7 +51,8 @@ void DeleteText(TextControl* target) {
     if (target->selLength() == 0) {
         const std::string ahead = target->textRange(target->selStart(), kLongestCharacter);
         // A CR goes together with its LF only; a lone CR is one character like any other.
-        target->setSelLength(ahead.starts_with("\r\n") ? 2 : utf8SequenceLength(ahead));
+        const bool utf8 = target->encoding() == TextEncoding::Utf8;
+        target->setSelLength(ahead.starts_with("\r\n") ? 2 : utf8 ? utf8SequenceLength(ahead) : 1);
     }
     target->setSelText("");
 }

@@ -3,6 +3,7 @@
 namespace quillet {
 
 class Clipboard;
+class MessageBox;
 class TextControl;
 
 // The editing commands on a document's text. Each takes the active text control, which may be
@@ -12,11 +13,12 @@ class TextControl;
 void CopyText(TextControl* target, Clipboard& clipboard);
 // Copies, then removes the selection. A clipboard that cannot be written keeps the text.
 void CutText(TextControl* target, Clipboard& clipboard);
-// Replaces the selection with the clipboard's text; a clipboard without text removes the
-// selection, one that cannot be read changes nothing.
-void PasteText(TextControl* target, Clipboard& clipboard);
-// Removes the selection, or the character at the caret: a CR LF line break or a UTF-8 sequence
-// as one character. Nothing at the end of the text.
+// Replaces the selection with the clipboard's text in the document's encoding; a clipboard
+// without text removes the selection, one that cannot be read changes nothing. Text with a
+// character the document's encoding cannot hold is refused with a message.
+void PasteText(TextControl* target, Clipboard& clipboard, MessageBox& messages);
+// Removes the selection, or the character at the caret: a CR LF line break, in UTF-8 text a
+// UTF-8 sequence, as one character. Nothing at the end of the text.
 void DeleteText(TextControl* target);
 void SelectAllText(TextControl* target);
 

@@ -2,7 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/TextControl.h"
-#include "platform/Utf8.h"
+#include "platform/TextEncoding.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,14 +13,10 @@ namespace quillet {
 
 namespace {
 
-std::string upperCased(std::string bytes) {
-    upperCaseInPlace(bytes);
-    return bytes;
-}
-
 // The first occurrence of needle in the target's text that begins at from or later.
 std::optional<long> findDownwards(const TextControl& target, const std::string& needle, long from) {
-    const std::string haystack = upperCased(target.textRange(from, target.textLength() - from));
+    const std::string haystack =
+        upperCased(target.textRange(from, target.textLength() - from), target.encoding());
     const auto hit = std::search(haystack.begin(), haystack.end(),
                                  std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
     if (hit == haystack.end())
@@ -33,8 +29,8 @@ std::optional<long> findDownwards(const TextControl& target, const std::string& 
 std::optional<long> findUpwards(const TextControl& target, const std::string& needle, long latest) {
     if (latest < 0)
         return std::nullopt;
-    const std::string haystack =
-        upperCased(target.textRange(0, latest + static_cast<long>(needle.size())));
+    const std::string haystack = upperCased(
+        target.textRange(0, latest + static_cast<long>(needle.size())), target.encoding());
     const auto hit =
         std::search(haystack.rbegin(), haystack.rend(),
                     std::boyer_moore_horspool_searcher(needle.rbegin(), needle.rend()));
@@ -47,18 +43,18 @@ std::optional<long> findUpwards(const TextControl& target, const std::string& ne
 } // namespace
 
 bool FindText(SearchState& search, TextControl& target, MessageBox& messages) {
-    const std::string needle = upperCased(search.SearchText);
+    // Text the document's character set cannot hold is not in it.
+    const auto inDocument = convertText(search.SearchText, TextEncoding::Utf8, target.encoding());
+    const std::string needle = inDocument ? upperCased(*inDocument, target.encoding()) : "";
     const long caret = target.selStart();
     std::optional<long> hit;
-    if (!needle.empty()) {
-        if (search.SearchDirection == kSearchDown) {
-            // Continuing from an unmoved hit steps past it; otherwise the search starts at the
-            // caret.
-            const bool continuing = !search.FreshSearch && caret == search.LastSearchStart;
+    if (!search.SearchText.empty()) {
+        // Continuing from an unmoved hit steps past it; otherwise the search starts at the caret.
+        const bool continuing = !search.FreshSearch && caret == search.LastSearchStart;
+        if (inDocument && search.SearchDirection == kSearchDown)
             hit = findDownwards(target, needle, caret + (continuing ? 1 : 0));
-        } else {
+        else if (inDocument)
             hit = findUpwards(target, needle, caret - 1);
-        }
         if (hit) {
             target.setSelStart(*hit);
             target.setSelLength(static_cast<long>(needle.size()));

@@ -12,7 +12,7 @@ inline constexpr int kSearchDown = 1;
 
 // What Find and Find Next share between document windows for the whole run.
 struct SearchState {
-    // The text last taken from the Find dialog's box, as typed.
+    // The text last taken from the Find dialog's box, as typed, in UTF-8.
     std::string SearchText;
     // The index of the chosen direction option: kSearchUp or kSearchDown.
     int SearchDirection = kSearchUp;
@@ -22,10 +22,10 @@ struct SearchState {
     bool FreshSearch = false;
 };
 
-// Searches the target's text for SearchText, ignoring letter case, from the caret in the
-// chosen direction without wrapping, and selects the hit; without one, says so in a message box
-// and leaves the selection alone. An empty search text finds nothing and says nothing. Returns
-// whether a hit was selected.
+// Searches the target's text for SearchText in the target's encoding, ignoring letter case, from
+// the caret in the chosen direction without wrapping, and selects the hit; without one, says so in
+// a message box and leaves the selection alone. An empty search text finds nothing and says
+// nothing. Returns whether a hit was selected.
 bool FindText(SearchState& search, TextControl& target, MessageBox& messages);
 
 } // namespace quillet

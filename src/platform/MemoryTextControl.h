@@ -22,6 +22,9 @@ public:
     std::string selText() const override;
     void setSelText(std::string_view text) override;
 
+    TextEncoding encoding() const override { return encoding_; }
+    void setEncoding(TextEncoding encoding) override { encoding_ = encoding; }
+
     FontSpec font() const override { return font_; }
     void setFont(const FontSpec& font) override { font_ = font; }
     void repaint() override { ++repaints_; }
@@ -36,6 +39,7 @@ private:
     std::string text_;
     long start_ = 0;
     long length_ = 0;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
     int repaints_ = 0;
     int modifications_ = 0;

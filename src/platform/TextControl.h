@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,10 @@ public:
     virtual std::string selText() const = 0;
     // Replaces the selection, or inserts at the caret; the caret ends after the inserted bytes.
     virtual void setSelText(std::string_view text) = 0;
+
+    // How the bytes stand for characters; the control shows them so and never converts them.
+    virtual TextEncoding encoding() const = 0;
+    virtual void setEncoding(TextEncoding encoding) = 0;
 
     virtual FontSpec font() const = 0;
     virtual void setFont(const FontSpec& font) = 0;

@@ -1,6 +1,6 @@
 #include "shell/Captions.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/TextEncoding.h"
 
 namespace quillet {
 
@@ -13,7 +13,7 @@ bool isHtmlCaption(std::string_view caption) {
 }
 
 std::string captionForPath(std::string_view path) {
-    return upperCaseAscii(path);
+    return upperCased(std::string(path), detectEncoding(path));
 }
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 #include "shell/SettingsFile.h"
 
 #include "platform/Files.h"
+#include "platform/TextEncoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,6 +45,23 @@ std::string fitRecord(std::string text) {
     while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
         --length;
     text.resize(length);
+    return text;
+}
+
+// Record text is 8-bit: UTF-8 when it is valid UTF-8, else Windows-1252. The program holds it as
+// UTF-8.
+std::string recordCharacters(std::string_view text) {
+    return convertText(text, detectEncoding(text), TextEncoding::Utf8).value();
+}
+
+// The text in the character set the record holds now, so a name goes back as it was read; UTF-8
+// when that set cannot hold it.
+std::string inRecordCharacters(const std::string& file, int record, const std::string& text) {
+    const auto current = recordText(file, record);
+    if (current && detectEncoding(*current) == TextEncoding::Windows1252) {
+        if (auto eightBit = convertText(text, TextEncoding::Utf8, TextEncoding::Windows1252))
+            return *eightBit;
+    }
     return text;
 }
 
@@ -121,7 +139,7 @@ Workspace readWorkspace(const std::string& path) {
     if (const auto height = positiveNumber(file, kHeightRecord, kLargestSize))
         workspace.frameHeight = *height;
     if (const auto name = recordText(file, kFontNameRecord); name && !name->empty())
-        workspace.editorFontName = *name;
+        workspace.editorFontName = recordCharacters(*name);
     if (const auto bold = recordText(file, kFontBoldRecord); bold && booleanText(*bold))
         workspace.editorFontBold = *bold;
     constexpr double kLargestFont = 1000;
@@ -147,7 +165,7 @@ Result<> saveWorkspace(const std::string& path, double width, double height, con
     if (!file)
         return file.error();
     putFrameSize(*file, width, height);
-    putRecord(*file, kFontNameRecord, font.name);
+    putRecord(*file, kFontNameRecord, inRecordCharacters(*file, kFontNameRecord, font.name));
     putRecord(*file, kFontBoldRecord, font.bold ? "True" : "False");
     putRecord(*file, kFontSizeRecord, fixedNumberText(font.size));
     return writeFileAtomically(path, *file);

@@ -1,6 +1,5 @@
 #include "spell/AddToDictionary.h"
 
-#include "platform/AsciiCase.h"
 #include "spell/SpellText.h"
 
 #include <cstdio>
@@ -34,12 +33,16 @@ void appendLine(const std::string& path, const std::string& line) {
 
 } // namespace
 
-void AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word) {
-    std::string entry = upperCaseAscii(trimSpaces(word));
-    if (entry.empty())
-        return;
-    appendLine(path, entry);
-    dictionary.store(entry);
+bool AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
+                     TextEncoding encoding) {
+    auto entry = dictionaryEntry(trimSpaces(word), encoding);
+    if (!entry)
+        return false;
+    if (!entry->empty()) {
+        appendLine(path, *entry);
+        dictionary.store(std::move(*entry));
+    }
+    return true;
 }
 
 } // namespace quillet

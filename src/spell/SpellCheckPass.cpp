@@ -1,6 +1,5 @@
 #include "spell/SpellCheckPass.h"
 
-#include "platform/AsciiCase.h"
 #include "platform/TextControl.h"
 #include "spell/AddToDictionary.h"
 #include "spell/SpellText.h"
@@ -29,12 +28,12 @@ void SpellCheckPass::stop() {
     stopRequested_ = true;
 }
 
-bool SpellCheckPass::recognised(std::string_view selected) {
-    lookup_ = upperCaseAscii(trimTrailingSpaces(selected));
+bool SpellCheckPass::recognised(std::string_view selected, TextEncoding encoding) const {
     // Line breaks and blanks are no words to check.
-    if (std::string_view("\r\n \t").find(lookup_.front()) != std::string_view::npos)
+    if (std::string_view("\r\n \t").find(selected.front()) != std::string_view::npos)
         return true;
-    return dictionary_.FindInDictionary(lookup_);
+    const auto entry = dictionaryEntry(trimTrailingSpaces(selected), encoding);
+    return entry && dictionary_.FindInDictionary(*entry);
 }
 
 SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
@@ -66,11 +65,13 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
             continue;
         }
         const std::string_view selected = rest.substr(0, static_cast<size_t>(word->length));
-        if (!selected.empty() && selected.front() != ' ' && !recognised(selected)) {
+        if (!selected.empty() && selected.front() != ' ' &&
+            !recognised(selected, text->encoding())) {
             text->setSelStart(position);
             text->setSelLength(word->length);
             word_.assign(selected);
             wordText_ = text;
+            wordEncoding_ = text->encoding();
             nextStart_ = position + word->next;
             return state_ = State::Waiting;
         }
@@ -107,11 +108,12 @@ void SpellCheckPass::change(std::string_view replacement) {
     resume();
 }
 
-void SpellCheckPass::add(std::string_view word) {
+bool SpellCheckPass::add(std::string_view word) {
     if (state_ != State::Waiting)
-        return;
-    AddToDictionary(dictionary_, dictionaryPath_, word);
+        return true;
+    const bool added = AddToDictionary(dictionary_, dictionaryPath_, word, wordEncoding_);
     resume();
+    return added;
 }
 
 } // namespace quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
 #include "spell/Dictionary.h"
 
 #include <functional>
@@ -53,15 +54,18 @@ public:
     // space, provided the word's window is still the active one: text of another window is
     // never touched.
     void change(std::string_view replacement);
-    // Adds the word to the dictionary and its file.
-    void add(std::string_view word);
+    // Adds the word, bytes in the document's encoding, to the dictionary and its file; false
+    // when the word list's character set cannot hold it, and then nothing is added.
+    bool add(std::string_view word);
 
     State state() const { return state_; }
     // The waiting word as it stands in the document.
     const std::string& word() const { return word_; }
+    // The encoding of the waiting word's document.
+    TextEncoding wordEncoding() const { return wordEncoding_; }
 
 private:
-    bool recognised(std::string_view selected);
+    bool recognised(std::string_view selected, TextEncoding encoding) const;
     void resume();
 
     Dictionary& dictionary_;
@@ -72,8 +76,8 @@ private:
     bool stopRequested_ = false;
     std::string word_;
     const TextControl* wordText_ = nullptr;
+    TextEncoding wordEncoding_ = TextEncoding::Utf8;
     long nextStart_ = 0;
-    std::string lookup_;
 };
 
 } // namespace quillet

@@ -14,4 +14,11 @@ std::string_view trimSpaces(std::string_view text) {
     return trailing.substr(std::min(trailing.find_first_not_of(' '), trailing.size()));
 }
 
+std::optional<std::string> dictionaryEntry(std::string_view word, TextEncoding encoding) {
+    auto entry = convertText(word, encoding, TextEncoding::Windows1252);
+    if (entry)
+        upperCaseInPlace(*entry, TextEncoding::Windows1252);
+    return entry;
+}
+
 } // namespace quillet

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,5 +12,9 @@ namespace quillet {
 std::string_view trimTrailingSpaces(std::string_view text);
 // The text without the spaces at either end.
 std::string_view trimSpaces(std::string_view text);
+
+// The word as the word list holds it: in capitals of the list's 8-bit character set,
+// Windows-1252. nullopt when that set cannot hold one of the word's characters.
+std::optional<std::string> dictionaryEntry(std::string_view word, TextEncoding encoding);
 
 } // namespace quillet

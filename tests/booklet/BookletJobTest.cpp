@@ -221,7 +221,7 @@ TEST_F(BookletJobTest, TextAboveAsciiPrintsInTheWindows1252SymbolSet) {
         ASSERT_EQ(run(job), BookletJob::State::Finished);
         const std::string setup = expectedSetup() + esc("(19U");
         const std::string firstSide = setup + esc("&f2y2X") + esc("&a0r95C") +
-                                      expectedHeader("caf\xe9", 1, false, false, kHeaderDate) +
+                                      expectedHeader("CAF\xc9", 1, false, false, kHeaderDate) +
                                       printed + "\f";
         EXPECT_EQ(services.port.bytes.substr(0, firstSide.size()), firstSide);
         EXPECT_EQ(services.port.bytes.size(), firstSide.size() + 20 * (setup.size() + 2) + 3);

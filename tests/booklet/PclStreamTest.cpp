@@ -50,6 +50,21 @@ std::string sp(std::size_t n) {
     return std::string(n, ' ');
 }
 
+TEST(PclStream, TheHeaderTextIsInCapitalsOfTheDocumentsEncoding) {
+    const struct {
+        TextEncoding encoding;
+        std::string text;
+        std::string capitals;
+    } cases[] = {
+        {TextEncoding::Windows1252, "caf\xe9 \x9cuvre", "CAF\xc9 \x8cUVRE"},
+        {TextEncoding::Utf8, "caf\xc3\xa9", "CAF\xc3\x89"},
+    };
+    for (const auto& c : cases) {
+        const std::string line = Header(HeaderSettings{c.text, false, false, c.encoding}, 1, kDate);
+        EXPECT_NE(line.find(c.capitals), std::string::npos) << c.text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PclStream, HeaderLines,
     ::testing::Values(

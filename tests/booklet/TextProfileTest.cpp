@@ -45,8 +45,14 @@ TEST(TextProfile, TellsUtf8FromWindows1252) {
         {{"caf\xc3\xa9 and caf\xe9 and more text"}, ByteSet::Windows1252},
         {{"\xc3\xa9", "then \x80 alone"}, ByteSet::Windows1252},
     };
-    for (const auto& [blocks, bytes] : cases)
+    for (const auto& [blocks, bytes] : cases) {
         EXPECT_EQ(profileOf(blocks).bytes, bytes) << ::testing::PrintToString(blocks);
+        // The same rule as the documents' own, read in blocks.
+        std::string whole;
+        for (const std::string& block : blocks)
+            whole += block;
+        EXPECT_EQ(pageEncoding(profileOf(blocks)), detectEncoding(whole)) << whole;
+    }
 }
 
 TEST(TextProfile, TheSetupSelectsWhatTheDocumentNeeds) {
@@ -62,10 +68,16 @@ TEST(TextProfile, OnlyUtf8TextIsTurnedIntoWindows1252) {
     EXPECT_EQ(printerText(text, TextProfile{false, ByteSet::Utf8}), "na\xefve caf\xe9\r\n");
     EXPECT_EQ(printerText(text, TextProfile{false, ByteSet::Windows1252}), text);
     EXPECT_EQ(printerText("ascii\n", TextProfile{true, ByteSet::Ascii}), "ascii\n");
-    // The header is the dialog's UTF-8 whenever the printer has the Windows-1252 set.
-    EXPECT_EQ(printerHeaderText("caf\xc3\xa9", TextProfile{false, ByteSet::Windows1252}),
-              "caf\xe9");
-    EXPECT_EQ(printerHeaderText("caf\xc3\xa9", TextProfile{}), "caf\xc3\xa9");
+    // A UTF-8 header goes as Windows-1252 whenever the printer has that set.
+    const TextProfile windows1252{false, ByteSet::Windows1252};
+    const HeaderSettings utf8Header{"caf\xc3\xa9", true, false, TextEncoding::Utf8};
+    const HeaderSettings printed = printerHeader(utf8Header, windows1252);
+    EXPECT_EQ(printed.text, "caf\xe9");
+    EXPECT_EQ(printed.encoding, TextEncoding::Windows1252);
+    EXPECT_TRUE(printed.printDate);
+    const HeaderSettings windows1252Header{"caf\xe9", true, true, TextEncoding::Windows1252};
+    EXPECT_EQ(printerHeader(windows1252Header, windows1252).text, "caf\xe9");
+    EXPECT_EQ(printerHeader(utf8Header, TextProfile{}).text, "caf\xc3\xa9");
 }
 
 TEST(TextProfile, AHeaderAboveAsciiNeedsTheSymbolSetToo) {

@@ -17,6 +17,12 @@ MemoryTextControl controlWith(const std::string& text, long start, long length) 
     return control;
 }
 
+// Paste with a message box of its own, so it runs in the same tables as Copy and Cut.
+testing::ScriptedMessageBox pasteMessages;
+void pasteText(TextControl* target, Clipboard& clipboard) {
+    PasteText(target, clipboard, pasteMessages);
+}
+
 TEST(DeleteText, RemovesTheSelectionOrOneCharacterAtTheCaret) {
     const struct {
         const char* what;
@@ -51,6 +57,13 @@ TEST(DeleteText, RemovesTheSelectionOrOneCharacterAtTheCaret) {
         EXPECT_EQ(control.selStart(), c.caret) << c.what;
         EXPECT_EQ(control.selLength(), 0) << c.what;
     }
+}
+
+TEST(DeleteText, TakesOneByteOfWindows1252Text) {
+    MemoryTextControl control = controlWith("\xc3\xa9t\xe9", 0, 0);
+    control.setEncoding(TextEncoding::Windows1252);
+    DeleteText(&control);
+    EXPECT_EQ(control.text(), "\xa9t\xe9");
 }
 
 TEST(DeleteText, AtTheEndLeavesTheTextUntouched) {
@@ -95,28 +108,28 @@ TEST(PasteText, ReplacesTheSelectionOrInsertsAtTheCaret) {
     FakeClipboard clipboard;
     clipboard.content = "X\r\nY";
     MemoryTextControl selected = controlWith("abcdef", 1, 2);
-    PasteText(&selected, clipboard);
+    pasteText(&selected, clipboard);
     EXPECT_EQ(selected.text(), "aX\r\nYdef");
     EXPECT_EQ(selected.selStart(), 5);
     MemoryTextControl caret = controlWith("abc", 3, 0);
-    PasteText(&caret, clipboard);
+    pasteText(&caret, clipboard);
     EXPECT_EQ(caret.text(), "abcX\r\nY");
 }
 
 TEST(PasteText, AClipboardWithoutTextRemovesTheSelectionOnly) {
     FakeClipboard clipboard;
     MemoryTextControl selected = controlWith("abcdef", 1, 2);
-    PasteText(&selected, clipboard);
+    pasteText(&selected, clipboard);
     EXPECT_EQ(selected.text(), "adef");
     EXPECT_EQ(selected.selStart(), 1);
     MemoryTextControl caret = controlWith("abc", 2, 0);
-    PasteText(&caret, clipboard);
+    pasteText(&caret, clipboard);
     EXPECT_EQ(caret.text(), "abc");
     EXPECT_EQ(caret.modificationCount(), 0);
 }
 
 TEST(ClipboardCommands, AnUnusableClipboardLeavesDocumentAndClipboardAsTheyWere) {
-    for (auto command : {CopyText, CutText, PasteText}) {
+    for (auto command : {CopyText, CutText, pasteText}) {
         FakeClipboard clipboard;
         clipboard.content = "held";
         clipboard.broken = true;
@@ -129,10 +142,51 @@ TEST(ClipboardCommands, AnUnusableClipboardLeavesDocumentAndClipboardAsTheyWere)
     }
 }
 
+TEST(ClipboardCommands, TextGoesBetweenTheEncodingsAsItsCharacters) {
+    const struct {
+        TextEncoding from;
+        std::string copied;
+        TextEncoding to;
+        std::string pasted;
+    } cases[] = {
+        {TextEncoding::Windows1252, "na\xefve", TextEncoding::Windows1252, "na\xefve"},
+        {TextEncoding::Windows1252, "na\xefve \x80", TextEncoding::Utf8,
+         "na\xc3\xafve \xe2\x82\xac"},
+        {TextEncoding::Utf8, "na\xc3\xafve \xe2\x82\xac", TextEncoding::Windows1252,
+         "na\xefve \x80"},
+        // A stray byte of UTF-8 text survives within UTF-8 text.
+        {TextEncoding::Utf8, "caf\xe9", TextEncoding::Utf8, "caf\xe9"},
+    };
+    for (const auto& c : cases) {
+        FakeClipboard clipboard;
+        MemoryTextControl source = controlWith(c.copied, 0, static_cast<long>(c.copied.size()));
+        source.setEncoding(c.from);
+        CopyText(&source, clipboard);
+        EXPECT_EQ(clipboard.encoding, c.from);
+        MemoryTextControl target = controlWith("", 0, 0);
+        target.setEncoding(c.to);
+        pasteText(&target, clipboard);
+        EXPECT_EQ(target.text(), c.pasted) << c.copied;
+    }
+}
+
+TEST(PasteText, RefusesTextTheDocumentCannotHoldAndSaysSo) {
+    FakeClipboard clipboard;
+    clipboard.content = "\xcf\x89mega"; // ωmega from another program
+    testing::ScriptedMessageBox messages;
+    MemoryTextControl control = controlWith("abc", 1, 1);
+    control.setEncoding(TextEncoding::Windows1252);
+    PasteText(&control, clipboard, messages);
+    EXPECT_EQ(control.text(), "abc");
+    EXPECT_EQ(control.modificationCount(), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, cannotHoldMessage(TextEncoding::Windows1252));
+}
+
 TEST(ClipboardCommands, DoNothingWithoutADocument) {
     FakeClipboard clipboard;
     clipboard.content = "held";
-    for (auto command : {CopyText, CutText, PasteText})
+    for (auto command : {CopyText, CutText, pasteText})
         command(nullptr, clipboard);
     DeleteText(nullptr);
     SelectAllText(nullptr);

@@ -176,6 +176,38 @@ TEST_F(Search, BytesThatAreNotUtf8MatchOnlyThemselves) {
     EXPECT_FALSE(findFromDialog("\xc3\x89", kSearchDown));
 }
 
+// The box's text is UTF-8; it is looked for in the document's own encoding and capitals.
+TEST_F(Search, FindsTheTextInEitherEncodingIgnoringLetterCase) {
+    const struct {
+        TextEncoding encoding;
+        std::string text;
+        std::string searchText;
+        Selection hit;
+    } cases[] = {
+        {TextEncoding::Windows1252, "the na\xefve caf\xe9", "NA\xc3\x8fVE", {4, 5}},
+        {TextEncoding::Windows1252, "the na\xefve caf\xe9", "Caf\xc3\xa9", {10, 4}},
+        {TextEncoding::Windows1252,
+         "\x9cuvre \x80",
+         "\xc5\x92UVRE \xe2\x82\xac",
+         {0, 7}}, // œuvre €
+        {TextEncoding::Utf8, "the na\xc3\xafve", "NA\xc3\x8fVE", {4, 6}},
+    };
+    for (const auto& c : cases) {
+        control.setEncoding(c.encoding);
+        open(c.text, 0);
+        EXPECT_TRUE(findFromDialog(c.searchText, kSearchDown)) << c.searchText;
+        EXPECT_EQ(selection(), c.hit) << c.searchText;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A character the document's encoding cannot hold is not in it.
+    control.setEncoding(TextEncoding::Windows1252);
+    open("omega ? \xcf\x89", 0);
+    EXPECT_FALSE(findFromDialog("\xcf\x89", kSearchDown));
+    EXPECT_EQ(selection(), Selection(0, 0));
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Cannot find \"\xcf\x89\""});
+}
+
 TEST_F(Search, AnEmptySearchTextFindsNothingAndSaysNothing) {
     open("abc", 1);
     for (int direction : {kSearchDown, kSearchUp}) {

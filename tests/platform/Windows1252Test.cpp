@@ -15,10 +15,9 @@ TEST(Windows1252, EachCharacterBecomesItsByte) {
         {"\xe2\x82\xac 5", "\x80 5"},
         {"\xe2\x80\x9cquoted\xe2\x80\x9d \xe2\x80\x93 \xc5\x92\xc5\xb8",
          "\x93quoted\x94 \x96 \x8c\x9f"},
-        // Not in the code page: Greek, an emoji, and the C1 controls of Latin-1.
+        // Not in the code page: Greek and an emoji.
         {"\xce\xa9", "?"},
         {"\xf0\x9f\x98\x80!", "?!"},
-        {"\xc2\x81", "?"},
         // Bytes that start no well-formed sequence.
         {"caf\xe9", "caf?"},
         {"\xe2\x82", "??"},

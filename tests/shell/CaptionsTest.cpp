@@ -21,9 +21,18 @@ TEST(Captions, UntitledAndHtmlTestsCountLetterCase) {
     EXPECT_FALSE(isHtmlCaption("TM"));
 }
 
-TEST(Captions, PathsBecomeCapitalsWithOtherBytesKept) {
-    EXPECT_EQ(captionForPath("c:\\docs\\Note.txt"), "C:\\DOCS\\NOTE.TXT");
-    EXPECT_EQ(captionForPath("/tmp/caf\xc3\xa9.txt"), "/TMP/CAF\xc3\xa9.TXT");
+TEST(Captions, PathsBecomeCapitalsByTheirOwnEncoding) {
+    const struct {
+        const char* path;
+        const char* caption;
+    } cases[] = {
+        {"c:\\docs\\Note.txt", "C:\\DOCS\\NOTE.TXT"},
+        {"/tmp/caf\xc3\xa9.txt", "/TMP/CAF\xc3\x89.TXT"}, // UTF-8 café.txt
+        {"/tmp/caf\xe9.txt", "/TMP/CAF\xc9.TXT"},         // Windows-1252 café.txt
+        {"/tmp/\xc3\x9f\xe2\x82\xac.txt", "/TMP/\xc3\x9f\xe2\x82\xac.TXT"}, // ß€ have none
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(captionForPath(c.path), c.caption) << c.path;
 }
 
 } // namespace

@@ -177,6 +177,26 @@ TEST(SettingsFile, WorkspaceWritesTheFontAndReadsBackWithoutItalic) {
     EXPECT_EQ(w.frameWidth, 9000);
 }
 
+// Record text is UTF-8 when valid, else Windows-1252; a name goes back in the set it came in.
+TEST(SettingsFile, FontNamesKeepTheCharacterSetTheyWereReadIn) {
+    const struct {
+        std::string stored;
+        std::string name;
+    } cases[] = {
+        {"Caf\xe9 Sans", "Caf\xc3\xa9 Sans"},
+        {"Caf\xc3\xa9 Sans", "Caf\xc3\xa9 Sans"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("config.dat");
+        writeFileBytes(path, configFile({"9000", "6000", c.stored, "True", "10"}));
+        const Workspace read = readWorkspace(path);
+        EXPECT_EQ(read.editorFontName, c.name) << c.stored;
+        ASSERT_TRUE(saveWorkspace(path, 9000, 6000, read.editorFont()).ok());
+        EXPECT_EQ(readFileBytes(path).substr(120, 30), record(c.stored)) << c.stored;
+    }
+}
+
 TEST(SettingsFile, LongFontNamesAreCutAtACharacterBoundary) {
     TempDir dir;
     const std::string path = dir.file("config.dat");

@@ -19,6 +19,7 @@ TEST(AddToDictionary, AppendsTheWordInCapitalsAndKeepsItInMemory) {
         const char* word;
         const char* after;
         const char* entry;
+        TextEncoding encoding = TextEncoding::Utf8;
     } cases[] = {
         {"a file ending in CR LF", "CAT\r\n", "colour", "CAT\r\nCOLOUR\r\n", "COLOUR"},
         {"a missing file is created", nullptr, "qwerty", "QWERTY\r\n", "QWERTY"},
@@ -26,7 +27,8 @@ TEST(AddToDictionary, AppendsTheWordInCapitalsAndKeepsItInMemory) {
         {"a last line without its CR LF", "CAT", "dog", "CAT\r\nDOG\r\n", "DOG"},
         {"a last line ending in a line feed alone", "CAT\n", "dog", "CAT\n\r\nDOG\r\n", "DOG"},
         {"spaces around the word left out", "CAT\r\n", "  Why ", "CAT\r\nWHY\r\n", "WHY"},
-        {"letters beyond ASCII kept", "", "caf\xC3\xA9", "CAF\xC3\xA9\r\n", "CAF\xC3\xA9"},
+        {"a UTF-8 word written in Windows-1252", "", "caf\xC3\xA9", "CAF\xC9\r\n", "CAF\xC9"},
+        {"a Windows-1252 word", "", "caf\xE9", "CAF\xC9\r\n", "CAF\xC9", TextEncoding::Windows1252},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -34,7 +36,7 @@ TEST(AddToDictionary, AppendsTheWordInCapitalsAndKeepsItInMemory) {
         if (c.before)
             writeFileBytes(path, c.before);
         Dictionary dictionary;
-        AddToDictionary(dictionary, path, c.word);
+        EXPECT_TRUE(AddToDictionary(dictionary, path, c.word, c.encoding));
         EXPECT_EQ(readFileBytes(path), c.after) << c.name;
         EXPECT_EQ(dictionary.size(), 1) << c.name;
         EXPECT_TRUE(dictionary.FindInDictionary(c.entry)) << c.name;
@@ -56,7 +58,7 @@ TEST(AddToDictionary, KeepsTheWordInMemoryBesideAnyNumberOfEntries) {
     Dictionary dictionary;
     for (int i = 0; i < 20000; ++i)
         dictionary.store(std::to_string(i));
-    AddToDictionary(dictionary, path, "1st");
+    AddToDictionary(dictionary, path, "1st", TextEncoding::Utf8);
     EXPECT_EQ(readFileBytes(path), "1ST\r\n");
     EXPECT_TRUE(dictionary.FindInDictionary("1ST"));
 }
@@ -64,8 +66,9 @@ TEST(AddToDictionary, KeepsTheWordInMemoryBesideAnyNumberOfEntries) {
 TEST(AddToDictionary, AFileThatCannotBeWrittenIsIgnored) {
     TempDir dir;
     Dictionary dictionary;
-    AddToDictionary(dictionary, dir.file("missing-folder/ql_spell.dat"), "qwerty");
-    AddToDictionary(dictionary, dir.path().string(), "colour");
+    AddToDictionary(dictionary, dir.file("missing-folder/ql_spell.dat"), "qwerty",
+                    TextEncoding::Utf8);
+    AddToDictionary(dictionary, dir.path().string(), "colour", TextEncoding::Utf8);
     EXPECT_TRUE(dictionary.FindInDictionary("QWERTY"));
     EXPECT_TRUE(dictionary.FindInDictionary("COLOUR"));
 }
@@ -73,7 +76,7 @@ TEST(AddToDictionary, AFileThatCannotBeWrittenIsIgnored) {
 TEST(AddToDictionary, AnEmptyWordAddsNothing) {
     TempDir dir;
     Dictionary dictionary;
-    AddToDictionary(dictionary, dir.file("ql_spell.dat"), "   ");
+    AddToDictionary(dictionary, dir.file("ql_spell.dat"), "   ", TextEncoding::Utf8);
     EXPECT_EQ(dictionary.size(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("ql_spell.dat")));
 }

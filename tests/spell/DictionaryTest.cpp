@@ -2,7 +2,7 @@
 #include "spell/AddToDictionary.h"
 #include "spell/LoadDictionary.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/TextEncoding.h"
 
 #include "support/ScriptedPlatform.h"
 
@@ -188,7 +188,7 @@ TEST(LoadDictionary, LoadsEveryEntryOfAnOverfilledBucketAndAllThatFollows) {
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
 
     for (const char* word : {"apple", "zebra", "1st"})
-        AddToDictionary(dictionary, path, word);
+        ASSERT_TRUE(AddToDictionary(dictionary, path, word, TextEncoding::Utf8)) << word;
     for (const char* word : {"APPLE", "ZEBRA", "1ST"})
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
     Dictionary reloaded;
@@ -270,13 +270,13 @@ TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
     // Every entry is one the pass can find: in capitals as the pass makes them, without
     // spaces, and without a trailing mark (the pass leaves one out).
     for (const std::string& entry : storedEntries(dictionary))
-        ASSERT_TRUE(!entry.empty() && entry == upperCaseAscii(entry) &&
+        ASSERT_TRUE(!entry.empty() && entry == upperCased(entry, TextEncoding::Windows1252) &&
                     entry.find_first_of(" \t") == std::string::npos &&
                     std::string_view(".!:,;").find(entry.back()) == std::string_view::npos)
             << entry;
 
     // Among them, words a user of the old list met as unknown, and one with a letter beyond
-    // ASCII as a UTF-8 document holds it.
+    // ASCII in the list's own 8-bit set.
     const char* common[] = {
         "THE",         "CAT",         "SAT",         "GO",         "RECEIVE",       "WORD",
         "I",           "DON'T",       "IT'S",        "THAT'S",     "THERE'S",       "LET'S",
@@ -284,7 +284,7 @@ TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
         "CHRISTMAS",   "PERMISSIONS", "OBLIGATIONS", "COMPLIANCE", "DISTRIBUTIONS", "DEPENDENCIES",
         "MAINTAINERS", "TRADEMARKS",  "THEY'LL",     "SHOULDN'T",  "HTML",          "URL",
         "E-MAIL",      "ONLINE",      "WEBSITE",     "COLOUR",     "COLOR",         "USERS'",
-        "CAF\xC3\xA9",
+        "CAF\xC9",
     };
     for (const char* word : common)
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;

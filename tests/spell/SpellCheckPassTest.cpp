@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 
 namespace quillet {
@@ -152,6 +153,51 @@ TEST_F(Pass, AddStoresTheWordSoAnotherPassDoesNotReportIt) {
     EXPECT_EQ(readFileBytes(folder.file("ql_spell.dat")), "QWERTY\r\n");
     EXPECT_TRUE(reported().empty());
     EXPECT_EQ(text.text(), "qwerty here qwerty\r\n");
+}
+
+// The word list is 8-bit text: words of either encoding are looked up and added in its
+// Windows-1252 capitals.
+TEST_F(Pass, LooksUpAndAddsWordsInTheWordListsCharacterSet) {
+    know({"NA\xcfVE"});
+    const struct {
+        TextEncoding encoding;
+        std::string document;
+        std::string unknown;
+    } cases[] = {
+        {TextEncoding::Windows1252, "na\xefve caf\xe9\r\n", "caf\xe9"},
+        {TextEncoding::Utf8, "na\xc3\xafve caf\xc3\xa9\r\n", "caf\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        TempDir listFolder;
+        const std::string listPath = listFolder.file("ql_spell.dat");
+        Dictionary words;
+        words.store("NA\xcfVE");
+        SpellCheckPass addingPass(words, listPath, [this] { return active; });
+        text.setEncoding(c.encoding);
+        text.setText(c.document);
+        addingPass.start();
+        while (addingPass.step() == State::Searching) {
+        }
+        ASSERT_EQ(addingPass.state(), State::Waiting) << encodingName(c.encoding);
+        EXPECT_EQ(addingPass.word(), c.unknown);
+        EXPECT_EQ(addingPass.wordEncoding(), c.encoding);
+        EXPECT_TRUE(addingPass.add(addingPass.word()));
+        EXPECT_EQ(readFileBytes(listPath), "CAF\xc9\r\n");
+        addingPass.start();
+        while (addingPass.step() == State::Searching) {
+        }
+        EXPECT_EQ(addingPass.state(), State::Done) << encodingName(c.encoding);
+    }
+}
+
+TEST_F(Pass, AWordTheWordListCannotHoldIsNotAdded) {
+    text.setText("\xcf\x89mega\r\n"); // ωmega
+    pass.start();
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_FALSE(pass.add(pass.word()));
+    EXPECT_EQ(run(), State::Done);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("ql_spell.dat")));
+    EXPECT_EQ(reported(), std::vector<std::string>{"\xcf\x89mega"});
 }
 
 TEST_F(Pass, StopEndsThePassBeforeItsNextWord) {

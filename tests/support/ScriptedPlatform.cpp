@@ -59,16 +59,17 @@ void ScriptedDialog::showHelp(const std::string& helpFile, const std::string& ke
     helpRequests.emplace_back(helpFile, keyword);
 }
 
-std::optional<std::string> FakeClipboard::text() {
+std::optional<ClipboardText> FakeClipboard::text() {
     if (broken)
         return std::nullopt;
-    return content;
+    return ClipboardText{content, encoding};
 }
 
-bool FakeClipboard::setText(const std::string& text) {
+bool FakeClipboard::setText(const ClipboardText& text) {
     if (broken)
         return false;
-    content = text;
+    content = text.bytes;
+    encoding = text.encoding;
     return true;
 }
 

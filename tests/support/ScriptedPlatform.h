@@ -53,10 +53,11 @@ public:
 
 class FakeClipboard : public Clipboard {
 public:
-    std::optional<std::string> text() override;
-    bool setText(const std::string& text) override;
+    std::optional<ClipboardText> text() override;
+    bool setText(const ClipboardText& text) override;
 
     std::string content;
+    TextEncoding encoding = TextEncoding::Utf8;
     bool broken = false; // neither readable nor writable
 };
 

@@ -16,10 +16,10 @@
 
 namespace quillet {
 
-BookPrint::BookPrint(DocumentHost& host, std::string path)
+BookPrint::BookPrint(DocumentHost& host, std::string path, TextEncoding encoding)
     : ToolWindow(host.frameWindow(), "BookPrint", QStringLiteral("Print Booklet"), 6690, 2400,
                  Topmost::No),
-      host_(host), bookletPath_(std::move(path)) {
+      host_(host), bookletPath_(std::move(path)), encoding_(encoding) {
     // The font the controls were sized for; the platform's default one overflows their captions.
     setFont(designFont("MS Sans Serif", 8.25, false));
 
@@ -60,15 +60,19 @@ BookPrint::BookPrint(DocumentHost& host, std::string path)
     cmdOtherPrinter->setGeometry(twipsRect(5160, 1920, 1455, 375));
 
     connect(SSCommand1, &QPushButton::clicked, this, &BookPrint::print);
-    connect(cmdPreview, &QPushButton::clicked, this,
-            [this] { previewBooklet(host_, *this, bookletPath_, headerSettings()); });
-    connect(cmdOtherPrinter, &QPushButton::clicked, this,
-            [this] { printBookletOnPrinter(host_, *this, bookletPath_, headerSettings()); });
+    connect(cmdPreview, &QPushButton::clicked, this, [this] {
+        if (const auto header = headerForSheets())
+            previewBooklet(host_, *this, bookletPath_, *header);
+    });
+    connect(cmdOtherPrinter, &QPushButton::clicked, this, [this] {
+        if (const auto header = headerForSheets())
+            printBookletOnPrinter(host_, *this, bookletPath_, *header);
+    });
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
     // Headers not yet sent follow the dialog, as they would if the job read it for each page.
     const auto headerChanged = [this] {
-        if (job_)
-            job_->setHeader(headerSettings());
+        if (const auto header = headerSettings(); job_ && header)
+            job_->setHeader(*header);
     };
     connect(Text1, &QLineEdit::textChanged, this, headerChanged);
     connect(SSCheck1, &QCheckBox::toggled, this, headerChanged);
@@ -77,18 +81,31 @@ BookPrint::BookPrint(DocumentHost& host, std::string path)
 
 BookPrint::~BookPrint() = default;
 
-BookPrint* BookPrint::showFor(DocumentHost& host, const std::string& path) {
+BookPrint* BookPrint::showFor(DocumentHost& host, const std::string& path, TextEncoding encoding) {
     BookPrint* dialog = loadedIn<BookPrint>(host.frameWindow());
-    if (dialog)
+    if (dialog) {
         dialog->bookletPath_ = path;
-    else
-        dialog = new BookPrint(host, path);
+        dialog->encoding_ = encoding;
+    } else {
+        dialog = new BookPrint(host, path, encoding);
+    }
     dialog->bringToFront();
     return dialog;
 }
 
-HeaderSettings BookPrint::headerSettings() const {
-    return HeaderSettings{bytes(Text1->text()), SSCheck1->isChecked(), SSCheck2->isChecked()};
+std::optional<HeaderSettings> BookPrint::headerSettings() const {
+    auto text = documentBytes(Text1->text(), encoding_);
+    if (!text)
+        return std::nullopt;
+    return HeaderSettings{std::move(*text), SSCheck1->isChecked(), SSCheck2->isChecked(),
+                          encoding_};
+}
+
+std::optional<HeaderSettings> BookPrint::headerForSheets() const {
+    const auto header = headerSettings();
+    if (!header)
+        host_.platform().messageBox.inform(cannotHoldMessage(encoding_));
+    return header;
 }
 
 void BookPrint::showProgress() {
@@ -102,9 +119,14 @@ void BookPrint::showProgress() {
 void BookPrint::print() {
     if (job_)
         return;
+    const auto header = headerSettings();
+    if (!header) {
+        host_.platform().messageBox.inform(cannotHoldMessage(encoding_));
+        return;
+    }
     closeRequested_ = false;
     SSCommand1->setEnabled(false);
-    job_ = std::make_unique<BookletJob>(host_.platform(), bookletPath_, headerSettings());
+    job_ = std::make_unique<BookletJob>(host_.platform(), bookletPath_, *header);
     showProgress();
     QTimer::singleShot(0, this, &BookPrint::runStep);
 }

@@ -4,6 +4,7 @@
 #include "shell/forms/ToolWindow.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -23,12 +24,12 @@ class DocumentHost;
 class BookPrint : public ToolWindow {
     Q_OBJECT
 public:
-    BookPrint(DocumentHost& host, std::string path);
+    BookPrint(DocumentHost& host, std::string path, TextEncoding encoding);
     ~BookPrint() override;
 
     // Shows the dialog for the file at path, which becomes BookletPath: a loaded dialog comes to
     // the front with its header as it is, else a new one loads with the path as its header.
-    static BookPrint* showFor(DocumentHost& host, const std::string& path);
+    static BookPrint* showFor(DocumentHost& host, const std::string& path, TextEncoding encoding);
 
     // The saved document file that Print prints.
     const std::string& BookletPath() const { return bookletPath_; }
@@ -44,11 +45,15 @@ protected:
 private:
     void print();
     void runStep();
-    HeaderSettings headerSettings() const;
+    // nullopt when the document's character set cannot hold the header text.
+    std::optional<HeaderSettings> headerSettings() const;
+    // The header for Preview and Other Printer; the user is told when there is none.
+    std::optional<HeaderSettings> headerForSheets() const;
     void showProgress();
 
     DocumentHost& host_;
     std::string bookletPath_;
+    TextEncoding encoding_;
     std::unique_ptr<BookletJob> job_;
     bool closeRequested_ = false;
 

@@ -47,7 +47,7 @@ PrinterSides sidesOf(const QPrinter& printer) {
 
 std::optional<JobError> paintSheetSides(QPrinter& printer, QPainter& painter, SheetSides& sides,
                                         const std::vector<int>& order, const std::string& path) {
-    SheetSidePainter sidePainter(sides.profile().bytes);
+    SheetSidePainter sidePainter(pageEncoding(sides.profile()), sides.headerEncoding());
     const QRectF sheet(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Result<PrintedSide> side = sides.side(order[i]);

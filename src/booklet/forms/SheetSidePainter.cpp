@@ -1,5 +1,7 @@
 #include "booklet/forms/SheetSidePainter.h"
 
+#include "platform/qt/QtText.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -41,9 +43,8 @@ QString setLine(const QString& text) {
 
 } // namespace
 
-SheetSidePainter::SheetSidePainter(ByteSet bytes)
-    : decoder_(bytes == ByteSet::Windows1252 ? QStringDecoder("windows-1252")
-                                             : QStringDecoder(QStringDecoder::Utf8)) {
+SheetSidePainter::SheetSidePainter(TextEncoding pages, TextEncoding headers)
+    : pages_(pages), headers_(headers) {
     font_.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
                        QStringLiteral("Courier")});
     font_.setStyleHint(QFont::TypeWriter);
@@ -85,14 +86,10 @@ void SheetSidePainter::paintHalf(QPainter& painter, const PrintedHalf& half, int
     const auto baseline = [this](int line) {
         return origin_.y() + (kTopMarginLines + line) * cell_.height() + ascent_;
     };
-    painter.drawText(QPointF(x, baseline(0)), QString::fromUtf8(half.header));
+    painter.drawText(QPointF(x, baseline(0)), qs(half.header, headers_));
     int line = 2;
     for (const std::string& text : half.lines)
-        painter.drawText(QPointF(x, baseline(line++)), setLine(decoded(text)));
-}
-
-QString SheetSidePainter::decoded(const std::string& line) {
-    return decoder_.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+        painter.drawText(QPointF(x, baseline(line++)), setLine(qs(text, pages_)));
 }
 
 } // namespace quillet

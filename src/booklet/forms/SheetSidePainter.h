@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QPointF>
 #include <QSizeF>
-#include <QStringDecoder>
 
 class QPainter;
 class QRectF;
@@ -19,8 +18,8 @@ namespace quillet {
 // and the page's lines.
 class SheetSidePainter {
 public:
-    // Page texts are decoded as the document's bytes stand for characters.
-    explicit SheetSidePainter(ByteSet bytes);
+    // Page texts are read in the document's encoding, headers in the one they are held in.
+    SheetSidePainter(TextEncoding pages, TextEncoding headers);
 
     // Draws side on the sheet, in painter's device units; a sheet smaller than the printer's
     // grid of columns and lines gets it scaled down.
@@ -28,9 +27,8 @@ public:
 
 private:
     void paintHalf(QPainter& painter, const PrintedHalf& half, int column);
-    QString decoded(const std::string& line);
-
-    QStringDecoder decoder_;
+    TextEncoding pages_;
+    TextEncoding headers_;
     QFont font_;
     QPointF origin_;
     QSizeF cell_;

@@ -36,7 +36,7 @@ void EditingCommands::copy() {
 }
 
 void EditingCommands::paste() {
-    PasteText(host_.activeTextControl(), host_.platform().clipboard);
+    PasteText(host_.activeTextControl(), host_.platform().clipboard, host_.platform().messageBox);
 }
 
 void EditingCommands::deleteText() {
@@ -61,7 +61,10 @@ void EditingCommands::Find(frmNotePad& window) {
     frmFind* dialog = ToolWindow::loadedIn<frmFind>(host_.frameWindow());
     if (!dialog)
         dialog = new frmFind(host_, search_);
-    dialog->prime(selected.empty() ? search_.SearchText : selected);
+    if (selected.empty())
+        dialog->prime(search_.SearchText, TextEncoding::Utf8);
+    else
+        dialog->prime(selected, window.textControl().encoding());
     search_.FreshSearch = true;
     dialog->bringToFront();
 }

@@ -65,8 +65,8 @@ frmFind::frmFind(DocumentHost& host, SearchState& search)
     connect(SSCommand2, &QPushButton::clicked, this, &frmFind::SSCommand2_Click);
 }
 
-void frmFind::prime(const std::string& text) {
-    Text1->setText(qs(text));
+void frmFind::prime(const std::string& text, TextEncoding encoding) {
+    Text1->setText(qs(text, encoding));
 }
 
 // Escape closes the dialog as a dialog box's does: nothing is searched and the text is not kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
 #include "shell/forms/ToolWindow.h"
 
 #include <array>
@@ -24,7 +25,7 @@ public:
     frmFind(DocumentHost& host, SearchState& search);
 
     // Puts the text into the box, which sets the Find button's state.
-    void prime(const std::string& text);
+    void prime(const std::string& text, TextEncoding encoding);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

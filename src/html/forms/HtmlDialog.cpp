@@ -22,7 +22,12 @@ bool HtmlDialog::insertIntoActiveDocument(const std::string& text) {
         host_.platform().messageBox.inform(kNoDocumentOpen);
         return false;
     }
-    control->setSelText(text);
+    const auto inDocument = convertText(text, TextEncoding::Utf8, control->encoding());
+    if (!inDocument) {
+        host_.platform().messageBox.inform(cannotHoldMessage(control->encoding()));
+        return false;
+    }
+    control->setSelText(*inDocument);
     return true;
 }
 

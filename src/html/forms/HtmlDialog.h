@@ -18,7 +18,8 @@ protected:
                int heightTwips);
 
     DocumentHost& host() { return host_; }
-    // Replaces the selection of the active text control; with no document window open it says
+    // Replaces the selection of the active text control with the UTF-8 text in the document's
+    // encoding; with no document window open, or a character the document cannot hold, it says
     // so and returns false.
     bool insertIntoActiveDocument(const std::string& text);
     void unload() { close(); }

@@ -1,6 +1,7 @@
 #include "platform/qt/FastScintilla.h"
 
 #include "platform/qt/FastScintillaAccessible.h"
+#include "platform/qt/QtText.h"
 
 #include <algorithm>
 
@@ -80,7 +81,8 @@ QString FastScintilla::textBetween(long start, long end) const {
     const auto* bytes = reinterpret_cast<const char*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
     const auto size = static_cast<qsizetype>(end - start);
-    return isUtf8() ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size);
+    return qs(std::string_view(bytes, static_cast<size_t>(size)),
+              isUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252);
 }
 
 void FastScintilla::changeBegins(int type, long position, long length) {

@@ -1,6 +1,7 @@
 #include "platform/qt/FastScintillaAccessible.h"
 
 #include "platform/qt/FastScintilla.h"
+#include "platform/qt/QtText.h"
 
 #include <QColor>
 
@@ -265,12 +266,15 @@ void FastScintillaAccessible::insertText(int offset, const QString& text) {
 
 void FastScintillaAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     FastScintilla& e = *editor();
-    const QByteArray bytes = e.isUtf8() ? text.toUtf8() : text.toLatin1();
+    // A character the document's encoding cannot hold is refused, as it is from the keyboard.
+    const auto bytes =
+        documentBytes(text, e.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+    if (!bytes)
+        return;
     e.SendScintilla(Sci::SCI_SETTARGETRANGE,
                     static_cast<unsigned long>(e.characterPosition(startOffset)),
                     e.characterPosition(endOffset));
-    e.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()),
-                    bytes.constData());
+    e.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes->size()), bytes->c_str());
 }
 
 QAccessibleInterface* accessibleForFastScintilla(const QString&, QObject* object) {

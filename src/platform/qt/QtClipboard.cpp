@@ -10,13 +10,21 @@ namespace quillet {
 
 namespace {
 
-// The exact bytes of text the program put on the clipboard, beside the plain text that other
-// programs read, so bytes that are not UTF-8 survive a copy and paste inside the program.
+// The exact bytes of text the program put on the clipboard and their encoding, beside the plain
+// text that other programs read, so every byte survives a copy and paste inside the program.
 const QString kExactTextFormat = QStringLiteral("application/x-quillet-text");
+const QString kEncodingFormat = QStringLiteral("application/x-quillet-encoding");
+const QByteArray kWindows1252Marker = QByteArrayLiteral("windows-1252");
 
 // Plain text on this platform breaks lines with LF; the documents break them with CR LF.
-QString withPlatformLineBreaks(const std::string& text) {
-    return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// Other programs get the real characters; a stray byte of UTF-8 text has none and reads as
+// U+FFFD there.
+QString withPlatformLineBreaks(const ClipboardText& text) {
+    QString characters =
+        text.encoding == TextEncoding::Utf8
+            ? QString::fromUtf8(text.bytes.data(), static_cast<qsizetype>(text.bytes.size()))
+            : qs(text.bytes, text.encoding);
+    return characters.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 std::string withDocumentLineBreaks(const QString& text) {
@@ -28,27 +36,33 @@ std::string withDocumentLineBreaks(const QString& text) {
 
 } // namespace
 
-std::optional<std::string> QtClipboard::text() {
+std::optional<ClipboardText> QtClipboard::text() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return std::nullopt;
     const QMimeData* data = clipboard->mimeData();
     if (!data)
-        return std::string();
-    if (data->hasFormat(kExactTextFormat))
-        return data->data(kExactTextFormat).toStdString();
+        return ClipboardText{};
+    if (data->hasFormat(kExactTextFormat)) {
+        const bool eightBit = data->data(kEncodingFormat) == kWindows1252Marker;
+        return ClipboardText{data->data(kExactTextFormat).toStdString(),
+                             eightBit ? TextEncoding::Windows1252 : TextEncoding::Utf8};
+    }
     if (!data->hasText())
-        return std::string();
-    return withDocumentLineBreaks(data->text());
+        return ClipboardText{};
+    return ClipboardText{withDocumentLineBreaks(data->text()), TextEncoding::Utf8};
 }
 
-bool QtClipboard::setText(const std::string& text) {
+bool QtClipboard::setText(const ClipboardText& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return false;
     auto* data = new QMimeData;
     data->setText(withPlatformLineBreaks(text));
-    data->setData(kExactTextFormat, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    data->setData(kExactTextFormat,
+                  QByteArray(text.bytes.data(), static_cast<qsizetype>(text.bytes.size())));
+    if (text.encoding == TextEncoding::Windows1252)
+        data->setData(kEncodingFormat, kWindows1252Marker);
     clipboard->setMimeData(data);
     return true;
 }

@@ -42,8 +42,8 @@ private:
 
 class QtClipboard : public Clipboard {
 public:
-    std::optional<std::string> text() override;
-    bool setText(const std::string& text) override;
+    std::optional<ClipboardText> text() override;
+    bool setText(const ClipboardText& text) override;
 };
 
 // QSettings in INI format, application "Quillet".

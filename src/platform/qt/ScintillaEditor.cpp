@@ -1,8 +1,13 @@
 #include "platform/qt/ScintillaEditor.h"
 
+#include "platform/TextEncoding.h"
+
 #include <Qsci/qscicommandset.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -46,7 +51,26 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    if (!isUtf8() && typeEightBitText(event->text())) {
+        event->accept();
+        return;
+    }
     FastScintilla::keyPressEvent(event);
+}
+
+// The editor's own 8-bit input takes characters as Latin-1 and writes "?" for any other; typed
+// text goes in as Windows-1252 instead, and a character that set cannot hold is refused aloud.
+bool ScintillaEditor::typeEightBitText(const QString& text) {
+    const bool plain =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (plain)
+        return false;
+    const auto bytes = encodeText(text.toStdU16String(), TextEncoding::Windows1252);
+    if (bytes)
+        SendScintilla(SCI_REPLACESEL, bytes->c_str());
+    else
+        QApplication::beep();
+    return true;
 }
 
 } // namespace quillet

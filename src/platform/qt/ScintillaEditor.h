@@ -8,7 +8,8 @@
 namespace quillet {
 
 // The widget of the edit control Text1: a QScintilla editor that shows the document's bytes as
-// UTF-8, ends lines with CR LF, and has neither margins nor line wrapping.
+// UTF-8 or, in its 8-bit mode, Windows-1252, ends lines with CR LF, and has neither margins nor
+// line wrapping.
 class ScintillaEditor : public FastScintilla {
     Q_OBJECT
 public:
@@ -25,6 +26,10 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Inserts typed text that has a character past ASCII into 8-bit text; false for plain ASCII.
+    bool typeEightBitText(const QString& text);
 };
 
 } // namespace quillet

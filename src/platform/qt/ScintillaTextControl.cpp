@@ -85,6 +85,12 @@ void ScintillaTextControl::setSelText(std::string_view text) {
     selectBytes(caret, caret);
 }
 
+void ScintillaTextControl::setEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    // The editor's 8-bit mode shows each byte as one character of the 8-bit set.
+    editor_.setUtf8(encoding == TextEncoding::Utf8);
+}
+
 void ScintillaTextControl::setFont(const FontSpec& font) {
     font_ = font;
     QFont qfont(QString::fromStdString(font.name));

@@ -26,6 +26,9 @@ public:
     std::string selText() const override;
     void setSelText(std::string_view text) override;
 
+    TextEncoding encoding() const override { return encoding_; }
+    void setEncoding(TextEncoding encoding) override;
+
     FontSpec font() const override { return font_; }
     void setFont(const FontSpec& font) override;
     void repaint() override;
@@ -38,6 +41,7 @@ private:
     void selectBytes(long anchor, long caret);
 
     QsciScintilla& editor_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
     bool markupColours_ = false;
 };

@@ -1,5 +1,7 @@
 #include "shell/forms/RecentFileItems.h"
 
+#include "platform/qt/QtText.h"
+
 #include <QMenu>
 
 namespace quillet {
@@ -11,7 +13,7 @@ namespace {
 void setCaption(QAction* item, const std::string& path) {
     const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
     item->setData(bytes);
-    item->setText(QString::fromUtf8(bytes).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    item->setText(qs(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 } // namespace

@@ -285,6 +285,7 @@ void frmMDI::showDocumentWindow(frmNotePad* window) {
 frmNotePad& frmMDI::openDocumentWindow(const std::string& caption, const std::string& filePath,
                                        const std::string& text) {
     frmNotePad* window = createDocumentWindow(caption, filePath);
+    window->textControl().setEncoding(detectEncoding(text));
     window->textControl().setText(text);
     documents_.setChanged(window->slot(), false);
     showDocumentWindow(window);

@@ -4,6 +4,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/DocumentHost.h"
+#include "spell/AddToDictionary.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ constexpr qint64 kPassSliceMs = 10;
 SpellCheck::SpellCheck(DocumentHost& host)
     : ToolWindow(host.frameWindow(), "SpellCheck", QStringLiteral("Spell Checker"), kWidth, kHeight,
                  Topmost::No),
-      frame_(host.frameWindow()),
+      host_(host), frame_(host.frameWindow()),
       load_(std::make_unique<LoadDictionary>(dictionary_, host.paths().DictionaryFilePath)),
       pass_(dictionary_, host.paths().DictionaryFilePath,
             [&host] { return host.activeTextControl(); }) {
@@ -147,7 +148,7 @@ void SpellCheck::showWaitingWord() {
     Label1->setText(QStringLiteral("Not Recognized"));
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
         b->setEnabled(true);
-    shownWord_ = qs(pass_.word());
+    shownWord_ = qs(pass_.word(), pass_.wordEncoding());
     Text1->setText(shownWord_);
 }
 
@@ -157,10 +158,13 @@ void SpellCheck::endPass() {
     cmdStart->setEnabled(true);
 }
 
-std::string SpellCheck::wordBoxText() const {
+std::optional<std::string> SpellCheck::wordBoxText() const {
     if (Text1->text() == shownWord_)
         return pass_.word();
-    return bytes(Text1->text());
+    auto text = documentBytes(Text1->text(), pass_.wordEncoding());
+    if (!text)
+        host_.platform().messageBox.inform(cannotHoldMessage(pass_.wordEncoding()));
+    return text;
 }
 
 void SpellCheck::resumePass() {
@@ -178,20 +182,27 @@ void SpellCheck::cmdIgnore_Click() {
 }
 
 void SpellCheck::cmdChange_Click() {
+    const auto replacement = wordBoxText();
+    if (!replacement)
+        return;
     cmdChange->setEnabled(false);
     cmdAdd->setEnabled(false);
     if (pass_.state() != SpellCheckPass::State::Waiting)
         return;
-    pass_.change(wordBoxText());
+    pass_.change(*replacement);
     resumePass();
 }
 
 void SpellCheck::cmdAdd_Click() {
+    const auto word = wordBoxText();
+    if (!word)
+        return;
     for (QPushButton* b : {cmdAdd, cmdIgnore, cmdChange})
         b->setEnabled(false);
     if (pass_.state() != SpellCheckPass::State::Waiting)
         return;
-    pass_.add(wordBoxText());
+    if (!pass_.add(*word))
+        host_.platform().messageBox.inform(kWordNotAdded);
     resumePass();
 }
 

@@ -6,6 +6,8 @@
 #include "spell/SpellCheckPass.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -43,8 +45,9 @@ private:
     void endPass();
     // Lets the pass go on after a decision.
     void resumePass();
-    // The word box's text; the word's own bytes while the box still shows it unedited.
-    std::string wordBoxText() const;
+    // The word box's text in the document's encoding; nullopt, after saying so, when the
+    // document cannot hold one of its characters.
+    std::optional<std::string> wordBoxText() const;
     void setTopmost(bool topmost);
 
     void cmdStart_Click();
@@ -53,6 +56,7 @@ private:
     void cmdAdd_Click();
     void cmdExit_Click();
 
+    DocumentHost& host_;
     QWidget& frame_;
     Dictionary dictionary_;
     std::unique_ptr<LoadDictionary> load_;

@@ -43,7 +43,7 @@ protected:
     SheetPrintingTest() {
         start();
         writeFileBytes(path, document.content);
-        dialog = BookPrint::showFor(frame(), path);
+        dialog = BookPrint::showFor(frame(), path, TextEncoding::Utf8);
         child<QLineEdit>(dialog, "Text1").setText("notes");
     }
 
@@ -126,7 +126,7 @@ TEST_F(SheetPrintingTest, ACancelledPrintDialogPrintsNothing) {
 }
 
 TEST_F(SheetPrintingTest, AMissingFileIsReportedWithTheJobsMessage) {
-    dialog = BookPrint::showFor(frame(), home.file("no folder/five.txt"));
+    dialog = BookPrint::showFor(frame(), home.file("no folder/five.txt"), TextEncoding::Utf8);
     button("cmdPreview").click();
     button("cmdOtherPrinter").click();
     ASSERT_EQ(services.messageBox.shown.size(), 2u);

@@ -2,6 +2,8 @@
 #include "support/FileAttributes.h"
 #include "support/FormFixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <csignal>
@@ -62,6 +64,55 @@ TEST_F(WriteDocument, KeysTypedAtTheEndOfALargePageAreSavedWithEveryByte) {
     item(active(), "mnuFSave").trigger();
     EXPECT_EQ(readFileBytes(path), bytes + "xy\r\n\r\n");
     EXPECT_FALSE(frame().documents().changed(active()->slot()));
+}
+
+// A file is shown in the encoding its bytes are in; typing adds characters in that encoding and
+// nothing else changes a byte from load to save.
+TEST_F(WriteDocument, LoadingTypingAndSavingKeepTheBytesOfEitherEncoding) {
+    start();
+    const struct {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+        std::string saved;
+    } cases[] = {
+        {"latin.htm", "<P>na\xefve caf\xe9</P>", TextEncoding::Windows1252,
+         "<P>na\xefve caf\xe9</P>\xe9\x80\r\n"},
+        {"utf8.htm", "<P>na\xc3\xafve</P>", TextEncoding::Utf8,
+         "<P>na\xc3\xafve</P>\xc3\xa9\xe2\x82\xac\r\n"},
+        {"ascii.htm", "<P>plain</P>", TextEncoding::Utf8, "<P>plain</P>\xc3\xa9\xe2\x82\xac\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = home.file(c.name);
+        writeFileBytes(path, c.bytes);
+        frame().LoadFileIntoDocument(path);
+        EXPECT_EQ(activeText().encoding(), c.encoding) << c.name;
+        activeText().setSelStart(activeText().textLength());
+        auto& editor = child<QWidget>(active(), "Text1");
+        // Keys of a keyboard with these letters: the events carry the characters as text.
+        const auto type = [&editor](char16_t character) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(character)));
+            QApplication::sendEvent(&editor, &press);
+        };
+        type(u'\u00e9');
+        type(u'\u20ac');
+        // Omega is in no 8-bit set: an 8-bit document refuses it.
+        if (c.encoding == TextEncoding::Windows1252)
+            type(u'\u03c9');
+        ASSERT_TRUE(active()->WriteDocument(path));
+        EXPECT_EQ(readFileBytes(path), c.saved) << c.name;
+    }
+}
+
+TEST_F(WriteDocument, CaptionsShowThePathInCapitalsOfItsOwnEncoding) {
+    start();
+    for (const char* name : {"caf\xc3\xa9.txt", "caf\xe9.txt"}) {
+        const std::string path = home.file(name);
+        writeFileBytes(path, "x");
+        frame().LoadFileIntoDocument(path);
+        EXPECT_TRUE(active()->windowTitle().endsWith(QStringLiteral("/CAF\u00c9.TXT")))
+            << active()->windowTitle().toStdString();
+    }
 }
 
 // A window opened from a file whose bytes must survive every failed write, and the folder's

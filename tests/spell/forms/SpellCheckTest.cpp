@@ -204,6 +204,45 @@ TEST_F(SpellChecker, ChangeReplacesTheWordWithTheWordBox) {
     }
 }
 
+// The word box shows the word's characters and gives them back as the document's own bytes.
+TEST_F(SpellChecker, TheWordBoxKeepsEveryCharacterOfEitherEncoding) {
+    startWith("THE\r\n");
+    const struct {
+        TextEncoding encoding;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {TextEncoding::Windows1252, "the na\xefve the\r\n", "the na\xefves the\r\n"},
+        {TextEncoding::Utf8, "the na\xc3\xafve the\r\n", "the na\xc3\xafves the\r\n"},
+    };
+    for (const auto& c : cases) {
+        activeText().setEncoding(c.encoding);
+        typeDocument(c.before);
+        pushButton("cmdStart").click();
+        waitForPass();
+        ASSERT_EQ(wordBox().text(), QStringLiteral("na\u00efve "));
+        wordBox().setText(QStringLiteral("na\u00efves"));
+        pushButton("cmdChange").click();
+        waitForPass();
+        EXPECT_EQ(status(), "Done Searching");
+        EXPECT_EQ(document(), c.after);
+    }
+}
+
+TEST_F(SpellChecker, ChangeRefusesACharacterTheDocumentCannotHold) {
+    startWith("THE\r\n");
+    activeText().setEncoding(TextEncoding::Windows1252);
+    typeDocument("the na\xefve\r\n");
+    pushButton("cmdStart").click();
+    waitForPass();
+    wordBox().setText(QStringLiteral("\u03c9mega"));
+    pushButton("cmdChange").click();
+    EXPECT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(document(), "the na\xefve\r\n");
+    EXPECT_EQ(status(), "Not Recognized");
+    EXPECT_EQ(enabledButtons(), (QStringList{"cmdAdd", "cmdChange", "cmdIgnore", "cmdExit"}));
+}
+
 TEST_F(SpellChecker, AddKeepsTheWordForLaterPasses) {
     startWith("HERE\r\n");
     typeDocument("qwerty here\r\n");

@@ -1,0 +1,191 @@
+#include "platform/TextEncoding.h"
+
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace quillet {
+
+namespace {
+
+constexpr char16_t kStrayByteBase = 0xDC00;
+
+// The characters of Windows-1252's bytes 0x80 to 0x9F; the unassigned ones stand for themselves.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t windows1252Character(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte;
+}
+
+std::optional<char> windows1252Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
+    const auto* at = std::find(kWindows1252High.begin(), kWindows1252High.end(), code);
+    if (at == kWindows1252High.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (at - kWindows1252High.begin()));
+}
+
+void appendUtf16(std::u16string& out, char32_t code) {
+    if (code < 0x10000) {
+        out += static_cast<char16_t>(code);
+    } else {
+        code -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (code >> 10));
+        out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    }
+}
+
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+unsigned char windows1252Upper(unsigned char byte) {
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+        return byte - 0x20;
+    switch (byte) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return byte - 0x10;
+    case 0xFF: // ÿ
+        return 0x9F;
+    default:
+        return byte;
+    }
+}
+
+// Skips eight bytes at a time while none has its high bit set.
+size_t asciiPrefixLength(std::string_view bytes) {
+    size_t at = 0;
+    std::uint64_t word = 0;
+    while (bytes.size() - at >= sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (word & 0x8080808080808080)
+            break;
+        at += sizeof word;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80)
+        ++at;
+    return at;
+}
+
+} // namespace
+
+TextEncoding detectEncoding(std::string_view bytes) {
+    size_t at = 0;
+    while ((at += asciiPrefixLength(bytes.substr(at))) < bytes.size()) {
+        const Utf8Character character = decodeUtf8(bytes.substr(at));
+        if (character.length == 1)
+            return TextEncoding::Windows1252;
+        at += static_cast<size_t>(character.length);
+    }
+    return TextEncoding::Utf8;
+}
+
+const char* encodingName(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252";
+}
+
+std::string cannotHoldMessage(TextEncoding encoding) {
+    return std::string("The text has a character that this document's character set (") +
+           encodingName(encoding) + ") cannot hold. Nothing was inserted.";
+}
+
+std::u16string decodeText(std::string_view bytes, TextEncoding encoding) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    if (encoding == TextEncoding::Windows1252) {
+        for (const char byte : bytes)
+            text += windows1252Character(static_cast<unsigned char>(byte));
+        return text;
+    }
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const Utf8Character character = decodeUtf8(bytes.substr(at));
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (character.length == 1 && byte >= 0x80)
+            text += static_cast<char16_t>(kStrayByteBase + byte);
+        else
+            appendUtf16(text, character.code);
+        at += static_cast<size_t>(character.length);
+    }
+    return text;
+}
+
+std::optional<std::string> encodeText(std::u16string_view text, TextEncoding encoding) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        char32_t code = text[at];
+        if (isHighSurrogate(text[at]) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+            ++at;
+        } else if (isLowSurrogate(text[at]) || isHighSurrogate(text[at])) {
+            // Only an escaped stray byte of UTF-8 text is a lone surrogate that has bytes.
+            if (encoding != TextEncoding::Utf8 || code < kStrayByteBase + 0x80 ||
+                code > kStrayByteBase + 0xFF)
+                return std::nullopt;
+            bytes += static_cast<char>(code - kStrayByteBase);
+            continue;
+        }
+        if (encoding == TextEncoding::Utf8) {
+            appendUtf8(bytes, code);
+        } else if (const auto byte = windows1252Byte(code)) {
+            bytes += *byte;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+std::optional<std::string> convertText(std::string_view bytes, TextEncoding from, TextEncoding to) {
+    if (from == to || asciiPrefixLength(bytes) == bytes.size())
+        return std::string(bytes);
+    return encodeText(decodeText(bytes, from), to);
+}
+
+void upperCaseInPlace(std::string& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) {
+        upperCaseInPlace(bytes);
+        return;
+    }
+    for (char& byte : bytes)
+        byte = static_cast<char>(windows1252Upper(static_cast<unsigned char>(byte)));
+}
+
+std::string upperCased(std::string bytes, TextEncoding encoding) {
+    upperCaseInPlace(bytes, encoding);
+    return bytes;
+}
+
+} // namespace quillet
