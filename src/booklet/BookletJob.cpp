@@ -56,18 +56,27 @@ std::optional<JobError> BookletJob::perform() {
         if (const Result<> built = BuildArray(path_, table_, platform_.messageBox); !built)
             return JobError::forFile(built.error().number, path_);
         padded_ = paddedPageCount(table_.pgcount);
+        stage_ = Stage::ProfileText;
+        return std::nullopt;
+    case Stage::ProfileText: {
+        const Result<TextProfile> profile = profileFile(path_);
+        if (!profile)
+            return JobError::forFile(profile.error().number, path_);
+        profile_ = withHeader(*profile, header_.text);
+        setup_ = PrintSetup() + setupAdditions(profile_);
         stage_ = Stage::OpenPort;
         return std::nullopt;
+    }
     case Stage::OpenPort: {
         Result<std::unique_ptr<PortStream>> opened = platform_.port.open(kPrinterPortName);
         if (!opened)
-            return JobError::fromSystem(opened.error().number);
+            return JobError::forPort(opened.error().number);
         port_ = std::move(*opened);
         stage_ = Stage::SendSetup;
         return std::nullopt;
     }
     case Stage::SendSetup:
-        if (auto error = send(PrintSetup()))
+        if (auto error = send(setup_))
             return error;
         stage_ = Stage::OpenDocument;
         return std::nullopt;
@@ -87,7 +96,8 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::HalfHeader;
         return std::nullopt;
     case Stage::HalfHeader:
-        if (auto error = send(Header(header_, currentPage(), platform_.clock.today())))
+        if (auto error = send(
+                Header(printerHeader(header_, profile_), currentPage(), platform_.clock.today())))
             return error;
         stage_ = Stage::HalfRead;
         return std::nullopt;
@@ -97,7 +107,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::HalfText;
         return std::nullopt;
     case Stage::HalfText:
-        if (auto error = send(pageText(pageBuffer_)))
+        if (auto error = send(printerText(pageText(pageBuffer_), profile_)))
             return error;
         pageBuffer_.clear();
         if (half_ == Half::Right)
@@ -116,7 +126,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::PassEndSetup;
         return std::nullopt;
     case Stage::PassEndSetup:
-        if (auto error = send(PrintSetup()))
+        if (auto error = send(setup_))
             return error;
         if (++repeats_ < kResetRounds) {
             stage_ = Stage::PassEndReset;
@@ -126,9 +136,8 @@ std::optional<JobError> BookletJob::perform() {
         }
         return std::nullopt;
     case Stage::Wait:
-        platform_.messageBox.show(std::string(kFirstPassCompleted) +
-                                      "\r\nInsert paper back in tray and Click OK",
-                                  MessageButtons::Ok, MessageIcon::None, "Waiting");
+        platform_.messageBox.show(kPaperBackInTray, MessageButtons::Ok, MessageIcon::None,
+                                  kWaitingTitle);
         beginPass(2);
         progress_ = sideProgress(1);
         return std::nullopt;
@@ -139,7 +148,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::FinalSetup;
         return std::nullopt;
     case Stage::FinalSetup:
-        if (auto error = send(PrintSetup()))
+        if (auto error = send(setup_))
             return error;
         stage_ = Stage::FinalSetupReset;
         return std::nullopt;

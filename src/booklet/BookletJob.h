@@ -4,6 +4,7 @@
 #include "booklet/JobErrors.h"
 #include "booklet/PageTable.h"
 #include "booklet/PclStream.h"
+#include "booklet/TextProfile.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -16,6 +17,10 @@ inline constexpr const char* kPrinterPortName = "LPT1";
 inline constexpr const char* kFirstSideProgress = "Printing Page 1 Wait for Instructions";
 inline constexpr const char* kFirstPassCompleted = "First Pass has been Completed.";
 inline constexpr const char* kPrintingCancelled = "Printing has been Cancelled.";
+// The "Waiting" box between the passes.
+inline constexpr const char* kPaperBackInTray =
+    "First Pass has been Completed.\r\nInsert paper back in tray and Click OK";
+inline constexpr const char* kWaitingTitle = "Waiting";
 
 // One booklet print job: the document file cut into pages and sent to the printer port as PCL 5,
 // first sides in one pass, the other sides after the user has put the paper back. The job runs
@@ -45,6 +50,7 @@ public:
 private:
     enum class Stage {
         BuildTable,
+        ProfileText,
         OpenPort,
         SendSetup,
         OpenDocument,
@@ -84,6 +90,9 @@ private:
     std::string progress_ = kFirstSideProgress;
 
     PageTable table_;
+    // The designed set-up and what the document's bytes add to it.
+    std::string setup_;
+    TextProfile profile_;
     int padded_ = 0;
     int pass_ = 1;
     int side_ = 1;

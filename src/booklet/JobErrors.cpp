@@ -58,7 +58,14 @@ JobError JobError::forFile(int error, const std::string& path) {
     if (path.empty())
         return JobError{kBadFileName, error};
     if (error == ENOENT && folderMissing(path))
-        return JobError{76, error};
+        return JobError{kPathNotFound, error};
+    return fromSystem(error);
+}
+
+JobError JobError::forPort(int error) {
+    // A port file that is missing is made, so only a missing folder leaves nothing to open.
+    if (error == ENOENT)
+        return JobError{kPathNotFound, error};
     return fromSystem(error);
 }
 

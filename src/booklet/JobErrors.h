@@ -13,6 +13,8 @@ struct JobError {
     static JobError fromSystem(int error);
     // An error of opening or reading the document file at path.
     static JobError forFile(int error, const std::string& path);
+    // An error of opening the printer port, which is created when it is missing.
+    static JobError forPort(int error);
     static JobError withCode(int code) { return JobError{code, 0}; }
 
     // The number shown to the user.
@@ -21,6 +23,8 @@ struct JobError {
 
 inline constexpr int kBadFileName = 52;
 inline constexpr int kPastEndOfFile = 62;
+inline constexpr int kPathNotFound = 76;
+inline constexpr int kPrinterError = 482;
 
 // The code of a system error number, 0 when there is none.
 int errorCode(int systemError);

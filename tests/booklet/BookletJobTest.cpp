@@ -46,6 +46,13 @@ protected:
         return job.state();
     }
 
+    // The scripted services with the given printer port.
+    Platform withPort(PrinterPort& port) {
+        const Platform p = services.platform();
+        return Platform{p.messageBox, p.dialog,    p.clipboard, p.settings, p.printer, port,
+                        p.pointer,    p.directory, p.beep,      p.clock,    p.browser};
+    }
+
     TempDir folder;
     ScriptedPlatform services;
     FivePageDocument document = fivePageDocument();
@@ -55,6 +62,7 @@ protected:
     std::string atWait;
 };
 
+// An ASCII document with CR LF line ends: its stream is the designed one, byte for byte.
 TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
     BookletJob job(services.platform(), path, header);
     ASSERT_EQ(run(job), BookletJob::State::Finished);
@@ -80,19 +88,24 @@ TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
     writeFileBytes(capture, "an older job that is longer than anything a new one could be");
     const ScopedEnvironment lpt1("QUILLET_LPT1", capture);
     FilePrinterPort port;
-    Platform platform = services.platform();
-    Platform withFilePort{platform.messageBox, platform.dialog,    platform.clipboard,
-                          platform.settings,   platform.printer,   port,
-                          platform.pointer,    platform.directory, platform.beep,
-                          platform.clock,      platform.browser};
     const std::size_t descriptors = openDescriptors();
     {
-        BookletJob job(withFilePort, path, HeaderSettings{"", false, false});
+        BookletJob job(withPort(port), path, HeaderSettings{"", false, false});
         ASSERT_EQ(run(job), BookletJob::State::Finished);
         EXPECT_EQ(openDescriptors(), descriptors);
     }
     EXPECT_EQ(readFileBytes(capture),
               expectedFivePageStream(document, "", false, false, kHeaderDate));
+}
+
+TEST_F(BookletJobTest, APortFileInAMissingFolderIsAPathThatDoesNotExist) {
+    const ScopedEnvironment lpt1("QUILLET_LPT1", folder.file("no such folder/lpt1.prn"));
+    FilePrinterPort port;
+    services.messageBox.answers = {MessageAnswer::Cancel};
+    BookletJob job(withPort(port), path, header);
+    ASSERT_EQ(run(job), BookletJob::State::Cancelled);
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "*** Error ***\r\nThat path doesn't exist.");
 }
 
 TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {
@@ -175,6 +188,44 @@ TEST_F(BookletJobTest, AOnePageDocumentLeavesTheOtherHalvesEmpty) {
     for (int i = 0; i < 10; ++i)
         expected += expectedSetup() + esc("E");
     EXPECT_EQ(services.port.bytes, expected);
+}
+
+TEST_F(BookletJobTest, BareLineFeedsAddLineTerminationToEverySetup) {
+    writeFileBytes(path, "one\ntwo\n");
+    BookletJob job(services.platform(), path, HeaderSettings{"", false, false});
+    ASSERT_EQ(run(job), BookletJob::State::Finished);
+    const std::string setup = expectedSetup() + esc("&k2G");
+    // A reset ends every set-up's line termination, so each set-up selects it again.
+    std::string expected = setup + esc("&f2y2X") + esc("&a0r95C") +
+                           expectedHeader("", 1, false, false, kHeaderDate) + "one\ntwo\n" + "\f";
+    for (int i = 0; i < 10; ++i)
+        expected += esc("E") + setup;
+    expected += "\f" + esc("E");
+    for (int i = 0; i < 10; ++i)
+        expected += setup + esc("E");
+    EXPECT_EQ(services.port.bytes, expected);
+}
+
+TEST_F(BookletJobTest, TextAboveAsciiPrintsInTheWindows1252SymbolSet) {
+    // An 8-bit document goes as it is; a UTF-8 one, and the header, as Windows-1252. An ASCII
+    // document needs the symbol set for such a header all the same.
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"na\xefve caf\xe9\r\n", "na\xefve caf\xe9\r\n"},
+        {"na\xc3\xafve caf\xc3\xa9\r\n", "na\xefve caf\xe9\r\n"},
+        {"plain\r\n", "plain\r\n"},
+    };
+    for (const auto& [content, printed] : documents) {
+        services.port.bytes.clear();
+        writeFileBytes(path, content);
+        BookletJob job(services.platform(), path, HeaderSettings{"caf\xc3\xa9", false, false});
+        ASSERT_EQ(run(job), BookletJob::State::Finished);
+        const std::string setup = expectedSetup() + esc("(19U");
+        const std::string firstSide = setup + esc("&f2y2X") + esc("&a0r95C") +
+                                      expectedHeader("CAF\xc9", 1, false, false, kHeaderDate) +
+                                      printed + "\f";
+        EXPECT_EQ(services.port.bytes.substr(0, firstSide.size()), firstSide);
+        EXPECT_EQ(services.port.bytes.size(), firstSide.size() + 20 * (setup.size() + 2) + 3);
+    }
 }
 
 TEST_F(BookletJobTest, HeaderChangesReachThePagesNotYetSent) {

@@ -54,5 +54,11 @@ TEST(JobErrors, TheDocumentFilesNameRefinesTheCode) {
     EXPECT_EQ(JobError::forFile(EACCES, folder.file("locked.txt")).code, 75);
 }
 
+TEST(JobErrors, APortWithoutItsFolderIsAPathThatDoesNotExist) {
+    EXPECT_EQ(JobError::forPort(ENOENT).code, 76);
+    EXPECT_EQ(JobError::forPort(ENODEV).code, 68);
+    EXPECT_EQ(JobError::forPort(EACCES).code, 75);
+}
+
 } // namespace
 } // namespace quillet::testing

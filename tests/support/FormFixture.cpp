@@ -16,7 +16,7 @@ FormTest::~FormTest() {
 }
 
 frmMDI& FormTest::start(const std::string& commandLine) {
-    frame_ = std::make_unique<frmMDI>(services.platform());
+    frame_ = std::make_unique<frmMDI>(services.platform(), &printDialogs);
     frame_->startUp(commandLine);
     settle();
     return *frame_;

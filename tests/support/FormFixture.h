@@ -4,6 +4,7 @@
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 #include "support/Controls.h"
+#include "support/FormPrinting.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ protected:
 
     TempDir home;
     ScriptedPlatform services;
+    ScriptedPrintDialogs printDialogs;
     std::unique_ptr<frmMDI> frame_;
 };
 

@@ -1,6 +1,7 @@
 #include "booklet/forms/BookPrint.h"
 
 #include "booklet/BookletJob.h"
+#include "booklet/forms/SheetPrinting.h"
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -16,7 +17,7 @@
 namespace quillet {
 
 BookPrint::BookPrint(DocumentHost& host, std::string path, TextEncoding encoding)
-    : ToolWindow(host.frameWindow(), "BookPrint", QStringLiteral("Print Booklet"), 6690, 1920,
+    : ToolWindow(host.frameWindow(), "BookPrint", QStringLiteral("Print Booklet"), 6690, 2400,
                  Topmost::No),
       host_(host), bookletPath_(std::move(path)), encoding_(encoding) {
     // The font the controls were sized for; the platform's default one overflows their captions.
@@ -50,7 +51,23 @@ BookPrint::BookPrint(DocumentHost& host, std::string path, TextEncoding encoding
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(twipsRect(5160, 1440, 1455, 375));
 
+    // The row below the designed controls: the booklet on the system's printers.
+    cmdPreview = new QPushButton(QStringLiteral("Preview..."), this);
+    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
+    cmdPreview->setGeometry(twipsRect(3480, 1920, 1455, 375));
+    cmdOtherPrinter = new QPushButton(QStringLiteral("Other Printer..."), this);
+    cmdOtherPrinter->setObjectName(QStringLiteral("cmdOtherPrinter"));
+    cmdOtherPrinter->setGeometry(twipsRect(5160, 1920, 1455, 375));
+
     connect(SSCommand1, &QPushButton::clicked, this, &BookPrint::print);
+    connect(cmdPreview, &QPushButton::clicked, this, [this] {
+        if (const auto header = headerForSheets())
+            previewBooklet(host_, *this, bookletPath_, *header);
+    });
+    connect(cmdOtherPrinter, &QPushButton::clicked, this, [this] {
+        if (const auto header = headerForSheets())
+            printBookletOnPrinter(host_, *this, bookletPath_, *header);
+    });
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
     // Headers not yet sent follow the dialog, as they would if the job read it for each page.
     const auto headerChanged = [this] {
@@ -82,6 +99,13 @@ std::optional<HeaderSettings> BookPrint::headerSettings() const {
         return std::nullopt;
     return HeaderSettings{std::move(*text), SSCheck1->isChecked(), SSCheck2->isChecked(),
                           encoding_};
+}
+
+std::optional<HeaderSettings> BookPrint::headerForSheets() const {
+    const auto header = headerSettings();
+    if (!header)
+        host_.platform().messageBox.inform(cannotHoldMessage(encoding_));
+    return header;
 }
 
 void BookPrint::showProgress() {

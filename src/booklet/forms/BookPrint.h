@@ -47,6 +47,8 @@ private:
     void runStep();
     // nullopt when the document's character set cannot hold the header text.
     std::optional<HeaderSettings> headerSettings() const;
+    // The header for Preview and Other Printer; the user is told when there is none.
+    std::optional<HeaderSettings> headerForSheets() const;
     void showProgress();
 
     DocumentHost& host_;
@@ -62,6 +64,8 @@ private:
     QLabel* Label1;
     QPushButton* SSCommand2; // Cancel
     QPushButton* SSCommand1; // Print
+    QPushButton* cmdPreview;
+    QPushButton* cmdOtherPrinter;
 };
 
 } // namespace quillet

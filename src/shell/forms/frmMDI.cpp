@@ -41,9 +41,9 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 
 } // namespace
 
-frmMDI::frmMDI(Platform platform)
-    : platform_(platform), editing_(new EditingCommands(*this, this)),
-      html_(new HtmlCommands(*this, this)) {
+frmMDI::frmMDI(Platform platform, PrintDialogs* printDialogs)
+    : platform_(platform), printDialogs_(printDialogs ? printDialogs : &qtPrintDialogs_),
+      editing_(new EditingCommands(*this, this)), html_(new HtmlCommands(*this, this)) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(kFrameCaption));
     setWindowIcon(icons::program());

@@ -101,7 +101,8 @@ TEST_F(BookPrintTest, PrintBookletWritesTheFileWithoutAskingAndShowsTheDialog) {
     EXPECT_EQ(dialog->windowType(), Qt::Tool);
     EXPECT_FALSE(dialog->windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(dialog->size(), QSize(twips(6690), twips(1920)));
+    // The designed 1920 twips and the row of Preview and Other Printer below.
+    EXPECT_EQ(dialog->size(), QSize(twips(6690), twips(2400)));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
 
     const QGroupBox& headerFrame = child<QGroupBox>(dialog, "SSFrame1");
@@ -127,6 +128,12 @@ TEST_F(BookPrintTest, PrintBookletWritesTheFileWithoutAskingAndShowsTheDialog) {
     EXPECT_EQ(print(dialog).text(), "Print");
     EXPECT_EQ(print(dialog).geometry(), twipsRect(5160, 1440, 1455, 375));
     EXPECT_TRUE(print(dialog).isEnabled());
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdPreview").text(), "Preview...");
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdPreview").geometry(),
+              twipsRect(3480, 1920, 1455, 375));
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdOtherPrinter").text(), "Other Printer...");
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdOtherPrinter").geometry(),
+              twipsRect(5160, 1920, 1455, 375));
 
     cancel(dialog).click();
     settle();

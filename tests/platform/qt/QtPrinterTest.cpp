@@ -1,34 +1,18 @@
 #include "platform/qt/QtServices.h"
+#include "support/FormPrinting.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QPrinterInfo>
-#include <QProcess>
 
 #include <algorithm>
 
 namespace quillet {
 namespace {
 
+using testing::pdfText;
 using testing::TempDir;
-
-// The text of a PDF file as pdftotext reads it, pages ending in a form feed. A missing or failing
-// pdftotext (Debian's poppler-utils) fails the test, rather than leave nothing to compare.
-std::string pdfText(const std::string& pdf) {
-    QProcess pdftotext;
-    pdftotext.setWorkingDirectory(QDir::tempPath());
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitStatus() != QProcess::NormalExit ||
-        pdftotext.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext could not read " << pdf << " ("
-                      << pdftotext.errorString().toStdString() << ")";
-        return "pdftotext failed";
-    }
-    return pdftotext.readAllStandardOutput().toStdString();
-}
 
 TEST(QtPrinter, AnEmptyDocumentPrintsOneEmptyPage) {
     TempDir folder;
