@@ -3,8 +3,8 @@
 #include "booklet/DocumentFile.h"
 #include "booklet/PageTable.h"
 #include "booklet/PclStream.h"
+#include "platform/TextEncoding.h"
 #include "platform/Utf8.h"
-#include "platform/Windows1252.h"
 
 #include <algorithm>
 #include <vector>

@@ -170,4 +170,17 @@ std::string upperCased(std::string bytes, TextEncoding encoding) {
     return bytes;
 }
 
+std::string windows1252FromUtf8(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const Utf8Character character = decodeUtf8(utf8);
+        const bool stray = character.length == 1 && static_cast<unsigned char>(utf8[0]) >= 0x80;
+        const std::optional<char> byte = stray ? std::nullopt : windows1252Byte(character.code);
+        bytes += byte.value_or('?');
+        utf8.remove_prefix(static_cast<size_t>(character.length));
+    }
+    return bytes;
+}
+
 } // namespace quillet

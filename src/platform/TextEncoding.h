@@ -34,6 +34,10 @@ std::optional<std::string> encodeText(std::u16string_view text, TextEncoding enc
 // The bytes as bytes of another encoding; nullopt when a character cannot be held by it.
 std::optional<std::string> convertText(std::string_view bytes, TextEncoding from, TextEncoding to);
 
+// UTF-8 text as Windows-1252 bytes, one per character, for a printer that takes only 8-bit text:
+// a character the code page lacks, and a byte that starts no well-formed sequence, become "?".
+std::string windows1252FromUtf8(std::string_view utf8);
+
 // The bytes with their letters upper-cased: every letter of Windows-1252, or in UTF-8 the letters
 // whose capital has the same length. The result has the same length, so positions stay valid.
 void upperCaseInPlace(std::string& bytes, TextEncoding encoding);
