@@ -5,6 +5,7 @@
 #include "platform/qt/Twips.h"
 #include "shell/forms/DocumentHost.h"
 #include "spell/AddToDictionary.h"
+#include "spell/SpellTextOnly.h"
 #include "spell/Suggestions.h"
 #include "spell/forms/SuggestionList.h"
 
@@ -122,7 +123,8 @@ void SpellCheck::cmdStart_Click() {
         b->setEnabled(false);
     Label1->setText(QStringLiteral("Searching Document"));
     cmdStart->setEnabled(false);
-    pass_.start();
+    pass_.start(spellTextOnlyOn(host_.platform().settings) ? SpellCheckPass::Scope::TextOnly
+                                                           : SpellCheckPass::Scope::AllWords);
     passStep();
 }
 

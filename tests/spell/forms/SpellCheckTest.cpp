@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -332,6 +333,73 @@ TEST_F(SpellChecker, ChosenSuggestionsAreWrittenInTheDocumentsEncoding) {
         EXPECT_EQ(status(), "Done Searching");
         EXPECT_EQ(document(), c.after);
     }
+}
+
+TEST_F(SpellChecker, TextOnlyStopsAtTheTrimmedWordsOfAPageAndChangesOnlyThem) {
+    startWith("HELLO\r\nLINK\r\nOR\r\nQUOTED\r\nAND\r\n");
+    const QString page =
+        QStringLiteral("<P>Helo</P> <A HREF=\"x.htm\">lnk</A> (orr \"quoteed\" andd/or\r\n");
+    typeDocument(page.toStdString());
+    QAction& textOnly = item(active(), "SpellTextOnlyMenu");
+    const QList<QAction*> tools = active()->findChild<QMenu*>("ToolsMenu")->actions();
+    ASSERT_EQ(tools.indexOf(&textOnly), tools.indexOf(&item(active(), "SpellMenu")) + 1);
+    EXPECT_EQ(textOnly.text(), "Spell Check Text &Only");
+    EXPECT_TRUE(textOnly.isCheckable());
+    EXPECT_FALSE(textOnly.isChecked());
+
+    textOnly.trigger();
+    EXPECT_TRUE(textOnly.isChecked());
+    EXPECT_EQ(services.settings.get("Options", "SpellTextOnly"), "1");
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
+    const struct {
+        const char* reported;
+        const char* firstOffered;
+        const char* changed;
+    } stops[] = {
+        {"Helo", "Hello", "Hello"},      {"lnk", "link", "link"}, {"orr", "or", "or"},
+        {"quoteed", "quoted", "quoted"}, {"andd", "and", "and"},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.reported);
+        waitForPass();
+        ASSERT_EQ(status(), "Not Recognized");
+        EXPECT_EQ(wordBox().text(), stop.reported);
+        EXPECT_EQ(activeText().selText(), stop.reported);
+        ASSERT_FALSE(offered().isEmpty());
+        EXPECT_EQ(offered().front(), stop.firstOffered);
+        wordBox().setText(stop.changed);
+        pushButton("cmdChange").click();
+    }
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    EXPECT_EQ(document(), "<P>Hello</P> <A HREF=\"x.htm\">link</A> (or \"quoted\" and/or\r\n");
+
+    // Turned off, the pass checks the page as it stands again.
+    textOnly.trigger();
+    EXPECT_EQ(services.settings.get("Options", "SpellTextOnly"), "0");
+    typeDocument(page.toStdString());
+    pushButton("cmdStart").click();
+    waitForPass();
+    EXPECT_EQ(wordBox().text(), "<P>Helo</P> ");
+}
+
+TEST_F(SpellChecker, TheTextOnlyChoiceIsMarkedInEveryWindowAndKeptAcrossARestart) {
+    startWith("WORD\r\n");
+    frmNotePad* first = active();
+    frame().openDocumentWindow("PAGE.HTM", "", "");
+    item(active(), "SpellTextOnlyMenu").trigger();
+    EXPECT_TRUE(item(first, "SpellTextOnlyMenu").isChecked());
+    frame().openDocumentWindow("OTHER.HTM", "", "");
+    EXPECT_TRUE(item(active(), "SpellTextOnlyMenu").isChecked());
+
+    frame_.reset();
+    startWith("WORD\r\n");
+    EXPECT_TRUE(item(active(), "SpellTextOnlyMenu").isChecked());
+    typeDocument("<B>word</B>\r\n");
+    pushButton("cmdStart").click();
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
 }
 
 TEST_F(SpellChecker, ChangeRefusesACharacterTheDocumentCannotHold) {
