@@ -1,5 +1,7 @@
 #include "spell/forms/SuggestionList.h"
 
+#include "spell/Suggestions.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -15,6 +17,9 @@ SuggestionList::SuggestionList(QLineEdit& box)
     // the list by what is typed nor changes its text while the user moves through the list.
     completer_->setWidget(&box);
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    // Every suggestion in sight at once, in the box's own lettering.
+    completer_->setMaxVisibleItems(kMostSuggestions);
+    completer_->popup()->setFont(box.font());
     completer_->popup()->setObjectName(QStringLiteral("Text1Suggestions"));
     connect(completer_, qOverload<const QString&>(&QCompleter::activated), &box,
             &QLineEdit::setText);
