@@ -20,6 +20,9 @@ struct Utf8Character {
 };
 Utf8Character decodeUtf8(std::string_view bytes);
 
+// Appends the code point's well-formed UTF-8 sequence.
+void appendUtf8(std::string& out, char32_t code);
+
 // Letters in their upper-case form, as far as it has the same UTF-8 length as the letter
 // (ASCII, Latin-1, Latin Extended-A and Additional, Greek, Cyrillic); every other code point
 // is returned unchanged.
