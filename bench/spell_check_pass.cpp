@@ -4,6 +4,7 @@
 // meanwhile (the Start click, or one turn of the event loop with its pass step and repainting).
 // The two below run the pass's steps alone, over each edit control, without the event loop.
 #include "platform/MemoryTextControl.h"
+#include "platform/TextEncoding.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "shell/forms/frmMDI.h"
@@ -29,15 +30,15 @@ namespace {
 
 using namespace quillet;
 
-// Words of the word list in small letters, with marks, spaces and line breaks between them.
+// Words of the word list in small letters, with marks, spaces and line breaks between them: a
+// UTF-8 document, as the list's Windows-1252 words are written in one.
 std::string knownWordsDocument(const std::string& wordList, size_t bytes) {
     std::vector<std::string> words;
     std::istringstream lines(wordList);
     for (std::string line; std::getline(lines, line);) {
         line.erase(line.find_last_not_of("\r") + 1);
-        std::transform(line.begin(), line.end(), line.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        words.push_back(line);
+        words.push_back(
+            *convertText(lowerCased(line), TextEncoding::Windows1252, TextEncoding::Utf8));
     }
     std::mt19937 random(7);
     std::string document;
@@ -83,6 +84,7 @@ void PassOverKnownWords(benchmark::State& state) {
     const QLabel& status = testing::child<QLabel>(&checker, "Label1");
     waitFor([&] { return checker.loaded(); });
     TextControl& text = *frame.activeTextControl();
+    text.setEncoding(TextEncoding::Utf8);
     text.setText(knownWordsDocument(wordList, 3000000));
 
     double longestMs = 0;
@@ -111,6 +113,7 @@ void passStepsOverKnownWords(benchmark::State& state, TextControl& text) {
     LoadDictionary load(dictionary, path);
     while (!load.step()) {
     }
+    text.setEncoding(TextEncoding::Utf8);
     text.setText(knownWordsDocument(testing::readFileBytes(path), 3000000));
     testing::TempDir home;
     SpellCheckPass pass(dictionary, home.file("ql_spell.dat"), [&text] { return &text; });

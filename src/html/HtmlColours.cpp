@@ -1,6 +1,6 @@
 #include "html/HtmlColours.h"
 
-#include "platform/SettingsStore.h"
+#include "platform/SettingSwitch.h"
 
 namespace quillet {
 
@@ -12,11 +12,11 @@ constexpr const char* kKey = "HTMLColours";
 } // namespace
 
 bool htmlColoursOn(SettingsStore& settings) {
-    return settings.get(kSection, kKey) != "0";
+    return switchedOn(settings, kSection, kKey, true);
 }
 
 void saveHtmlColours(SettingsStore& settings, bool on) {
-    settings.save(kSection, kKey, on ? "1" : "0");
+    saveSwitch(settings, kSection, kKey, on);
 }
 
 } // namespace quillet

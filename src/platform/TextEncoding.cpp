@@ -50,21 +50,6 @@ bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-unsigned char windows1252Upper(unsigned char byte) {
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
-        return byte - 0x20;
-    switch (byte) {
-    case 0x9A: // š
-    case 0x9C: // œ
-    case 0x9E: // ž
-        return byte - 0x10;
-    case 0xFF: // ÿ
-        return 0x9F;
-    default:
-        return byte;
-    }
-}
-
 // Skips eight bytes at a time while none has its high bit set.
 size_t asciiPrefixLength(std::string_view bytes) {
     size_t at = 0;
@@ -162,7 +147,7 @@ void upperCaseInPlace(std::string& bytes, TextEncoding encoding) {
         return;
     }
     for (char& byte : bytes)
-        byte = static_cast<char>(windows1252Upper(static_cast<unsigned char>(byte)));
+        byte = windows1252Upper(byte);
 }
 
 std::string upperCased(std::string bytes, TextEncoding encoding) {
@@ -181,6 +166,43 @@ std::string windows1252FromUtf8(std::string_view utf8) {
         utf8.remove_prefix(static_cast<size_t>(character.length));
     }
     return bytes;
+}
+
+char windows1252Upper(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
+        return static_cast<char>(code - 0x20);
+    switch (code) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return static_cast<char>(code - 0x10);
+    case 0xFF: // ÿ
+        return static_cast<char>(0x9F);
+    default:
+        return byte;
+    }
+}
+
+char windows1252Lower(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if ((code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7))
+        return static_cast<char>(code + 0x20);
+    switch (code) {
+    case 0x8A: // Š
+    case 0x8C: // Œ
+    case 0x8E: // Ž
+        return static_cast<char>(code + 0x10);
+    case 0x9F: // Ÿ
+        return static_cast<char>(0xFF);
+    default:
+        return byte;
+    }
+}
+
+std::string lowerCased(std::string windows1252) {
+    std::ranges::transform(windows1252, windows1252.begin(), windows1252Lower);
+    return windows1252;
 }
 
 } // namespace quillet

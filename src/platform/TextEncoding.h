@@ -43,4 +43,11 @@ std::string windows1252FromUtf8(std::string_view utf8);
 void upperCaseInPlace(std::string& bytes, TextEncoding encoding);
 std::string upperCased(std::string bytes, TextEncoding encoding);
 
+// A Windows-1252 letter in capitals or in small letters; any other byte stays as it is.
+char windows1252Upper(char byte);
+char windows1252Lower(char byte);
+// Windows-1252 bytes with every letter in small letters: the word list's capitals as a writer
+// would type them.
+std::string lowerCased(std::string windows1252);
+
 } // namespace quillet

@@ -1,6 +1,6 @@
 #include "spell/Suggestions.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/TextEncoding.h"
 #include "spell/EditDistance.h"
 #include "spell/SpellText.h"
 
@@ -13,12 +13,12 @@ namespace quillet {
 
 namespace {
 
-bool isUpper(char c) {
-    return c >= 'A' && c <= 'Z';
+bool isCapital(char c) {
+    return windows1252Lower(c) != c;
 }
 
-bool isLower(char c) {
-    return c >= 'a' && c <= 'z';
+bool isSmall(char c) {
+    return windows1252Upper(c) != c;
 }
 
 // The set of bytes in a text, folded onto 64 bits. An edit changes at most two members of the
@@ -32,14 +32,15 @@ std::uint64_t byteSet(std::string_view text) {
 
 // The entry, which is in capitals, in the letter case of the model word.
 std::string inCaseOf(std::string_view model, std::string_view entry) {
-    const auto first = std::ranges::find_if(model, [](char c) { return isUpper(c) || isLower(c); });
-    if (first == model.end() || std::ranges::none_of(model, isLower))
+    const auto first =
+        std::ranges::find_if(model, [](char c) { return isCapital(c) || isSmall(c); });
+    if (first == model.end() || std::ranges::none_of(model, isSmall))
         return std::string(entry);
-    std::string word = lowerCaseAscii(entry);
-    if (isUpper(*first)) {
-        const auto initial = std::ranges::find_if(word, isLower);
+    std::string word = lowerCased(std::string(entry));
+    if (isCapital(*first)) {
+        const auto initial = std::ranges::find_if(word, isSmall);
         if (initial != word.end())
-            *initial = static_cast<char>(*initial - 'a' + 'A');
+            *initial = windows1252Upper(*initial);
     }
     return word;
 }
@@ -48,7 +49,7 @@ std::string inCaseOf(std::string_view model, std::string_view entry) {
 
 std::vector<std::string> suggestWords(const Dictionary& dictionary, std::string_view word) {
     const std::string_view written = trimTrailingSpaces(word);
-    const std::string key = upperCaseAscii(written);
+    const std::string key = upperCased(std::string(written), TextEncoding::Windows1252);
     const std::uint64_t keySet = byteSet(key);
 
     // The closest entries found so far by distance, each group in the list's order.

@@ -9,11 +9,12 @@
 namespace quillet {
 
 // The dictionary's closest words to a word the pass did not recognise, for the Spell Checker to
-// offer in place of it: at most kMostSuggestions, the fewest edits first (see EditDistance), ties
+// offer in place of it. The word is in the list's character set, Windows-1252, as the
+// suggestions are. At most kMostSuggestions, the fewest edits first (see EditDistance), ties
 // in the list's order, and none more than kMostEdits edits away. The word is compared as the
 // pass looks it up, in capitals without its trailing spaces. Each suggestion comes in the
-// word's letter case (all capitals, a capital first, or small letters) and with the word's
-// trailing spaces, so it can go into the word box as it is.
+// word's letter case (all capitals, a capital first, or small letters: "cafe" gets "café")
+// and with the word's trailing spaces, so it can go into the word box as it is.
 std::vector<std::string> suggestWords(const Dictionary& dictionary, std::string_view word);
 
 inline constexpr int kMostSuggestions = 8;

@@ -114,5 +114,23 @@ TEST(TextEncoding, Utf8BecomesOneWindows1252BytePerCharacterForThePrinter) {
         EXPECT_EQ(windows1252FromUtf8(utf8), expected) << utf8;
 }
 
+TEST(TextEncoding, LowerCasesWindows1252LettersAsTheReverseOfCapitals) {
+    EXPECT_EQ(lowerCased("CAF\xc9 NA\xcfVE'S"), "caf\xe9 na\xefve's");
+    EXPECT_EQ(lowerCased("\x8a\x8c\x8e\x9f"), "\x9a\x9c\x9e\xff"); // Š Œ Ž Ÿ
+    // × is no letter, and ß has no capital to come from.
+    EXPECT_EQ(lowerCased("\xd7\xdf\xb5"), "\xd7\xdf\xb5");
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<char>(code);
+        const char upper = windows1252Upper(byte);
+        if (upper != byte) {
+            EXPECT_EQ(windows1252Lower(upper), byte) << code;
+        }
+        const char lower = windows1252Lower(byte);
+        if (lower != byte) {
+            EXPECT_EQ(windows1252Upper(lower), byte) << code;
+        }
+    }
+}
+
 } // namespace
 } // namespace quillet

@@ -131,6 +131,22 @@ TEST_F(Suggest, GivesEachTheWordsLetterCaseAndTrailingSpaces) {
         EXPECT_EQ(suggestWords(dictionary, c.word), c.suggestions) << c.word;
 }
 
+// Words and suggestions are Windows-1252 bytes, whose letters beyond ASCII have a case too.
+TEST_F(Suggest, CasesTheLettersOfTheListsCharacterSet) {
+    know({"CAF\xc9", "NA\xcfVE", "\x8aKODA", "\xc9T\xc9"});
+    const struct {
+        const char* word;
+        Words suggestions;
+    } cases[] = {
+        {"cafe", {"caf\xe9"}},      {"Cafe ", {"Caf\xe9 "}}, {"CAFE", {"CAF\xc9"}},
+        {"caf\xe8", {"caf\xe9"}},   {"naive", {"na\xefve"}}, {"\x9akoda", {"\x9akoda"}},
+        {"\x8akofa", {"\x8akoda"}}, {"skoda", {"\x9akoda"}}, {"\xe9tes", {"\xe9t\xe9"}},
+        {"\xc9tes", {"\xc9t\xe9"}}, {"ETE", {"\xc9T\xc9"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(suggestWords(dictionary, c.word), c.suggestions) << c.word;
+}
+
 TEST(SuggestShipped, OffersTheIntendedWordFirst) {
     Dictionary dictionary;
     LoadDictionary load(dictionary, std::string(QUILLET_DATA_DIR) + "/ql_spell.dat");

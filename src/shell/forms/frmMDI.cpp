@@ -16,6 +16,7 @@
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
+#include "spell/SpellTextOnly.h"
 #include "spell/forms/SpellCheck.h"
 #include "sysedit/forms/SystemEdit.h"
 
@@ -175,6 +176,7 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
         if (spellCheck_)
             spellCheck_->SpellMenu();
     });
+    connect(window, &frmNotePad::spellTextOnlyChosen, this, &frmMDI::setSpellTextOnly);
     connect(window, &frmNotePad::systemEditChosen, this,
             [this] { SystemEdit(*this, SystemEditFrom::DocumentMenu); });
     connect(window, &frmNotePad::optionsMenuOpening, this,
@@ -266,6 +268,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     auto* window = new frmNotePad(*this, documents_.allocate());
     window->textControl().setFont(workspace_.editorFont());
     window->setHtmlColours(htmlColours_);
+    window->setSpellTextOnlyMark(spellTextOnlyOn(platform_.settings));
     window->setCaption(caption, filePath);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
@@ -401,6 +404,12 @@ void frmMDI::setHtmlColours(bool on) {
     mnuOHtmlColours->setChecked(on);
     for (frmNotePad* window : documentWindows())
         window->setHtmlColours(on);
+}
+
+void frmMDI::setSpellTextOnly(bool on) {
+    saveSpellTextOnly(platform_.settings, on);
+    for (frmNotePad* window : documentWindows())
+        window->setSpellTextOnlyMark(on);
 }
 
 void frmMDI::saveWorkspace(frmNotePad* window) {

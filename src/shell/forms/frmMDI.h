@@ -80,6 +80,9 @@ private:
     void ToggleToolbar(bool shown);
     // An HTML Colours item was chosen: every window follows, and the store keeps the choice.
     void setHtmlColours(bool on);
+    // The Tools menu's Spell Check Text Only, kept in the settings store and marked in every
+    // document window.
+    void setSpellTextOnly(bool on);
     void saveWorkspace(frmNotePad* window);
     // Hides the frame and shows the About box, which shows the frame again when it closes.
     void showAboutBox();

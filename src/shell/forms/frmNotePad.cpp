@@ -84,6 +84,9 @@ void frmNotePad::buildMenus() {
     ToolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
     SpellMenu = addMenuItem(ToolsMenu, "SpellMenu", QStringLiteral("Spell Check"));
+    SpellTextOnlyMenu =
+        addMenuItem(ToolsMenu, "SpellTextOnlyMenu", QStringLiteral("Spell Check Text &Only"));
+    SpellTextOnlyMenu->setCheckable(true);
     ToolsMenu->addSeparator();
     SystemEditMenu = addMenuItem(ToolsMenu, "SystemEditMenu", QStringLiteral("System Edit"));
 
@@ -155,6 +158,7 @@ void frmNotePad::buildMenus() {
     connect(mnuOptions, &QMenu::aboutToShow, this, &frmNotePad::optionsMenuOpening);
     connect(mnuOToolbar, &QAction::triggered, this, &frmNotePad::toolbarChosen);
     connect(mnuOHtmlColours, &QAction::triggered, this, &frmNotePad::htmlColoursChosen);
+    connect(SpellTextOnlyMenu, &QAction::triggered, this, &frmNotePad::spellTextOnlyChosen);
     // A checkable item turns its own mark over when chosen; the command decides both marks.
     connect(ArialMenu, &QAction::triggered, this, [this](bool checked) {
         ArialMenu->setChecked(!checked);
@@ -198,6 +202,10 @@ void frmNotePad::setHtmlColours(bool on) {
     htmlColours_ = on;
     mnuOHtmlColours->setChecked(on);
     refreshHtmlState();
+}
+
+void frmNotePad::setSpellTextOnlyMark(bool on) {
+    SpellTextOnlyMenu->setChecked(on);
 }
 
 void frmNotePad::refreshHtmlState() {

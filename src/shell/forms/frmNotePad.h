@@ -68,6 +68,8 @@ public:
     // Whether HTML windows colour their markup: the Options item's mark, and the colours of this
     // window while its caption marks an HTML document.
     void setHtmlColours(bool on);
+    // The check mark of the Tools menu's Spell Check Text Only item.
+    void setSpellTextOnlyMark(bool on);
 
 signals:
     void newChosen();
@@ -91,6 +93,8 @@ signals:
     void findNextChosen();
 
     void spellCheckChosen();
+    // The Spell Check Text Only item was chosen and now carries the mark shown.
+    void spellTextOnlyChosen(bool on);
     void systemEditChosen();
 
     // The Options menu is opening: its Toolbar mark is to be set to the toolbar's state.
@@ -162,6 +166,7 @@ private:
 
     QMenu* ToolsMenu;
     QAction* SpellMenu;
+    QAction* SpellTextOnlyMenu;
     QAction* SystemEditMenu;
 
     QMenu* mnuOptions;

@@ -5,6 +5,9 @@
 #include "platform/qt/Twips.h"
 #include "shell/forms/DocumentHost.h"
 #include "spell/AddToDictionary.h"
+#include "spell/SpellTextOnly.h"
+#include "spell/Suggestions.h"
+#include "spell/forms/SuggestionList.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -44,6 +47,7 @@ SpellCheck::SpellCheck(DocumentHost& host)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 480, 5895, 315));
     Text1->setFont(designFont("Arial", 8.25, true));
+    suggestionList_ = new SuggestionList(*Text1);
 
     const auto button = [this](const char* name, const QString& caption, QRect box,
                                const char* family, void (SpellCheck::*click)()) {
@@ -114,11 +118,13 @@ void SpellCheck::setTopmost(bool topmost) {
 
 void SpellCheck::cmdStart_Click() {
     passTimer_->stop();
+    suggestionList_->offer({});
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
         b->setEnabled(false);
     Label1->setText(QStringLiteral("Searching Document"));
     cmdStart->setEnabled(false);
-    pass_.start();
+    pass_.start(spellTextOnlyOn(host_.platform().settings) ? SpellCheckPass::Scope::TextOnly
+                                                           : SpellCheckPass::Scope::AllWords);
     passStep();
 }
 
@@ -150,9 +156,22 @@ void SpellCheck::showWaitingWord() {
         b->setEnabled(true);
     shownWord_ = qs(pass_.word(), pass_.wordEncoding());
     Text1->setText(shownWord_);
+    suggestionList_->offer(suggestions());
+}
+
+QStringList SpellCheck::suggestions() const {
+    // A word the list's character set cannot hold has no close entries worth offering.
+    const auto word = convertText(pass_.word(), pass_.wordEncoding(), TextEncoding::Windows1252);
+    if (!word)
+        return {};
+    QStringList words;
+    for (const std::string& suggestion : suggestWords(dictionary_, *word))
+        words << qs(suggestion, TextEncoding::Windows1252);
+    return words;
 }
 
 void SpellCheck::endPass() {
+    suggestionList_->offer({});
     Label1->setText(QStringLiteral("Done Searching"));
     cmdIgnore->setEnabled(false);
     cmdStart->setEnabled(true);
@@ -168,6 +187,7 @@ std::optional<std::string> SpellCheck::wordBoxText() const {
 }
 
 void SpellCheck::resumePass() {
+    suggestionList_->offer({});
     Label1->setText(QStringLiteral("Searching Document"));
     passTimer_->start();
 }
@@ -208,6 +228,7 @@ void SpellCheck::cmdAdd_Click() {
 
 void SpellCheck::cmdExit_Click() {
     pass_.stop();
+    suggestionList_->close();
     cmdStart->setEnabled(true);
     setTopmost(false);
     hide();

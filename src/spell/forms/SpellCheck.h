@@ -5,6 +5,8 @@
 #include "spell/LoadDictionary.h"
 #include "spell/SpellCheckPass.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@ class QTimer;
 namespace quillet {
 
 class DocumentHost;
+class SuggestionList;
 
 // The Spell Checker: a small tool window that owns the dictionary and runs check passes over
 // the active document window. It is made hidden at start-up, loads the word list, and lives
@@ -42,6 +45,8 @@ private:
     void loadStep();
     void passStep();
     void showWaitingWord();
+    // The dictionary's closest words to the waiting word, as the word box shows characters.
+    QStringList suggestions() const;
     void endPass();
     // Lets the pass go on after a decision.
     void resumePass();
@@ -66,6 +71,7 @@ private:
     QString shownWord_;
     QLabel* Label1;
     QLineEdit* Text1;
+    SuggestionList* suggestionList_;
     QPushButton* cmdAdd;
     QPushButton* cmdChange;
     QPushButton* cmdIgnore;

@@ -105,7 +105,8 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuESelectAll|Select &All|", "|-|", "mnuSFind|&Find|F2",
                            "mnuSFindNext|Find &Next|F3"}));
     EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
-              QStringList({"SpellMenu|Spell Check|", "|-|", "SystemEditMenu|System Edit|"}));
+              QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
+                           "|-|", "SystemEditMenu|System Edit|"}));
     EXPECT_EQ(
         menuItems(windowMenu("mnuOptions")),
         QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|"}));

@@ -3,12 +3,16 @@
 #include "platform/qt/Twips.h"
 #include "support/FormFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -53,6 +57,26 @@ protected:
     }
     std::string document() { return activeText().text(); }
     void chooseSpellCheck() { item(active(), "SpellMenu").trigger(); }
+    QAbstractItemView& dropDown() { return *checker().findChild<QCompleter*>()->popup(); }
+    QStringList offered() {
+        QStringList words;
+        const QAbstractItemModel& rows = *dropDown().model();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            words << rows.index(row, 0).data().toString();
+        return words;
+    }
+    void chooseOffered(int row) {
+        QAbstractItemView& list = dropDown();
+        const QRect place = list.visualRect(list.model()->index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+    }
+    // Keys go where the program sends them: to an open popup, which hands them on, else to the box.
+    void typeInWordBox(const QString& keys) {
+        for (const QChar key : keys) {
+            QWidget* popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : &wordBox(), key.toLatin1());
+        }
+    }
 };
 
 TEST_F(SpellChecker, IsMadeHiddenAtStartUpAndLoadsTheDictionary) {
@@ -227,6 +251,155 @@ TEST_F(SpellChecker, TheWordBoxKeepsEveryCharacterOfEitherEncoding) {
         EXPECT_EQ(status(), "Done Searching");
         EXPECT_EQ(document(), c.after);
     }
+}
+
+TEST_F(SpellChecker, OffersTheClosestWordsInADropDownUnderTheWordBox) {
+    startWith("THE\r\nTHEN\r\nTOE\r\nCAT\r\n");
+    typeDocument("Teh cat\r\n");
+    chooseSpellCheck();
+    settle();
+    const QRect boxPlace = wordBox().geometry();
+    pushButton("cmdStart").click();
+    waitForPass();
+    ASSERT_EQ(wordBox().text(), "Teh ");
+    waitUntil([this] { return dropDown().isVisible(); });
+    EXPECT_EQ(offered(), (QStringList{"The ", "Then ", "Toe "}));
+    EXPECT_EQ(wordBox().geometry(), boxPlace);
+    // Under the box, at its left edge (the popup overlaps the box's lower border).
+    const QPoint boxCorner = wordBox().mapToGlobal(QPoint(0, 0));
+    const QPoint listCorner = dropDown().mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(listCorner.x(), boxCorner.x());
+    EXPECT_GT(listCorner.y(), boxCorner.y() + wordBox().height() / 2);
+
+    chooseOffered(1);
+    EXPECT_FALSE(dropDown().isVisible());
+    EXPECT_EQ(wordBox().text(), "Then ");
+    EXPECT_EQ(wordBox().geometry(), boxPlace);
+    pushButton("cmdChange").click();
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    EXPECT_EQ(document(), "Then  cat\r\n");
+    EXPECT_FALSE(dropDown().isVisible());
+}
+
+TEST_F(SpellChecker, TypingInTheWordBoxClosesTheDropDownAndDownOpensIt) {
+    startWith("THE\r\n");
+    typeDocument("teh the\r\n");
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
+    waitForPass();
+    waitUntil([this] { return dropDown().isVisible(); });
+    wordBox().selectAll();
+    typeInWordBox("tea");
+    EXPECT_EQ(wordBox().text(), "tea");
+    EXPECT_FALSE(dropDown().isVisible());
+
+    QTest::keyClick(&wordBox(), Qt::Key_Down);
+    EXPECT_TRUE(dropDown().isVisible());
+    EXPECT_EQ(offered(), QStringList{"the "});
+    typeInWordBox("r");
+    EXPECT_EQ(wordBox().text(), "tear");
+    EXPECT_FALSE(dropDown().isVisible());
+    pushButton("cmdChange").click();
+    waitForPass();
+    EXPECT_EQ(document(), "tear the\r\n");
+}
+
+// The list is in Windows-1252 capitals; what it offers, and what Change writes, is in the word's
+// own letter case and the document's own bytes.
+TEST_F(SpellChecker, ChosenSuggestionsAreWrittenInTheDocumentsEncoding) {
+    startWith("THE\r\nCAF\xc9\r\n");
+    const struct {
+        TextEncoding encoding;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {TextEncoding::Windows1252, "the Cafe the\r\n", "the Caf\xe9  the\r\n"},
+        {TextEncoding::Utf8, "the Cafe the\r\n", "the Caf\xc3\xa9  the\r\n"},
+        {TextEncoding::Utf8, "the Caf\xc3\xa8 the\r\n", "the Caf\xc3\xa9  the\r\n"},
+    };
+    chooseSpellCheck();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        activeText().setEncoding(c.encoding);
+        typeDocument(c.before);
+        pushButton("cmdStart").click();
+        waitForPass();
+        waitUntil([this] { return dropDown().isVisible(); });
+        ASSERT_EQ(offered(), QStringList{QStringLiteral("Caf\u00e9 ")});
+        chooseOffered(0);
+        pushButton("cmdChange").click();
+        waitForPass();
+        EXPECT_EQ(status(), "Done Searching");
+        EXPECT_EQ(document(), c.after);
+    }
+}
+
+TEST_F(SpellChecker, TextOnlyStopsAtTheTrimmedWordsOfAPageAndChangesOnlyThem) {
+    startWith("HELLO\r\nLINK\r\nOR\r\nQUOTED\r\nAND\r\n");
+    const QString page =
+        QStringLiteral("<P>Helo</P> <A HREF=\"x.htm\">lnk</A> (orr \"quoteed\" andd/or\r\n");
+    typeDocument(page.toStdString());
+    QAction& textOnly = item(active(), "SpellTextOnlyMenu");
+    const QList<QAction*> tools = active()->findChild<QMenu*>("ToolsMenu")->actions();
+    ASSERT_EQ(tools.indexOf(&textOnly), tools.indexOf(&item(active(), "SpellMenu")) + 1);
+    EXPECT_EQ(textOnly.text(), "Spell Check Text &Only");
+    EXPECT_TRUE(textOnly.isCheckable());
+    EXPECT_FALSE(textOnly.isChecked());
+
+    textOnly.trigger();
+    EXPECT_TRUE(textOnly.isChecked());
+    EXPECT_EQ(services.settings.get("Options", "SpellTextOnly"), "1");
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
+    const struct {
+        const char* reported;
+        const char* firstOffered;
+        const char* changed;
+    } stops[] = {
+        {"Helo", "Hello", "Hello"},      {"lnk", "link", "link"}, {"orr", "or", "or"},
+        {"quoteed", "quoted", "quoted"}, {"andd", "and", "and"},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.reported);
+        waitForPass();
+        ASSERT_EQ(status(), "Not Recognized");
+        EXPECT_EQ(wordBox().text(), stop.reported);
+        EXPECT_EQ(activeText().selText(), stop.reported);
+        ASSERT_FALSE(offered().isEmpty());
+        EXPECT_EQ(offered().front(), stop.firstOffered);
+        wordBox().setText(stop.changed);
+        pushButton("cmdChange").click();
+    }
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    EXPECT_EQ(document(), "<P>Hello</P> <A HREF=\"x.htm\">link</A> (or \"quoted\" and/or\r\n");
+
+    // Turned off, the pass checks the page as it stands again.
+    textOnly.trigger();
+    EXPECT_EQ(services.settings.get("Options", "SpellTextOnly"), "0");
+    typeDocument(page.toStdString());
+    pushButton("cmdStart").click();
+    waitForPass();
+    EXPECT_EQ(wordBox().text(), "<P>Helo</P> ");
+}
+
+TEST_F(SpellChecker, TheTextOnlyChoiceIsMarkedInEveryWindowAndKeptAcrossARestart) {
+    startWith("WORD\r\n");
+    frmNotePad* first = active();
+    frame().openDocumentWindow("PAGE.HTM", "", "");
+    item(active(), "SpellTextOnlyMenu").trigger();
+    EXPECT_TRUE(item(first, "SpellTextOnlyMenu").isChecked());
+    frame().openDocumentWindow("OTHER.HTM", "", "");
+    EXPECT_TRUE(item(active(), "SpellTextOnlyMenu").isChecked());
+
+    frame_.reset();
+    startWith("WORD\r\n");
+    EXPECT_TRUE(item(active(), "SpellTextOnlyMenu").isChecked());
+    typeDocument("<B>word</B>\r\n");
+    pushButton("cmdStart").click();
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
 }
 
 TEST_F(SpellChecker, ChangeRefusesACharacterTheDocumentCannotHold) {
