@@ -4,6 +4,7 @@
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 #include "support/Controls.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,10 @@ protected:
     static void closeWindow(frmNotePad* window);
 
     TempDir home;
+    // The per-user state folder, where the recovery files go.
+    TempDir state;
+    ScopedEnvironment stateHome{"XDG_DATA_HOME", state.path().string()};
+    ScopedEnvironment cacheHome{"XDG_CACHE_HOME", state.file("cache")};
     ScriptedPlatform services;
     std::unique_ptr<frmMDI> frame_;
 };
