@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Set in the child that the kill test starts: the state folder to share and the file to open.
 constexpr const char* kChildState = "QUILLET_TEST_CHILD_STATE";
 constexpr const char* kChildFile = "QUILLET_TEST_CHILD_FILE";
 
@@ -29,25 +30,24 @@ int recoveryFiles(const fs::path& folder) {
     return count;
 }
 
-// Run only as the child of the test below: edits two windows and waits to be killed.
-TEST_F(Recovery, DISABLED_ChildEditsAndWaitsToBeKilled) {
-    const char* childState = std::getenv(kChildState);
-    const char* childFile = std::getenv(kChildFile);
-    if (!childState || !childFile)
-        GTEST_SKIP() << "runs only as a child process";
-    const ScopedEnvironment stateOfParent("XDG_DATA_HOME", childState);
-    start();
-    frame().findChild<RecoveryKeeper*>()->setDelay(50);
-    activeText().setText("typed, never saved");
-    frame().LoadFileIntoDocument(childFile);
-    activeText().setText("edited after opening");
-    // Killed long before this wait could end.
-    EXPECT_FALSE(QTest::qWaitFor([] { return false; }, 60000));
+// The child's part of the kill test: edits two windows, one with a file, and waits to be killed.
+void editAndWaitToBeKilled(frmMDI& frame, const std::string& file) {
+    frame.findChild<RecoveryKeeper*>()->setDelay(50);
+    frame.activeDocument()->textControl().setText("typed, never saved");
+    frame.LoadFileIntoDocument(file);
+    frame.activeDocument()->textControl().setText("edited after opening");
+    QTest::qWait(60000);
 }
 
-// The program is killed after an edit; the next start offers the text back.
-// Disabled: the child writes no recovery file within the wait yet; the cause is still open.
-TEST_F(Recovery, DISABLED_AKilledProgramsTextIsOfferedAtTheNextStart) {
+// The program is killed after its edits have been kept; the next start offers the text back, and
+// Yes opens the windows as changed with their captions, paths and text. The child is this test
+// run again in a process of its own.
+TEST_F(Recovery, AKilledProgramsTextIsOfferedAtTheNextStart) {
+    if (const char* childState = std::getenv(kChildState)) {
+        const ScopedEnvironment stateOfParent("XDG_DATA_HOME", childState);
+        editAndWaitToBeKilled(start(), std::getenv(kChildFile));
+        return;
+    }
     const std::string file = home.file("a.txt");
     writeFileBytes(file, "saved text\r\n");
     const fs::path folder =
@@ -58,13 +58,19 @@ TEST_F(Recovery, DISABLED_AKilledProgramsTextIsOfferedAtTheNextStart) {
     environment.insert(kChildFile, QString::fromStdString(file));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=Recovery.DISABLED_ChildEditsAndWaitsToBeKilled",
-                 "--gtest_also_run_disabled_tests"});
+                {"--gtest_filter=Recovery.AKilledProgramsTextIsOfferedAtTheNextStart"});
     ASSERT_TRUE(child.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&folder] { return recoveryFiles(folder) == 2; }, 30000));
+    // A child that ends by itself has failed; there is no point waiting for its files then.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return recoveryFiles(folder) == 2 || child.state() == QProcess::NotRunning; },
+        20000));
+    ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardOutput().toStdString();
+    ASSERT_EQ(recoveryFiles(folder), 2);
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     services.messageBox.answers = {MessageAnswer::Yes};
     start();
@@ -72,18 +78,14 @@ TEST_F(Recovery, DISABLED_AKilledProgramsTextIsOfferedAtTheNextStart) {
     EXPECT_EQ(services.messageBox.shown[0].text,
               "Quillet was not closed properly. Restore the unsaved text of 2 windows?");
     EXPECT_EQ(services.messageBox.shown[0].buttons, MessageButtons::YesNo);
-    std::map<std::string, std::string> restored;
-    for (frmNotePad* window : frame().documentWindows()) {
-        if (!frame().documents().changed(window->slot()))
-            continue;
-        restored[window->caption()] = window->textControl().text();
-        if (!isUntitled(window->caption())) {
-            EXPECT_EQ(window->filePath(), file);
-        }
-    }
-    EXPECT_EQ(restored,
-              (std::map<std::string, std::string>{{"Untitled:1", "typed, never saved"},
-                                                  {captionForPath(file), "edited after opening"}}));
+    std::map<std::string, std::pair<std::string, std::string>> restored;
+    for (frmNotePad* window : frame().documentWindows())
+        if (frame().documents().changed(window->slot()))
+            restored[window->caption()] = {isUntitled(window->caption()) ? "" : window->filePath(),
+                                           window->textControl().text()};
+    EXPECT_EQ(restored, (std::map<std::string, std::pair<std::string, std::string>>{
+                            {"Untitled", {"", "typed, never saved"}},
+                            {captionForPath(file), {file, "edited after opening"}}}));
     EXPECT_EQ(readFileBytes(file), "saved text\r\n");
     // The restored windows now have this program's files; the dead one's are gone.
     EXPECT_EQ(recoveryFiles(folder), 2);
