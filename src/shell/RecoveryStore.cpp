@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -49,8 +50,12 @@ bool endsWith(const std::string& name, std::string_view suffix) {
 
 } // namespace
 
+// The start time tells this program from one that died with the same process number, whose
+// files would otherwise be taken for this one's and removed.
 RecoveryStore::RecoveryStore(std::string folder)
-    : folder_(std::move(folder)), owner_(std::to_string(::getpid())) {
+    : folder_(std::move(folder)),
+      owner_(std::to_string(::getpid()) + "_" +
+             std::to_string(std::chrono::system_clock::now().time_since_epoch().count())) {
     std::error_code error;
     fs::create_directories(folder_, error);
     const std::string lockPath = (fs::path(folder_) / (owner_ + std::string(kLockSuffix))).string();

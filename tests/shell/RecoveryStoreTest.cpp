@@ -69,6 +69,21 @@ TEST(RecoveryStore, OnlyTheTextOfAProgramThatDiedIsLeftOver) {
         << "only this program's lock file stays";
 }
 
+// A store that goes without its normal end stands for a killed program; the next one may get
+// the same process number, as this one does here, and must still find the text.
+TEST(RecoveryStore, AProgramWithTheNumberOfOneThatDiedFindsItsText) {
+    TempDir folder;
+    {
+        RecoveryStore killed(folder.path().string());
+        ASSERT_TRUE(killed.write(1, kTexts[0]));
+    }
+    RecoveryStore store(folder.path().string());
+    ASSERT_TRUE(store.write(1, kTexts[1]));
+    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+    store.removeAll();
+    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+}
+
 TEST(RecoveryStore, TheNormalEndAndSavesRemoveTheFiles) {
     TempDir folder;
     {
