@@ -1,5 +1,6 @@
 // Writing the recovery file of a 3 MB text, as the recovery timer does between two keystrokes.
 #include "shell/RecoveryStore.h"
+#include "support/LargeDocument.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -11,9 +12,7 @@ using namespace quillet;
 void WriteRecoveryFileOfThreeMegabytes(benchmark::State& state) {
     testing::TempDir folder;
     RecoveryStore store(folder.path().string());
-    std::string text;
-    while (text.size() < 3'000'000)
-        text += "A line of a long document that has not been saved yet, typed on and on.\r\n";
+    const std::string text = bench::largeHtmlText(3'000'000);
     const RecoveredText recovered{"/HOME/USER/LONG.TXT", "/home/user/long.txt", text};
     for (auto _ : state)
         if (!store.write(1, recovered))

@@ -7,11 +7,6 @@ void FileWatch::remember(const std::string& path) {
     known_ = fileStamp(path);
 }
 
-void FileWatch::forget() {
-    watching_ = false;
-    known_.reset();
-}
-
 FileWatch::Change FileWatch::check(const std::string& path) {
     if (!watching_)
         return Change::None;

@@ -15,8 +15,6 @@ public:
 
     // The file at path is as the window knows it now.
     void remember(const std::string& path);
-    // The window has no file to watch.
-    void forget();
 
     // What happened to the file since it was last known; the state found becomes the known one.
     Change check(const std::string& path);

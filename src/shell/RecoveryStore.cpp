@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet {
@@ -57,7 +58,9 @@ RecoveryStore::RecoveryStore(std::string folder)
       owner_(std::to_string(::getpid()) + "_" +
              std::to_string(std::chrono::system_clock::now().time_since_epoch().count())) {
     std::error_code error;
-    fs::create_directories(folder_, error);
+    fs::create_directories(fs::path(folder_).parent_path(), error);
+    // Unsaved text is no one else's to read.
+    ::mkdir(folder_.c_str(), 0700);
     const std::string lockPath = (fs::path(folder_) / (owner_ + std::string(kLockSuffix))).string();
     lock_ = FileDescriptor(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock_.isOpen())

@@ -21,7 +21,8 @@ struct RecoveredText {
 // holds the lock of its own lock file; the files of a program whose lock is free are left over.
 class RecoveryStore {
 public:
-    // Makes the folder when needed and takes this program's lock in it.
+    // Makes the folder, readable by the user alone, when needed and takes this program's lock in
+    // it.
     explicit RecoveryStore(std::string folder);
 
     // Replaces the slot's recovery file in one step.

@@ -84,6 +84,15 @@ TEST(RecoveryStore, AProgramWithTheNumberOfOneThatDiedFindsItsText) {
     EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
 }
 
+TEST(RecoveryStore, AFolderItMakesIsTheUsersAlone) {
+    TempDir home;
+    const fs::path folder = home.path() / "state" / "recovery";
+    RecoveryStore store(folder.string());
+    ASSERT_TRUE(store.write(1, kTexts[0]));
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    store.removeAll();
+}
+
 TEST(RecoveryStore, TheNormalEndAndSavesRemoveTheFiles) {
     TempDir folder;
     {

@@ -46,9 +46,8 @@ protected:
     static void closeWindow(frmNotePad* window);
 
     TempDir home;
-    // The per-user state folder, where the recovery files go.
+    // Holds the per-user data folder, where the recovery files go, and the cache folder.
     TempDir state;
-    ScopedEnvironment stateHome{"XDG_DATA_HOME", state.path().string()};
     ScopedEnvironment cacheHome{"XDG_CACHE_HOME", state.file("cache")};
     ScriptedPlatform services;
     std::unique_ptr<frmMDI> frame_;

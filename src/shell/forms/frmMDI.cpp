@@ -24,7 +24,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -207,12 +206,11 @@ void frmMDI::startUp(const std::string& commandLine) {
     centreOnScreen(this);
     show();
 
-    paths_ = ProgramPaths::prepare(platform_.directory.folders());
-    // Kept per user, beside the state of the user's other programs.
+    const ProgramFolders folders = platform_.directory.folders();
+    paths_ = ProgramPaths::prepare(folders);
+    // Kept per user, in the per-user data folder, so that several program directories share them.
     recovery_ = new RecoveryKeeper(
-        *this,
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString() +
-            "/recovery",
+        *this, (folders.userData.empty() ? paths_.directory : folders.userData) + "/recovery",
         this);
 
     std::error_code ignored;

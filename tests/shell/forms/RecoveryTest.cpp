@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Set in the child that the kill test starts: the state folder to share and the file to open.
-constexpr const char* kChildState = "QUILLET_TEST_CHILD_STATE";
+// Set in the child that the kill test starts: the data folder to share and the file to open.
+constexpr const char* kChildData = "QUILLET_TEST_CHILD_DATA";
 constexpr const char* kChildFile = "QUILLET_TEST_CHILD_FILE";
 
 using Recovery = FormTest;
@@ -43,18 +43,17 @@ void editAndWaitToBeKilled(frmMDI& frame, const std::string& file) {
 // Yes opens the windows as changed with their captions, paths and text. The child is this test
 // run again in a process of its own.
 TEST_F(Recovery, AKilledProgramsTextIsOfferedAtTheNextStart) {
-    if (const char* childState = std::getenv(kChildState)) {
-        const ScopedEnvironment stateOfParent("XDG_DATA_HOME", childState);
+    if (const char* childData = std::getenv(kChildData)) {
+        services.directory.userData = childData;
         editAndWaitToBeKilled(start(), std::getenv(kChildFile));
         return;
     }
     const std::string file = home.file("a.txt");
     writeFileBytes(file, "saved text\r\n");
-    const fs::path folder =
-        state.path() / QCoreApplication::applicationName().toStdString() / "recovery";
+    const fs::path folder = fs::path(services.directory.userData) / "recovery";
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kChildState, QString::fromStdString(state.path().string()));
+    environment.insert(kChildData, QString::fromStdString(services.directory.userData));
     environment.insert(kChildFile, QString::fromStdString(file));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(environment);
@@ -95,8 +94,7 @@ TEST_F(Recovery, AKilledProgramsTextIsOfferedAtTheNextStart) {
 }
 
 TEST_F(Recovery, NoLeavesNothingToOfferAgain) {
-    const fs::path folder =
-        state.path() / QCoreApplication::applicationName().toStdString() / "recovery";
+    const fs::path folder = fs::path(services.directory.userData) / "recovery";
     fs::create_directories(folder);
     writeFileBytes((folder / "1.lock").string(), "");
     writeFileBytes((folder / "1-1.rec").string(), "Quillet recovery\n4\nNOTE0\nlost text");
