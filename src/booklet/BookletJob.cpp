@@ -24,7 +24,7 @@ BookletJob::~BookletJob() {
 BookletJob::State BookletJob::step() {
     if (state_ != State::Running)
         return state_;
-    const std::optional<JobError> error = perform();
+    const std::optional<JobError> error = unsent_.empty() ? perform() : sendUnsent();
     if (!error)
         return state_;
     platform_.beep.beep();
@@ -48,6 +48,7 @@ void BookletJob::closeFiles() {
     if (port_)
         port_->close();
     port_.reset();
+    unsent_.clear();
 }
 
 std::optional<JobError> BookletJob::perform() {
@@ -168,9 +169,21 @@ std::optional<JobError> BookletJob::perform() {
     return std::nullopt;
 }
 
+// A failed send leaves its operation to run again from its beginning.
 std::optional<JobError> BookletJob::send(std::string_view bytes) {
-    if (const Result<> written = port_->write(bytes); !written)
+    const Result<std::size_t> written = port_->write(bytes);
+    if (!written)
         return JobError::fromSystem(written.error().number);
+    unsent_.assign(bytes.substr(*written));
+    return std::nullopt;
+}
+
+// A failed send of the rest leaves the rest to be sent again.
+std::optional<JobError> BookletJob::sendUnsent() {
+    const Result<std::size_t> written = port_->write(unsent_);
+    if (!written)
+        return JobError::fromSystem(written.error().number);
+    unsent_.erase(0, *written);
     return std::nullopt;
 }
 

@@ -42,6 +42,11 @@ public:
     void cancel();
 
     State state() const { return state_; }
+    // Whether the port has not yet taken all the bytes of the last operation; the next steps send
+    // the rest before the job goes on.
+    bool waitingForPort() const { return !unsent_.empty(); }
+    // The descriptor that becomes writable when the port takes bytes again, or -1.
+    int portDescriptor() const { return port_ ? port_->readyDescriptor() : -1; }
     const std::string& progress() const { return progress_; }
     // What the headers of the pages still to be sent show.
     void setHeader(HeaderSettings header) { header_ = std::move(header); }
@@ -72,7 +77,9 @@ private:
 
     // Runs the operation of the current stage and, when it succeeds, moves on.
     std::optional<JobError> perform();
+    // Sends what the port takes now and keeps the rest for the next steps.
     std::optional<JobError> send(std::string_view bytes);
+    std::optional<JobError> sendUnsent();
     std::optional<JobError> readPage();
     void beginPass(int pass);
     void beginSide(int side);
@@ -100,6 +107,7 @@ private:
     int repeats_ = 0;
     std::string pageBuffer_;
     std::unique_ptr<PortStream> port_;
+    std::string unsent_;
     DocumentFile document_;
 };
 

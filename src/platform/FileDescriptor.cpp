@@ -34,6 +34,22 @@ Result<> FileDescriptor::writeAll(std::string_view bytes) const {
     return {};
 }
 
+Result<std::size_t> FileDescriptor::writeAvailable(std::string_view bytes) const {
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        const ssize_t written = ::write(fd_, bytes.data() + total, bytes.size() - total);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                break;
+            return lastSystemError();
+        }
+        total += static_cast<std::size_t>(written);
+    }
+    return total;
+}
+
 Result<> FileDescriptor::close() {
     if (fd_ < 0)
         return {};

@@ -2,6 +2,7 @@
 
 #include "platform/Result.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace quillet {
@@ -22,6 +23,8 @@ public:
 
     // Writes every byte, going on after an interrupted or partial write.
     Result<> writeAll(std::string_view bytes) const;
+    // Writes what a non-blocking descriptor takes now, without waiting; returns how many bytes.
+    Result<std::size_t> writeAvailable(std::string_view bytes) const;
     // Closes it now, so a failure of the close can be reported; closing a closed one does nothing.
     Result<> close();
 

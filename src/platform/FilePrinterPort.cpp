@@ -53,12 +53,14 @@ class FilePortStream : public PortStream {
 public:
     FilePortStream(FileDescriptor fd, bool pipe) : fd_(std::move(fd)), pipe_(pipe) {}
 
-    Result<> write(std::string_view bytes) override {
+    Result<std::size_t> write(std::string_view bytes) override {
         if (!pipe_)
-            return fd_.writeAll(bytes);
+            return fd_.writeAvailable(bytes);
         SigpipeHeld held;
-        return fd_.writeAll(bytes);
+        return fd_.writeAvailable(bytes);
     }
+
+    int readyDescriptor() const override { return fd_.get(); }
 
     Result<> close() override { return fd_.close(); }
 
@@ -88,10 +90,10 @@ Result<std::unique_ptr<PortStream>> FilePrinterPort::openPath(const std::string&
     FileDescriptor fd(::open(path.c_str(), flags, 0666));
     if (!fd.isOpen())
         return SystemError{errno == ENOENT && !capture ? ENODEV : errno};
-    // Once open, writes wait for the reader or the printer as a plain file's do.
+    // The descriptor stays non-blocking: a busy printer or a reader that stops must never hold
+    // the program in a write.
     struct stat info {};
-    if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0 ||
-        ::fstat(fd.get(), &info) != 0)
+    if (::fstat(fd.get(), &info) != 0)
         return lastSystemError();
     const bool pipe = S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
     return std::unique_ptr<PortStream>(std::make_unique<FilePortStream>(std::move(fd), pipe));

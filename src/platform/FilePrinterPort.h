@@ -4,7 +4,7 @@
 
 namespace quillet {
 
-// "LPT1" is the file or device named by QUILLET_LPT1 (default /dev/lp0), written as a plain file.
+// "LPT1" is the file or device named by QUILLET_LPT1 (default /dev/lp0), written without waiting.
 class FilePrinterPort : public PrinterPort {
 public:
     Result<std::unique_ptr<PortStream>> open(const std::string& port) override;

@@ -3,6 +3,7 @@
 #include "platform/FileDescriptor.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -47,7 +48,67 @@ Result<> writeInPlace(const fs::path& target, const std::string& bytes) {
     return written ? closed : written;
 }
 
+// Writes the whole content over the file's old one, its size set to the new one's.
+Result<> overwrite(const fs::path& target, const std::string& bytes) {
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen())
+        return lastSystemError();
+    Result<> written = fd.writeAll(bytes);
+    if (written && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+        written = lastSystemError();
+    if (written && ::fsync(fd.get()) != 0)
+        written = lastSystemError();
+    const Result<> closed = fd.close();
+    return written ? closed : written;
+}
+
+// Writes into the file itself, so every name of it sees the new text; its old content is kept
+// in a copy until the write has worked, and written back when it fails. When even that fails
+// the copy stays, so the old text is not lost.
+Result<> writeKeepingCopy(const fs::path& target, const std::string& bytes) {
+    Result<std::string> old = readWholeFile(target);
+    if (!old)
+        return old.error();
+    std::error_code error;
+    fs::create_directories(keptCopyFolder(), error);
+    std::string copy = (fs::path(keptCopyFolder()) / "kept-XXXXXX").string();
+    FileDescriptor fd(::mkstemp(copy.data()));
+    if (!fd.isOpen())
+        return lastSystemError();
+    Result<> kept = fd.writeAll(*old);
+    if (kept && ::fsync(fd.get()) != 0)
+        kept = lastSystemError();
+    if (const Result<> closed = fd.close(); kept && !closed)
+        kept = closed;
+    if (!kept) {
+        ::unlink(copy.c_str());
+        return kept;
+    }
+    const Result<> written = overwrite(target, bytes);
+    if (written || overwrite(target, *old))
+        ::unlink(copy.c_str());
+    return written;
+}
+
 } // namespace
+
+std::string keptCopyFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/')
+        return (fs::path(cache) / "Quillet").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : "/tmp") / ".cache" / "Quillet").string();
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileStamp{
+        static_cast<std::uintmax_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+        static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino)};
+}
 
 std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
     struct stat info {};
@@ -96,12 +157,17 @@ Result<> writeFileAtomically(const std::string& path, const std::string& bytes) 
         return writeInPlace(target, bytes);
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return lastSystemError();
+    if (exists && existing.st_nlink > 1)
+        return writeKeepingCopy(target, bytes);
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     FileDescriptor fd(::mkstemp(temporary.data()));
-    if (!fd.isOpen())
+    if (!fd.isOpen()) {
+        if (exists && (errno == EACCES || errno == EPERM))
+            return writeKeepingCopy(target, bytes);
         return lastSystemError();
+    }
     const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
         const mode_t mask = ::umask(0);
         ::umask(mask);

@@ -8,6 +8,18 @@
 
 namespace quillet {
 
+// What tells one state of a file from another: its size, time of change and inode.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path (symbolic links followed), or nullopt when there is none.
+std::optional<FileStamp> fileStamp(const std::string& path);
+
 // The length of a regular file, or nullopt when the path names no regular file.
 std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 
@@ -19,7 +31,14 @@ Result<std::string> readWholeFile(const std::string& path);
 // Replaces the file's content in one step: the bytes go to a new file in the same folder, which
 // then takes the target's place, so a failed write leaves the old file as it was. The target's
 // permissions (and owner, where allowed) are kept, and a symbolic link is written through to the
-// file it points to. A device or a pipe is written in place, never replaced.
+// file it points to. A device or a pipe is written in place, never replaced. A file with more
+// than one name (hard links), and one in a folder where no new file can be made, is written in
+// place too, all its names kept: a copy of its old content waits in keptCopyFolder() until the
+// write has worked, and is put back when it fails.
 Result<> writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// The per-user cache folder where the old content of a file written in place is kept meanwhile:
+// $XDG_CACHE_HOME/Quillet, else ~/.cache/Quillet.
+std::string keptCopyFolder();
 
 } // namespace quillet

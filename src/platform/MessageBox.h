@@ -4,7 +4,7 @@
 
 namespace quillet {
 
-enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Exclamation, Critical };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Result.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,12 +19,16 @@ public:
     virtual std::string printText(const std::string& text) = 0;
 };
 
-// A printer port opened as a file.
+// A printer port opened as a file. Writes never wait for a busy printer.
 class PortStream {
 public:
     virtual ~PortStream() = default;
-    virtual Result<> write(std::string_view bytes) = 0;
+    // Writes as many of the bytes as the port takes now; returns how many it took.
+    virtual Result<std::size_t> write(std::string_view bytes) = 0;
     virtual Result<> close() = 0;
+    // A descriptor that becomes writable when the port takes bytes again, or -1 when it never
+    // refuses any.
+    virtual int readyDescriptor() const { return -1; }
 };
 
 class PrinterPort {

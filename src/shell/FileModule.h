@@ -24,4 +24,10 @@ std::string SaveAsDialog(CommonDialog& dialog, const std::string& name);
 // The question a document window with changed text asks before it closes.
 std::string closeQuestion(const std::string& caption);
 
+// The questions about a document's file that another program changed: when its window becomes
+// active, before a changed window's text is given up for the file's, and before Save writes.
+std::string reloadQuestion(const std::string& caption);
+std::string reloadOverChangesQuestion(const std::string& caption);
+std::string overwriteQuestion(const std::string& caption);
+
 } // namespace quillet

@@ -20,29 +20,35 @@ bool endsWithLineBreak(std::FILE* file) {
     return last[0] == '\r' && last[1] == '\n';
 }
 
-void appendLine(const std::string& path, const std::string& line) {
+Result<> appendLine(const std::string& path, const std::string& line) {
     std::FILE* file = std::fopen(path.c_str(), "ab+");
     if (!file)
-        return;
+        return lastSystemError();
     const std::string bytes = (endsWithLineBreak(file) ? "" : "\r\n") + line + "\r\n";
     // Writes in append mode go to the end whatever was read; the seek only switches direction.
     std::fseek(file, 0, SEEK_END);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    Result<> written;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0)
+        written = lastSystemError();
+    if (std::fclose(file) != 0 && written)
+        written = lastSystemError();
+    return written;
 }
 
 } // namespace
 
-bool AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
-                     TextEncoding encoding) {
+AddedWord AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
+                          TextEncoding encoding) {
     auto entry = dictionaryEntry(trimSpaces(word), encoding);
     if (!entry)
-        return false;
+        return {false, std::nullopt};
+    AddedWord result;
     if (!entry->empty()) {
-        appendLine(path, *entry);
+        if (const Result<> appended = appendLine(path, *entry); !appended)
+            result.unwritten = appended.error();
         dictionary.store(std::move(*entry));
     }
-    return true;
+    return result;
 }
 
 } // namespace quillet

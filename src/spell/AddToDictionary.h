@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/TextEncoding.h"
 #include "spell/Dictionary.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,12 +13,21 @@ namespace quillet {
 // Appends the word in capitals and a CR LF to the word list file, creating it when missing, and
 // stores it in memory. When the file's last line lacks its line
 // break, one is written first so the word gets a line of its own. Spaces around the word are
-// left out, as the reader would drop them; a failure to write is ignored. The word is in the
-// encoding given; the list is 8-bit text, so a word it cannot hold is not added: false.
+// left out, as the reader would drop them. The word is in the encoding given; the list is 8-bit
+// text, so a word it cannot hold is not added. A file that cannot be written still leaves the
+// word in memory, and the failure is kept so the user can be told.
 inline constexpr const char* kWordNotAdded =
     "The word list holds only Windows-1252 characters: the word was not added.";
 
-bool AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
-                     TextEncoding encoding);
+// What Add did with a word.
+struct AddedWord {
+    // False when the word list's character set cannot hold the word: nothing was added.
+    bool added = true;
+    // Set when the word is in memory only, as the file could not be written.
+    std::optional<SystemError> unwritten;
+};
+
+AddedWord AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
+                          TextEncoding encoding);
 
 } // namespace quillet

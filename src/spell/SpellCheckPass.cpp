@@ -108,10 +108,10 @@ void SpellCheckPass::change(std::string_view replacement) {
     resume();
 }
 
-bool SpellCheckPass::add(std::string_view word) {
+AddedWord SpellCheckPass::add(std::string_view word) {
     if (state_ != State::Waiting)
-        return true;
-    const bool added = AddToDictionary(dictionary_, dictionaryPath_, word, wordEncoding_);
+        return {};
+    const AddedWord added = AddToDictionary(dictionary_, dictionaryPath_, word, wordEncoding_);
     resume();
     return added;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TextEncoding.h"
+#include "spell/AddToDictionary.h"
 #include "spell/Dictionary.h"
 
 #include <functional>
@@ -54,9 +55,9 @@ public:
     // space, provided the word's window is still the active one: text of another window is
     // never touched.
     void change(std::string_view replacement);
-    // Adds the word, bytes in the document's encoding, to the dictionary and its file; false
+    // Adds the word, bytes in the document's encoding, to the dictionary and its file; not added
     // when the word list's character set cannot hold it, and then nothing is added.
-    bool add(std::string_view word);
+    AddedWord add(std::string_view word);
 
     State state() const { return state_; }
     // The waiting word as it stands in the document.

@@ -1,6 +1,7 @@
 #include "booklet/BookletJob.h"
 #include "platform/FilePrinterPort.h"
 #include "support/ExpectedBooklet.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,6 @@
 
 namespace quillet::testing {
 namespace {
-
-// Sets an environment variable for as long as it lives.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() { ::unsetenv(name_); }
-
-private:
-    const char* name_;
-};
 
 class BookletJobTest : public ::testing::Test {
 protected:
@@ -106,6 +95,42 @@ TEST_F(BookletJobTest, APortFileInAMissingFolderIsAPathThatDoesNotExist) {
     ASSERT_EQ(run(job), BookletJob::State::Cancelled);
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "*** Error ***\r\nThat path doesn't exist.");
+}
+
+// A busy port takes part of a send: the job waits without a step ever blocking, sends the rest
+// first when the port takes bytes again, and loses or repeats nothing.
+TEST_F(BookletJobTest, ABusyPortHoldsTheJobUntilItTakesTheRest) {
+    services.port.capacity = 1000;
+    BookletJob job(services.platform(), path, header);
+    for (int steps = 0; steps < 100 && !job.waitingForPort(); ++steps)
+        job.step();
+    ASSERT_TRUE(job.waitingForPort());
+    EXPECT_EQ(services.port.bytes.size(), 1000u);
+    for (int steps = 0; steps < 5; ++steps)
+        EXPECT_EQ(job.step(), BookletJob::State::Running);
+    EXPECT_EQ(services.port.bytes.size(), 1000u);
+    EXPECT_TRUE(job.waitingForPort());
+
+    services.port.capacity = SIZE_MAX;
+    ASSERT_EQ(run(job), BookletJob::State::Finished);
+    EXPECT_EQ(services.port.bytes,
+              expectedFivePageStream(document, "notes", true, true, kHeaderDate));
+    EXPECT_TRUE(services.messageBox.shown.size() == 1u &&
+                services.messageBox.shown[0].title == "Waiting");
+}
+
+TEST_F(BookletJobTest, CancelWhileThePortIsBusyClosesBothFiles) {
+    services.port.capacity = 1000;
+    const std::size_t descriptors = openDescriptors();
+    BookletJob job(services.platform(), path, header);
+    for (int steps = 0; steps < 100 && !job.waitingForPort(); ++steps)
+        job.step();
+    ASSERT_TRUE(job.waitingForPort());
+    job.cancel();
+    EXPECT_EQ(job.state(), BookletJob::State::Cancelled);
+    EXPECT_FALSE(job.waitingForPort());
+    EXPECT_EQ(services.port.closes, 1);
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet::testing {
 namespace {
@@ -52,6 +54,32 @@ TEST(FilePrinterPort, APipeWhoseReaderHasGoneReportsTheFailure) {
     reader.close();
     EXPECT_EQ((*stream)->write("second").error(), SystemError{EPIPE});
     EXPECT_EQ((*stream)->write("third").error(), SystemError{EPIPE});
+}
+
+// A reader that stops reading must not hold the writer: the port takes what fits and then
+// nothing, at once, and its descriptor tells when it takes bytes again.
+TEST(FilePrinterPort, APipeWhoseReaderStopsTakesWhatFitsWithoutWaiting) {
+    TempDir folder;
+    const std::string pipe = folder.file("printer");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    ASSERT_TRUE(reader.isOpen());
+    auto stream = FilePrinterPort::openPath(pipe, false);
+    ASSERT_TRUE(stream);
+    const std::string job(1 << 20, 'x');
+    const Result<std::size_t> first = (*stream)->write(job);
+    ASSERT_TRUE(first);
+    EXPECT_GT(*first, 0u);
+    EXPECT_LT(*first, job.size());
+    EXPECT_EQ((*stream)->write(job), std::size_t{0});
+    pollfd ready{(*stream)->readyDescriptor(), POLLOUT, 0};
+    EXPECT_EQ(::poll(&ready, 1, 0), 0);
+
+    char buffer[65536];
+    while (::read(reader.get(), buffer, sizeof buffer) > 0) {
+    }
+    EXPECT_EQ(::poll(&ready, 1, 0), 1);
+    EXPECT_GT(*(*stream)->write(job), 0u);
 }
 
 } // namespace

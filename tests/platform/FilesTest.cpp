@@ -1,19 +1,26 @@
 #include "platform/Files.h"
 
+#include "support/FileAttributes.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quillet {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ImmutableAttribute;
 using testing::readFileBytes;
+using testing::ScopedEnvironment;
 using testing::TempDir;
 using testing::writeFileBytes;
 using namespace std::string_literals;
@@ -114,6 +121,104 @@ TEST(WriteFileAtomically, APipeThatNobodyReadsFailsAtOnce) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(writeFileAtomically(pipe, "x").error().description(), "No such device or address");
     EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// Every name of a file with hard links sees the saved text, and the kept copy of the old text is
+// gone once the write has worked.
+TEST(WriteFileAtomically, WritesAFileWithMoreNamesInPlace) {
+    TempDir dir;
+    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    const std::string path = dir.file("doc.txt");
+    writeFileBytes(path, "old text");
+    fs::create_hard_link(path, dir.path() / "other name.txt");
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(writeFileAtomically(path, "new text\r\n"));
+    EXPECT_EQ(readFileBytes(dir.file("other name.txt")), "new text\r\n");
+    EXPECT_EQ(readFileBytes(path), "new text\r\n");
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(fs::is_empty(keptCopyFolder()));
+}
+
+// A write in place that fails half-way (here at the file size limit) puts the old text back.
+TEST(WriteFileAtomically, PutsTheOldTextBackWhenAWriteInPlaceFails) {
+    TempDir dir;
+    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    const std::string path = dir.file("doc.txt");
+    writeFileBytes(path, "old text");
+    fs::create_hard_link(path, dir.path() / "link.txt");
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit small{4096, previous.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Result<> written = writeFileAtomically(path, std::string(10000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(written, SystemError{EFBIG});
+    EXPECT_EQ(readFileBytes(path), "old text");
+    EXPECT_EQ(readFileBytes(dir.file("link.txt")), "old text");
+    EXPECT_TRUE(fs::is_empty(keptCopyFolder()));
+}
+
+// A folder that takes no new file, the superuser included: its files are written in place.
+TEST(WriteFileAtomically, WritesInPlaceInAnImmutableFolder) {
+    TempDir dir;
+    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    const fs::path folder = dir.path() / "locked";
+    fs::create_directories(folder);
+    const std::string path = (folder / "doc.txt").string();
+    writeFileBytes(path, "old text");
+    {
+        ImmutableAttribute locked(folder.string());
+        if (!locked.applied())
+            GTEST_SKIP() << "the file system does not let this user make a folder immutable";
+        EXPECT_TRUE(writeFileAtomically(path, "new text\r\n").ok());
+        EXPECT_EQ(writeFileAtomically((folder / "new.txt").string(), "x").error(),
+                  SystemError{EPERM});
+    }
+    EXPECT_EQ(readFileBytes(path), "new text\r\n");
+    EXPECT_TRUE(fs::is_empty(keptCopyFolder()));
+}
+
+// The user owns the file but may not make files in its folder: the save goes in place. The
+// superuser may make files anywhere, so then the write runs in a child as another user.
+TEST(WriteFileAtomically, WritesInPlaceInAFolderWhereNoFileCanBeMade) {
+    TempDir dir;
+    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    const fs::path folder = dir.path() / "locked";
+    fs::create_directories(folder);
+    fs::create_directories(dir.path() / "cache");
+    const std::string path = (folder / "doc.txt").string();
+    writeFileBytes(path, "old text");
+    const bool asAnotherUser = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (asAnotherUser) {
+        fs::permissions(dir.path(), fs::perms::all, fs::perm_options::add);
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(dir.file("cache").c_str(), kNobody, kNobody), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const auto save = [&path] { return writeFileAtomically(path, "new text\r\n").ok(); };
+    if (asAnotherUser) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            ::_exit(::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && save() ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+        EXPECT_TRUE(save());
+    }
+    EXPECT_EQ(readFileBytes(path), "new text\r\n");
+    EXPECT_TRUE(fs::is_empty(keptCopyFolder()));
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
 }
 
 } // namespace

@@ -213,9 +213,9 @@ TEST(SettingsFile, AFailedSaveReportsAndLeavesTheFileAlone) {
     writeFileBytes(path, before);
     {
         // Immutable binds the superuser too, where permission bits would not.
-        testing::ImmutableAttribute readOnlyFolder(dir.path().string());
-        if (!readOnlyFolder.applied())
-            GTEST_SKIP() << "the file system does not let this user make a folder immutable";
+        testing::ImmutableAttribute readOnly(path);
+        if (!readOnly.applied())
+            GTEST_SKIP() << "the file system does not let this user make a file immutable";
         EXPECT_EQ(saveFrameSize(path, 8550, 4920).error().description(), "Operation not permitted");
     }
     EXPECT_EQ(readFileBytes(path), before);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace quillet {
 namespace {
 
@@ -36,7 +38,7 @@ TEST(AddToDictionary, AppendsTheWordInCapitalsAndKeepsItInMemory) {
         if (c.before)
             writeFileBytes(path, c.before);
         Dictionary dictionary;
-        EXPECT_TRUE(AddToDictionary(dictionary, path, c.word, c.encoding));
+        EXPECT_TRUE(AddToDictionary(dictionary, path, c.word, c.encoding).added);
         EXPECT_EQ(readFileBytes(path), c.after) << c.name;
         EXPECT_EQ(dictionary.size(), 1) << c.name;
         EXPECT_TRUE(dictionary.FindInDictionary(c.entry)) << c.name;
@@ -63,12 +65,16 @@ TEST(AddToDictionary, KeepsTheWordInMemoryBesideAnyNumberOfEntries) {
     EXPECT_TRUE(dictionary.FindInDictionary("1ST"));
 }
 
-TEST(AddToDictionary, AFileThatCannotBeWrittenIsIgnored) {
+TEST(AddToDictionary, AFileThatCannotBeWrittenKeepsTheWordInMemoryAndSaysWhy) {
     TempDir dir;
     Dictionary dictionary;
-    AddToDictionary(dictionary, dir.file("missing-folder/ql_spell.dat"), "qwerty",
-                    TextEncoding::Utf8);
-    AddToDictionary(dictionary, dir.path().string(), "colour", TextEncoding::Utf8);
+    EXPECT_EQ(AddToDictionary(dictionary, dir.file("missing-folder/ql_spell.dat"), "qwerty",
+                              TextEncoding::Utf8)
+                  .unwritten,
+              SystemError{ENOENT});
+    EXPECT_EQ(
+        AddToDictionary(dictionary, dir.path().string(), "colour", TextEncoding::Utf8).unwritten,
+        SystemError{EISDIR});
     EXPECT_TRUE(dictionary.FindInDictionary("QWERTY"));
     EXPECT_TRUE(dictionary.FindInDictionary("COLOUR"));
 }

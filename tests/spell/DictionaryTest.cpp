@@ -188,7 +188,7 @@ TEST(LoadDictionary, LoadsEveryEntryOfAnOverfilledBucketAndAllThatFollows) {
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
 
     for (const char* word : {"apple", "zebra", "1st"})
-        ASSERT_TRUE(AddToDictionary(dictionary, path, word, TextEncoding::Utf8)) << word;
+        ASSERT_TRUE(AddToDictionary(dictionary, path, word, TextEncoding::Utf8).added) << word;
     for (const char* word : {"APPLE", "ZEBRA", "1ST"})
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
     Dictionary reloaded;

@@ -181,7 +181,7 @@ TEST_F(Pass, LooksUpAndAddsWordsInTheWordListsCharacterSet) {
         ASSERT_EQ(addingPass.state(), State::Waiting) << encodingName(c.encoding);
         EXPECT_EQ(addingPass.word(), c.unknown);
         EXPECT_EQ(addingPass.wordEncoding(), c.encoding);
-        EXPECT_TRUE(addingPass.add(addingPass.word()));
+        EXPECT_TRUE(addingPass.add(addingPass.word()).added);
         EXPECT_EQ(readFileBytes(listPath), "CAF\xc9\r\n");
         addingPass.start();
         while (addingPass.step() == State::Searching) {
@@ -194,7 +194,7 @@ TEST_F(Pass, AWordTheWordListCannotHoldIsNotAdded) {
     text.setText("\xcf\x89mega\r\n"); // ωmega
     pass.start();
     ASSERT_EQ(run(), State::Waiting);
-    EXPECT_FALSE(pass.add(pass.word()));
+    EXPECT_FALSE(pass.add(pass.word()).added);
     EXPECT_EQ(run(), State::Done);
     EXPECT_FALSE(std::filesystem::exists(folder.file("ql_spell.dat")));
     EXPECT_EQ(reported(), std::vector<std::string>{"\xcf\x89mega"});

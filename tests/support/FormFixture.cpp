@@ -8,6 +8,7 @@ namespace quillet::testing {
 
 FormTest::FormTest() {
     services.directory.directory = home.path().string();
+    services.directory.userData = state.file("Quillet");
 }
 
 FormTest::~FormTest() {

@@ -5,6 +5,7 @@
 #include "shell/forms/frmNotePad.h"
 #include "support/Controls.h"
 #include "support/FormPrinting.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,9 @@ protected:
     static void closeWindow(frmNotePad* window);
 
     TempDir home;
+    // Holds the per-user data folder, where the recovery files go, and the cache folder.
+    TempDir state;
+    ScopedEnvironment cacheHome{"XDG_CACHE_HOME", state.file("cache")};
     ScriptedPlatform services;
     ScriptedPrintDialogs printDialogs;
     std::unique_ptr<frmMDI> frame_;

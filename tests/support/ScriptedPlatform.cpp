@@ -32,7 +32,9 @@ MessageAnswer ScriptedMessageBox::show(const std::string& text, MessageButtons b
         answers.pop_front();
         return answer;
     }
-    return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::YesNo
+               ? MessageAnswer::Yes
+               : MessageAnswer::Ok;
 }
 
 std::optional<std::string> ScriptedDialog::showOpen(const FileDialogRequest& request) {
@@ -115,7 +117,7 @@ namespace {
 class MemoryPortStream : public PortStream {
 public:
     explicit MemoryPortStream(MemoryPort& port) : port_(port) {}
-    Result<> write(std::string_view bytes) override {
+    Result<std::size_t> write(std::string_view bytes) override {
         if (port_.failWritesAfter >= 0 && port_.writes >= port_.failWritesAfter &&
             port_.writeFailures != 0) {
             if (port_.writeFailures > 0)
@@ -123,8 +125,10 @@ public:
             return SystemError{port_.writeError};
         }
         ++port_.writes;
-        port_.bytes.append(bytes);
-        return {};
+        const std::size_t taken =
+            std::min(bytes.size(), port_.capacity - std::min(port_.capacity, port_.bytes.size()));
+        port_.bytes.append(bytes.substr(0, taken));
+        return taken;
     }
     Result<> close() override {
         ++port_.closes;

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -94,6 +95,7 @@ public:
     int writeFailures = -1;   // how many writes fail from then on (-1: every one)
     int writeError = 0;
     int writes = 0;
+    std::size_t capacity = SIZE_MAX; // bytes it takes in all; a write past them takes what fits
 };
 
 class RecordingPointer : public MousePointer {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
 
 namespace quillet {
@@ -81,6 +82,10 @@ BookPrint::BookPrint(DocumentHost& host, std::string path, TextEncoding encoding
 
 BookPrint::~BookPrint() = default;
 
+bool BookPrint::jobWaitingForPort() const {
+    return job_ && job_->waitingForPort();
+}
+
 BookPrint* BookPrint::showFor(DocumentHost& host, const std::string& path, TextEncoding encoding) {
     BookPrint* dialog = loadedIn<BookPrint>(host.frameWindow());
     if (dialog) {
@@ -128,7 +133,29 @@ void BookPrint::print() {
     SSCommand1->setEnabled(false);
     job_ = std::make_unique<BookletJob>(host_.platform(), bookletPath_, *header);
     showProgress();
-    QTimer::singleShot(0, this, &BookPrint::runStep);
+    scheduleStep();
+}
+
+void BookPrint::scheduleStep() {
+    const int port = job_->waitingForPort() ? job_->portDescriptor() : -1;
+    if (port < 0) {
+        QTimer::singleShot(0, this, &BookPrint::runStep);
+        return;
+    }
+    portReady_ = new QSocketNotifier(port, QSocketNotifier::Write, this);
+    connect(portReady_, &QSocketNotifier::activated, this, [this] {
+        stopWatchingPort();
+        runStep();
+    });
+}
+
+// The notifier may be the sender of the signal being handled, so it goes later.
+void BookPrint::stopWatchingPort() {
+    if (!portReady_)
+        return;
+    portReady_->setEnabled(false);
+    portReady_->deleteLater();
+    portReady_ = nullptr;
 }
 
 void BookPrint::runStep() {
@@ -139,7 +166,7 @@ void BookPrint::runStep() {
     showProgress();
     emit stepped();
     if (job_->state() == BookletJob::State::Running) {
-        QTimer::singleShot(0, this, &BookPrint::runStep);
+        scheduleStep();
         return;
     }
     const bool finished = job_->state() == BookletJob::State::Finished;
@@ -149,12 +176,20 @@ void BookPrint::runStep() {
         close();
 }
 
-// Cancel, the close box and the program's end: a running job stops first, and the dialog closes
-// when it has.
+// Cancel and the close box: a running job stops first, at once when it waits for the port, and
+// the dialog closes when it has. The program's end stops it here and now.
 bool BookPrint::mayClose() {
     if (!job_)
         return true;
+    const bool waiting = portReady_ != nullptr;
+    stopWatchingPort();
+    if (programEnding()) {
+        job_->cancel();
+        return true;
+    }
     closeRequested_ = true;
+    if (waiting)
+        QTimer::singleShot(0, this, &BookPrint::runStep);
     return false;
 }
 

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSocketNotifier;
 
 namespace quillet {
 
@@ -19,8 +20,9 @@ class BookletJob;
 class DocumentHost;
 
 // The Print Booklet dialog: the header of the pages, and the job that prints the file at
-// BookletPath as a booklet. While a job runs the rest of the program stays usable; Cancel, the
-// close box or the program's end stop it between two of its operations.
+// BookletPath as a booklet. While a job runs, and while it waits for a busy port, the rest of the
+// program stays usable; Cancel, the close box or the program's end stop it between two of its
+// operations or while it waits.
 class BookPrint : public ToolWindow {
     Q_OBJECT
 public:
@@ -34,6 +36,8 @@ public:
     // The saved document file that Print prints.
     const std::string& BookletPath() const { return bookletPath_; }
     bool jobRunning() const { return job_ != nullptr; }
+    // Whether the running job waits, without holding the program, for the port to take bytes.
+    bool jobWaitingForPort() const;
 
 signals:
     // One operation of the running job is done.
@@ -45,6 +49,9 @@ protected:
 private:
     void print();
     void runStep();
+    // The next step runs at the next turn of the event loop, or once the port takes bytes again.
+    void scheduleStep();
+    void stopWatchingPort();
     // nullopt when the document's character set cannot hold the header text.
     std::optional<HeaderSettings> headerSettings() const;
     // The header for Preview and Other Printer; the user is told when there is none.
@@ -56,6 +63,7 @@ private:
     TextEncoding encoding_;
     std::unique_ptr<BookletJob> job_;
     bool closeRequested_ = false;
+    QSocketNotifier* portReady_ = nullptr;
 
     QGroupBox* SSFrame1;
     QLineEdit* Text1;

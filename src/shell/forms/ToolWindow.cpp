@@ -24,6 +24,11 @@ void ToolWindow::bringToFront() {
     activateWindow();
 }
 
+void ToolWindow::unload() {
+    unloading_ = true;
+    close();
+}
+
 void ToolWindow::closeEvent(QCloseEvent* event) {
     if (!mayClose()) {
         event->ignore();

@@ -18,6 +18,8 @@ public:
     bool isLoaded() const { return loaded_; }
     // Shows it in front of the other windows, with the focus.
     void bringToFront();
+    // The program's end: closes the window; it should not refuse.
+    void unload();
 
     // The owner's loaded window of this kind, or null.
     template <class Window> static Window* loadedIn(QWidget& owner) {
@@ -34,11 +36,14 @@ protected:
     // Asked by every close, by button, close box or the program's end; a window that says no
     // stays as it is, one that says yes is unloaded: deleted, so the next opening starts fresh.
     virtual bool mayClose() { return true; }
+    // Whether the close being asked is the program's end rather than the user's request.
+    bool programEnding() const { return unloading_; }
 
     void closeEvent(QCloseEvent* event) final;
 
 private:
     bool loaded_ = true;
+    bool unloading_ = false;
 };
 
 } // namespace quillet

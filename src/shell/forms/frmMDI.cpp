@@ -13,6 +13,7 @@
 #include "shell/forms/ArrangeWindows.h"
 #include "shell/forms/MenuItems.h"
 #include "shell/forms/ProgramIcon.h"
+#include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +67,9 @@ frmMDI::frmMDI(Platform platform, PrintDialogs* printDialogs)
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window || documentWindows().isEmpty())
             refreshMenuBar();
+        // Asked once the activation is over, not from within it.
+        if (auto* document = window ? qobject_cast<frmNotePad*>(window->widget()) : nullptr)
+            QTimer::singleShot(0, document, &frmNotePad::checkFileOnDisk);
     });
     resize(twips(kDesignedWidth), twips(kDesignedHeight));
 }
@@ -74,6 +79,8 @@ frmMDI::~frmMDI() {
     // table is gone by then.
     mdiArea->disconnect(this);
     delete aboutBox_;
+    if (recovery_)
+        recovery_->endNormally();
 }
 
 void frmMDI::buildToolbar() {
@@ -192,6 +199,8 @@ void frmMDI::wireDocumentWindow(frmNotePad* window) {
     connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
     editing_->attach(*window);
     html_->attach(*window);
+    if (recovery_)
+        recovery_->watch(*window);
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
@@ -199,7 +208,13 @@ void frmMDI::startUp(const std::string& commandLine) {
     centreOnScreen(this);
     show();
 
-    paths_ = ProgramPaths::prepare(platform_.directory.folders());
+    const ProgramFolders folders = platform_.directory.folders();
+    paths_ = ProgramPaths::prepare(folders);
+    // Kept per user, in the per-user data folder, so that several program directories share them.
+    recovery_ = new RecoveryKeeper(
+        *this, (folders.userData.empty() ? paths_.directory : folders.userData) + "/recovery",
+        this);
+
     std::error_code ignored;
     std::filesystem::current_path(paths_.directory, ignored);
 
@@ -225,6 +240,7 @@ void frmMDI::startUp(const std::string& commandLine) {
     spellCheck_ = new SpellCheck(*this);
     UpdateRecentFileMenus();
     editing_->search().SearchDirection = kSearchDown;
+    recovery_->offerRestore();
 }
 
 // A window counts as open from its slot's allocation, once shown, until its close question has
@@ -291,6 +307,8 @@ frmNotePad& frmMDI::openDocumentWindow(const std::string& caption, const std::st
     window->textControl().setEncoding(detectEncoding(text));
     window->textControl().setText(text);
     documents_.setChanged(window->slot(), false);
+    if (!filePath.empty())
+        window->watchFile();
     showDocumentWindow(window);
     return *window;
 }
@@ -454,11 +472,22 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     endProgram();
 }
 
-// Ending the program discards every dialog still loaded; a running booklet job stops first.
+void frmMDI::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Coming back from another program is when its changes to a file show.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        if (frmNotePad* window = activeDocument())
+            QTimer::singleShot(0, window, &frmNotePad::checkFileOnDisk);
+}
+
+// Ending the program discards every dialog still loaded, the Spell Checker too, which refuses
+// only the user's close; a running booklet job stops first.
 void frmMDI::endProgram() {
     ending_ = true;
+    if (recovery_)
+        recovery_->endNormally();
     for (ToolWindow* dialog : findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly))
-        dialog->close();
+        dialog->unload();
     hide();
     emit ended();
 }

@@ -15,6 +15,7 @@ namespace quillet {
 
 class EditingCommands;
 class HtmlCommands;
+class RecoveryKeeper;
 class SpellCheck;
 
 // The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
@@ -59,6 +60,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -128,8 +130,9 @@ private:
     EditingCommands* editing_;
     HtmlCommands* html_;
     // Made hidden at start-up; it lives until the program ends.
-    SpellCheck* spellCheck_ = nullptr;
+    QPointer<SpellCheck> spellCheck_;
     QPointer<QWidget> aboutBox_;
+    RecoveryKeeper* recovery_ = nullptr;
 };
 
 } // namespace quillet

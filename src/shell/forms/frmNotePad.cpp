@@ -1,6 +1,7 @@
 #include "shell/forms/frmNotePad.h"
 
 #include "platform/Files.h"
+#include "platform/TextEncoding.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "shell/Captions.h"
@@ -32,8 +33,10 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
     Text1->releaseKeys(shortcuts);
     connect(Text1, &ScintillaEditor::controlCharacter, this, &frmNotePad::popUpForControlCharacter);
     connect(Text1, &ScintillaEditor::gotFocus, this, &frmNotePad::textFocused);
-    connect(Text1, &ScintillaEditor::textChanging, this,
-            [this] { host_.documents().setChanged(slot_, true); });
+    connect(Text1, &ScintillaEditor::textChanging, this, [this] {
+        host_.documents().setChanged(slot_, true);
+        emit textEdited();
+    });
     setCaption("Untitled");
 }
 
@@ -251,6 +254,10 @@ void frmNotePad::SaveAs() {
 
 bool frmNotePad::WriteDocument(const std::string& path) {
     Platform& platform = host_.platform();
+    if (path == filePath() && fileWatch_.changedSince(path) &&
+        platform.messageBox.show(overwriteQuestion(caption_), MessageButtons::YesNo,
+                                 MessageIcon::Exclamation, kApplicationTitle) != MessageAnswer::Yes)
+        return false;
     Result<> written;
     {
         Hourglass busy(platform.pointer);
@@ -265,8 +272,51 @@ bool frmNotePad::WriteDocument(const std::string& path) {
     // the system it was made for does, while the real path may differ.
     if (path != filePath())
         setCaption(captionForPath(path), path);
+    fileWatch_.remember(path);
     host_.documents().setChanged(slot_, false);
+    emit saved();
     return true;
+}
+
+void frmNotePad::watchFile() {
+    fileWatch_.remember(filePath());
+}
+
+void frmNotePad::checkFileOnDisk() {
+    // The questions' own boxes change the active window; one change is asked about once.
+    if (checkingFile_)
+        return;
+    checkingFile_ = true;
+    MessageBox& messageBox = host_.platform().messageBox;
+    switch (fileWatch_.check(filePath())) {
+    case FileWatch::Change::Deleted:
+        host_.documents().setChanged(slot_, true);
+        break;
+    case FileWatch::Change::Modified:
+        if (messageBox.show(reloadQuestion(caption_), MessageButtons::YesNo,
+                            MessageIcon::Exclamation, kApplicationTitle) == MessageAnswer::Yes &&
+            (!host_.documents().changed(slot_) ||
+             messageBox.show(reloadOverChangesQuestion(caption_), MessageButtons::YesNo,
+                             MessageIcon::Exclamation, kApplicationTitle) == MessageAnswer::Yes))
+            reloadFile();
+        break;
+    case FileWatch::Change::None:
+        break;
+    }
+    checkingFile_ = false;
+}
+
+void frmNotePad::reloadFile() {
+    const Result<std::string> content = readWholeFile(filePath());
+    if (!content) {
+        host_.platform().messageBox.inform(cantOpenMessage(filePath()));
+        return;
+    }
+    // The other program may have written the file in another character set.
+    text_.setEncoding(detectEncoding(*content));
+    text_.setText(*content);
+    host_.documents().setChanged(slot_, false);
+    fileWatch_.remember(filePath());
 }
 
 bool frmNotePad::QueryUnload() {

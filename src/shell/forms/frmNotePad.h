@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/ScintillaTextControl.h"
+#include "shell/FileWatch.h"
 #include "shell/forms/RecentFileItems.h"
 
 #include <QWidget>
@@ -51,6 +52,13 @@ public:
     // The close question of a changed window: true lets it close. Yes keeps the window open unless
     // its text was written, as a cancelled dialog or a failed write would otherwise lose it.
     bool QueryUnload();
+
+    // The window's text is its file's as it is now on disk: changes by other programs are
+    // noticed from here on.
+    void watchFile();
+    // Asks about a change of the file by another program since the window read or wrote it; a
+    // deleted file marks the window changed, so the close question keeps its text.
+    void checkFileOnDisk();
 
     // The menus the frame's menu bar shows for this window.
     QList<QAction*> menuBarActions() const;
@@ -117,6 +125,10 @@ signals:
     void textFocused();
     // The close question let the window close: its slot is to be freed.
     void unloaded();
+    // The user changed the text.
+    void textEdited();
+    // The text was written to a file, and the window is unchanged.
+    void saved();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,12 +143,15 @@ private:
     void popUpForControlCharacter(int code);
     // Closes the window as its close box does.
     void closeWindow();
+    void reloadFile();
 
     DocumentHost& host_;
     int slot_;
     std::string caption_;
     std::string filePath_;
     bool htmlColours_ = false;
+    FileWatch fileWatch_;
+    bool checkingFile_ = false;
     ScintillaEditor* Text1;
     ScintillaTextControl text_;
 

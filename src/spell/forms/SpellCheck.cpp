@@ -1,5 +1,6 @@
 #include "spell/forms/SpellCheck.h"
 
+#include "platform/Platform.h"
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -221,9 +222,15 @@ void SpellCheck::cmdAdd_Click() {
         b->setEnabled(false);
     if (pass_.state() != SpellCheckPass::State::Waiting)
         return;
-    if (!pass_.add(*word))
+    const AddedWord added = pass_.add(*word);
+    if (!added.added)
         host_.platform().messageBox.inform(kWordNotAdded);
     resumePass();
+    if (added.unwritten && !toldWordListUnwritable_) {
+        toldWordListUnwritable_ = true;
+        host_.platform().messageBox.show(added.unwritten->description(), MessageButtons::Ok,
+                                         MessageIcon::Exclamation, kApplicationTitle);
+    }
 }
 
 void SpellCheck::cmdExit_Click() {

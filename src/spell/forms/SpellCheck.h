@@ -23,7 +23,7 @@ class SuggestionList;
 
 // The Spell Checker: a small tool window that owns the dictionary and runs check passes over
 // the active document window. It is made hidden at start-up, loads the word list, and lives
-// until the program ends; its close box does nothing, Exit hides it.
+// until the program ends; its close box does nothing, Exit hides it, the program's end closes it.
 class SpellCheck : public ToolWindow {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
     SpellCheckPass::State passState() const { return pass_.state(); }
 
 protected:
-    bool mayClose() override { return false; }
+    bool mayClose() override { return programEnding(); }
 
 private:
     void loadStep();
@@ -63,6 +63,8 @@ private:
 
     DocumentHost& host_;
     QWidget& frame_;
+    // A word list that cannot be written is reported once, not at every Add.
+    bool toldWordListUnwritable_ = false;
     Dictionary dictionary_;
     std::unique_ptr<LoadDictionary> load_;
     SpellCheckPass pass_;

@@ -1,8 +1,11 @@
 #include "booklet/forms/BookPrint.h"
+#include "platform/FileDescriptor.h"
+#include "platform/FilePrinterPort.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/ToolWindow.h"
 #include "support/ExpectedBooklet.h"
 #include "support/FormFixture.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,9 +15,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet::testing {
 namespace {
@@ -260,6 +268,59 @@ TEST_F(BookPrintTest, AFailedSaveShowsNoDialog) {
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(loaded(), nullptr);
+}
+
+// A printer that stops taking bytes, here a reader that stops after 1,000 of them, never
+// freezes the program: the dialog answers while the job waits, and Cancel ends the job with both
+// files closed.
+TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) {
+    const std::string pipe = home.file("printer");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    ASSERT_TRUE(reader.isOpen());
+    const ScopedEnvironment lpt1("QUILLET_LPT1", pipe);
+    static FilePrinterPort filePort;
+    const Platform scripted = services.platform();
+    frame_ = std::make_unique<frmMDI>(
+        Platform{scripted.messageBox, scripted.dialog, scripted.clipboard, scripted.settings,
+                 scripted.printer, filePort, scripted.pointer, scripted.directory, scripted.beep,
+                 scripted.clock, scripted.browser});
+    frame_->startUp("");
+    settle();
+    // Far more than a pipe holds.
+    std::string text;
+    while (text.size() < 400000)
+        text += "A line of the document that the printer is slow to take.\r\n";
+    openDocument("long.txt", "")->textControl().setText(text);
+    item(active(), "PrintBooklet").trigger();
+    BookPrint* dialog = loaded();
+    ASSERT_NE(dialog, nullptr);
+    const std::size_t descriptors = openDescriptors();
+
+    print(dialog).click();
+    char buffer[1000];
+    std::size_t received = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const ssize_t got = ::read(reader.get(), buffer + received, sizeof buffer - received);
+        received += got > 0 ? static_cast<std::size_t>(got) : 0;
+        return received == sizeof buffer;
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->jobWaitingForPort(); }));
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] { answered = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+    EXPECT_TRUE(dialog->jobWaitingForPort());
+    EXPECT_TRUE(label(dialog).text().startsWith("Printing Page"));
+
+    cancel(dialog).click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return loaded() == nullptr; }));
+    settle();
+    EXPECT_EQ(openDescriptors(), descriptors);
+    // The port is closed: the reader gets what the pipe held and then its end.
+    ssize_t got = 0;
+    while ((got = ::read(reader.get(), buffer, sizeof buffer)) > 0) {
+    }
+    EXPECT_EQ(got, 0);
 }
 
 // Cancel, the close box, and the end of the program stop a running job.

@@ -314,9 +314,9 @@ TEST_F(Frame, SaveWorkspaceThatCannotWriteSaysWhyAndKeepsTheFile) {
     const std::string config = home.file("config.dat");
     writeFileBytes(config, std::string(90, 'k'));
     {
-        ImmutableAttribute readOnlyFolder(home.path().string());
-        if (!readOnlyFolder.applied())
-            GTEST_SKIP() << "the file system does not let this user make a folder immutable";
+        ImmutableAttribute readOnly(config);
+        if (!readOnly.applied())
+            GTEST_SKIP() << "the file system does not let this user make a file immutable";
         item(active(), "SaveWorkSpaceMenu").trigger();
     }
     ASSERT_EQ(services.messageBox.shown.size(), 1u);

@@ -169,7 +169,8 @@ TEST_F(FailedWrite, TargetsThatCannotHoldAFile) {
     expectRefused(home.file("keep.txt/x.txt"), "Not a directory");
 }
 
-// Permissions do not stop the superuser; the immutable attribute stops everyone.
+// Permissions do not stop the superuser; the immutable attribute stops everyone. A folder that
+// takes no new file still lets its files be written in place.
 TEST_F(FailedWrite, AReadOnlyFileOrFolder) {
     {
         ImmutableAttribute readOnly(kept);
@@ -179,8 +180,10 @@ TEST_F(FailedWrite, AReadOnlyFileOrFolder) {
     }
     ImmutableAttribute readOnlyFolder(home.path().string());
     ASSERT_TRUE(readOnlyFolder.applied());
-    expectRefused(kept, "Operation not permitted");
     expectRefused(home.file("new.txt"), "Operation not permitted");
+    EXPECT_TRUE(window->WriteDocument(kept));
+    EXPECT_EQ(readFileBytes(kept), "edited text that does not fit\r\n");
+    EXPECT_EQ(entries(), before);
 }
 
 // The device stands in a folder of the test's own, so nothing outside it is at stake.

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace quillet::testing {
 namespace {
@@ -433,6 +435,28 @@ TEST_F(SpellChecker, AddKeepsTheWordForLaterPasses) {
     EXPECT_EQ(status(), "Done Searching");
 }
 
+// A word list that cannot be written (here a folder has taken its name) keeps the added words in
+// memory and is reported once, with the system's message.
+TEST_F(SpellChecker, AddToAWordListThatCannotBeWrittenTellsTheUserOnce) {
+    startWith("HERE\r\n");
+    std::filesystem::remove(home.file("ql_spell.dat"));
+    std::filesystem::create_directory(home.file("ql_spell.dat"));
+    typeDocument("qwerty asdf here\r\n");
+    pushButton("cmdStart").click();
+    for (const char* word : {"qwerty ", "asdf "}) {
+        waitForPass();
+        ASSERT_EQ(wordBox().text(), word);
+        pushButton("cmdAdd").click();
+    }
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "Is a directory");
+    EXPECT_EQ(services.messageBox.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(checker().dictionary().FindInDictionary("QWERTY"));
+    EXPECT_TRUE(checker().dictionary().FindInDictionary("ASDF"));
+}
+
 TEST_F(SpellChecker, ExitWhileAWordWaitsKeepsItWaitingUntilShownAgain) {
     startWith("CAT\r\n");
     typeDocument("one two cat\r\n");
@@ -460,6 +484,39 @@ TEST_F(SpellChecker, ExitWhileAWordWaitsKeepsItWaitingUntilShownAgain) {
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
     EXPECT_EQ(wordBox().text(), "one ");
+}
+
+// The program's end closes the checker too, shown or hidden by its Exit: a window left loaded
+// would keep the process running with nothing on the screen.
+TEST_F(SpellChecker, TheProgramsEndClosesIt) {
+    struct Case {
+        const char* how;
+        bool hiddenFirst;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases = {
+        {"frame's Exit", false, [this] { frameItem("mnuFExit").trigger(); }},
+        {"frame's Exit, checker hidden", true, [this] { frameItem("mnuFExit").trigger(); }},
+        {"document's Exit", false, [this] { item(active(), "mnuFExit").trigger(); }},
+        {"frame's close box", false, [this] { frame().close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        startWith("CAT\r\n");
+        chooseSpellCheck();
+        settle();
+        if (c.hiddenFirst)
+            pushButton("cmdExit").click();
+        bool ended = false;
+        QObject::connect(&frame(), &frmMDI::ended, [&ended] { ended = true; });
+        c.end();
+        settle();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(ToolWindow::loadedIn<SpellCheck>(frame()), nullptr);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        frame_.reset();
+    }
 }
 
 TEST_F(SpellChecker, StartWithoutADocumentWindowEndsAtOnce) {

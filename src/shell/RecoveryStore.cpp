@@ -1,0 +1,154 @@
+#include "shell/RecoveryStore.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillet {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMagic = "Quillet recovery\n";
+constexpr std::string_view kLockSuffix = ".lock";
+constexpr std::string_view kTextSuffix = ".rec";
+
+void appendField(std::string& out, const std::string& field) {
+    out += std::to_string(field.size());
+    out += '\n';
+    out += field;
+}
+
+// Reads a length line and that many bytes from at; false when the bytes are not there.
+bool readField(const std::string& in, std::size_t& at, std::string& field) {
+    const std::size_t end = in.find('\n', at);
+    if (end == std::string::npos || end == at || end - at > 19)
+        return false;
+    std::size_t length = 0;
+    for (std::size_t i = at; i < end; ++i) {
+        if (in[i] < '0' || in[i] > '9')
+            return false;
+        length = length * 10 + static_cast<std::size_t>(in[i] - '0');
+    }
+    if (length > in.size() - end - 1)
+        return false;
+    field = in.substr(end + 1, length);
+    at = end + 1 + length;
+    return true;
+}
+
+bool endsWith(const std::string& name, std::string_view suffix) {
+    return name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+} // namespace
+
+// The start time tells this program from one that died with the same process number, whose
+// files would otherwise be taken for this one's and removed.
+RecoveryStore::RecoveryStore(std::string folder)
+    : folder_(std::move(folder)),
+      owner_(std::to_string(::getpid()) + "_" +
+             std::to_string(std::chrono::system_clock::now().time_since_epoch().count())) {
+    std::error_code error;
+    fs::create_directories(fs::path(folder_).parent_path(), error);
+    // Unsaved text is no one else's to read.
+    ::mkdir(folder_.c_str(), 0700);
+    const std::string lockPath = (fs::path(folder_) / (owner_ + std::string(kLockSuffix))).string();
+    lock_ = FileDescriptor(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock_.isOpen())
+        ::flock(lock_.get(), LOCK_EX | LOCK_NB);
+}
+
+std::string RecoveryStore::fileFor(int slot) const {
+    return (fs::path(folder_) / (owner_ + "-" + std::to_string(slot) + std::string(kTextSuffix)))
+        .string();
+}
+
+Result<> RecoveryStore::write(int slot, const RecoveredText& text) {
+    std::string bytes;
+    bytes.reserve(kMagic.size() + text.caption.size() + text.filePath.size() + text.text.size() +
+                  48);
+    bytes += kMagic;
+    appendField(bytes, text.caption);
+    appendField(bytes, text.filePath);
+    bytes += text.text;
+    return writeFileAtomically(fileFor(slot), bytes);
+}
+
+void RecoveryStore::remove(int slot) {
+    ::unlink(fileFor(slot).c_str());
+}
+
+void RecoveryStore::removeAll() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(owner_ + "-", 0) == 0 && endsWith(name, kTextSuffix))
+            fs::remove(entry.path(), error);
+    }
+    fs::remove(fs::path(folder_) / (owner_ + std::string(kLockSuffix)), error);
+}
+
+std::vector<std::string> RecoveryStore::deadOwners() const {
+    std::vector<std::string> owners;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!endsWith(name, kLockSuffix))
+            continue;
+        const std::string owner = name.substr(0, name.size() - kLockSuffix.size());
+        if (owner == owner_)
+            continue;
+        // A running program holds its lock; the lock of one that died was freed with it.
+        const FileDescriptor probe(::open(entry.path().c_str(), O_RDWR | O_CLOEXEC));
+        if (probe.isOpen() && ::flock(probe.get(), LOCK_EX | LOCK_NB) == 0)
+            owners.push_back(owner);
+    }
+    return owners;
+}
+
+std::vector<RecoveredText> RecoveryStore::leftOver() const {
+    std::vector<RecoveredText> texts;
+    const std::vector<std::string> owners = deadOwners();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!endsWith(name, kTextSuffix))
+            continue;
+        const std::string owner = name.substr(0, name.find('-'));
+        if (std::find(owners.begin(), owners.end(), owner) == owners.end())
+            continue;
+        const Result<std::string> bytes = readWholeFile(entry.path().string());
+        if (!bytes || bytes->compare(0, kMagic.size(), kMagic) != 0)
+            continue;
+        RecoveredText text;
+        std::size_t at = kMagic.size();
+        if (!readField(*bytes, at, text.caption) || !readField(*bytes, at, text.filePath))
+            continue;
+        text.text = bytes->substr(at);
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+void RecoveryStore::discardLeftOver() {
+    std::error_code error;
+    for (const std::string& owner : deadOwners()) {
+        for (const auto& entry : fs::directory_iterator(folder_, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(owner + "-", 0) == 0 && endsWith(name, kTextSuffix))
+                fs::remove(entry.path(), error);
+        }
+        fs::remove(fs::path(folder_) / (owner + std::string(kLockSuffix)), error);
+    }
+}
+
+} // namespace quillet

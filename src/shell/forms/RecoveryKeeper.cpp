@@ -1,0 +1,71 @@
+#include "shell/forms/RecoveryKeeper.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "shell/Captions.h"
+#include "shell/DocumentTable.h"
+#include "shell/forms/DocumentHost.h"
+#include "shell/forms/frmNotePad.h"
+
+#include <QTimer>
+
+namespace quillet {
+
+RecoveryKeeper::RecoveryKeeper(DocumentHost& host, const std::string& folder, QObject* parent)
+    : QObject(parent), host_(host), store_(folder), timer_(new QTimer(this)) {
+    timer_->setSingleShot(true);
+    timer_->setInterval(kDelayMs);
+    connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
+}
+
+void RecoveryKeeper::setDelay(int ms) {
+    timer_->setInterval(ms);
+}
+
+void RecoveryKeeper::watch(frmNotePad& window) {
+    connect(&window, &frmNotePad::textEdited, timer_, qOverload<>(&QTimer::start));
+    const int slot = window.slot();
+    connect(&window, &frmNotePad::saved, this, [this, slot] { store_.remove(slot); });
+    connect(&window, &frmNotePad::unloaded, this, [this, slot] { store_.remove(slot); });
+}
+
+void RecoveryKeeper::writeNow() {
+    for (frmNotePad* window : host_.documentWindows()) {
+        if (!host_.documents().changed(window->slot())) {
+            store_.remove(window->slot());
+            continue;
+        }
+        // A failed write leaves the older recovery file; typing goes on either way.
+        store_.write(window->slot(),
+                     {window->caption(), isUntitled(window->caption()) ? "" : window->filePath(),
+                      window->textControl().text()});
+    }
+}
+
+void RecoveryKeeper::offerRestore() {
+    const std::vector<RecoveredText> texts = store_.leftOver();
+    if (texts.empty())
+        return;
+    const std::string question = "Quillet was not closed properly. Restore the unsaved text of " +
+                                 std::to_string(texts.size()) +
+                                 (texts.size() == 1 ? " window?" : " windows?");
+    const bool restore =
+        host_.platform().messageBox.show(question, MessageButtons::YesNo, MessageIcon::Exclamation,
+                                         kApplicationTitle) == MessageAnswer::Yes;
+    store_.discardLeftOver();
+    if (!restore)
+        return;
+    for (const RecoveredText& text : texts) {
+        frmNotePad& window = host_.openDocumentWindow(text.caption, text.filePath, text.text);
+        host_.documents().setChanged(window.slot(), true);
+    }
+    host_.showDocumentButtons(true, true);
+    writeNow();
+}
+
+void RecoveryKeeper::endNormally() {
+    timer_->stop();
+    store_.removeAll();
+}
+
+} // namespace quillet

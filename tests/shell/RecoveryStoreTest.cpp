@@ -1,0 +1,111 @@
+#include "shell/RecoveryStore.h"
+
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quillet::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const std::vector<RecoveredText> kTexts = {
+    {"Untitled:1", "", "typed\r\nbut never saved"},
+    {"/HOME/A\nB.TXT", "/home/a\nb.txt", "bytes \0\xff and\r\n9\n"s},
+};
+
+// A child process writes the texts to the folder and waits, holding its lock, until it is
+// killed; the pipe says when it has written.
+pid_t writeInChild(const std::string& folder) {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        RecoveryStore store(folder);
+        for (int slot = 1; slot <= static_cast<int>(kTexts.size()); ++slot)
+            if (!store.write(slot, kTexts[static_cast<std::size_t>(slot - 1)]))
+                ::_exit(1);
+        const char done = 1;
+        if (::write(ready[1], &done, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char done = 0;
+    const bool written = ::read(ready[0], &done, 1) == 1;
+    ::close(ready[0]);
+    return written ? child : -1;
+}
+
+std::vector<RecoveredText> sorted(std::vector<RecoveredText> texts) {
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.caption > b.caption; });
+    return texts;
+}
+
+TEST(RecoveryStore, OnlyTheTextOfAProgramThatDiedIsLeftOver) {
+    TempDir folder;
+    const pid_t child = writeInChild(folder.path().string());
+    ASSERT_GT(child, 0);
+    RecoveryStore store(folder.path().string());
+    EXPECT_TRUE(store.leftOver().empty()) << "the child still runs";
+
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(sorted(store.leftOver()), sorted(kTexts));
+
+    store.discardLeftOver();
+    EXPECT_TRUE(store.leftOver().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "only this program's lock file stays";
+}
+
+// A store that goes without its normal end stands for a killed program; the next one may get
+// the same process number, as this one does here, and must still find the text.
+TEST(RecoveryStore, AProgramWithTheNumberOfOneThatDiedFindsItsText) {
+    TempDir folder;
+    {
+        RecoveryStore killed(folder.path().string());
+        ASSERT_TRUE(killed.write(1, kTexts[0]));
+    }
+    RecoveryStore store(folder.path().string());
+    ASSERT_TRUE(store.write(1, kTexts[1]));
+    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+    store.removeAll();
+    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+}
+
+TEST(RecoveryStore, AFolderItMakesIsTheUsersAlone) {
+    TempDir home;
+    const fs::path folder = home.path() / "state" / "recovery";
+    RecoveryStore store(folder.string());
+    ASSERT_TRUE(store.write(1, kTexts[0]));
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    store.removeAll();
+}
+
+TEST(RecoveryStore, TheNormalEndAndSavesRemoveTheFiles) {
+    TempDir folder;
+    {
+        RecoveryStore store(folder.path().string());
+        ASSERT_TRUE(store.write(1, kTexts[0]));
+        ASSERT_TRUE(store.write(2, kTexts[1]));
+        store.remove(1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
+                  2);
+        store.removeAll();
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+} // namespace
+} // namespace quillet::testing

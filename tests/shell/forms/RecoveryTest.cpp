@@ -1,0 +1,113 @@
+#include "shell/Captions.h"
+#include "shell/forms/RecoveryKeeper.h"
+#include "support/FormFixture.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace quillet::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Set in the child that the kill test starts: the data folder to share and the file to open.
+constexpr const char* kChildData = "QUILLET_TEST_CHILD_DATA";
+constexpr const char* kChildFile = "QUILLET_TEST_CHILD_FILE";
+
+using Recovery = FormTest;
+
+int recoveryFiles(const fs::path& folder) {
+    std::error_code error;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        count += entry.path().extension() == ".rec";
+    return count;
+}
+
+// The child's part of the kill test: edits two windows, one with a file, and waits to be killed.
+void editAndWaitToBeKilled(frmMDI& frame, const std::string& file) {
+    frame.findChild<RecoveryKeeper*>()->setDelay(50);
+    frame.activeDocument()->textControl().setText("typed, never saved");
+    frame.LoadFileIntoDocument(file);
+    frame.activeDocument()->textControl().setText("edited after opening");
+    QTest::qWait(60000);
+}
+
+// The program is killed after its edits have been kept; the next start offers the text back, and
+// Yes opens the windows as changed with their captions, paths and text. The child is this test
+// run again in a process of its own.
+TEST_F(Recovery, AKilledProgramsTextIsOfferedAtTheNextStart) {
+    if (const char* childData = std::getenv(kChildData)) {
+        services.directory.userData = childData;
+        editAndWaitToBeKilled(start(), std::getenv(kChildFile));
+        return;
+    }
+    const std::string file = home.file("a.txt");
+    writeFileBytes(file, "saved text\r\n");
+    const fs::path folder = fs::path(services.directory.userData) / "recovery";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChildData, QString::fromStdString(services.directory.userData));
+    environment.insert(kChildFile, QString::fromStdString(file));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=Recovery.AKilledProgramsTextIsOfferedAtTheNextStart"});
+    ASSERT_TRUE(child.waitForStarted());
+    // A child that ends by itself has failed; there is no point waiting for its files then.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return recoveryFiles(folder) == 2 || child.state() == QProcess::NotRunning; },
+        20000));
+    ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardOutput().toStdString();
+    ASSERT_EQ(recoveryFiles(folder), 2);
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    services.messageBox.answers = {MessageAnswer::Yes};
+    start();
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text,
+              "Quillet was not closed properly. Restore the unsaved text of 2 windows?");
+    EXPECT_EQ(services.messageBox.shown[0].buttons, MessageButtons::YesNo);
+    std::map<std::string, std::pair<std::string, std::string>> restored;
+    for (frmNotePad* window : frame().documentWindows())
+        if (frame().documents().changed(window->slot()))
+            restored[window->caption()] = {isUntitled(window->caption()) ? "" : window->filePath(),
+                                           window->textControl().text()};
+    EXPECT_EQ(restored, (std::map<std::string, std::pair<std::string, std::string>>{
+                            {"Untitled", {"", "typed, never saved"}},
+                            {captionForPath(file), {file, "edited after opening"}}}));
+    EXPECT_EQ(readFileBytes(file), "saved text\r\n");
+    // The restored windows now have this program's files; the dead one's are gone.
+    EXPECT_EQ(recoveryFiles(folder), 2);
+
+    frame_.reset();
+    EXPECT_EQ(recoveryFiles(folder), 0);
+}
+
+TEST_F(Recovery, NoLeavesNothingToOfferAgain) {
+    const fs::path folder = fs::path(services.directory.userData) / "recovery";
+    fs::create_directories(folder);
+    writeFileBytes((folder / "1.lock").string(), "");
+    writeFileBytes((folder / "1-1.rec").string(), "Quillet recovery\n4\nNOTE0\nlost text");
+    services.messageBox.answers = {MessageAnswer::No};
+    start();
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text,
+              "Quillet was not closed properly. Restore the unsaved text of 1 window?");
+    EXPECT_EQ(frame().documentWindows().size(), 1);
+    frame_.reset();
+    start();
+    EXPECT_EQ(services.messageBox.shown.size(), 1u);
+}
+
+} // namespace
+} // namespace quillet::testing
