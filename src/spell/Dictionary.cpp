@@ -71,9 +71,15 @@ void Dictionary::append(std::string_view entry) {
 
 void Dictionary::place(Bucket& bucket, Offset start) const {
     const size_t mask = bucket.table.size() - 1;
-    size_t slot = hashOf(record(start)) & mask;
-    while (bucket.table[slot] != 0)
+    const std::string_view entry = record(start);
+    size_t slot = hashOf(entry) & mask;
+    while (bucket.table[slot] != 0) {
+        // One copy finds the word; placing every copy would make each later one probe past all
+        // the copies before it, and a list of one word repeated would load in quadratic time.
+        if (record(bucket.table[slot] - 1) == entry)
+            return;
         slot = (slot + 1) & mask;
+    }
     bucket.table[slot] = start + 1;
 }
 

@@ -2,8 +2,8 @@
 // exactly the words that a walk over the whole text with the word extent finds unknown.
 #include "FuzzSupport.h"
 
-#include "platform/AsciiCase.h"
 #include "platform/MemoryTextControl.h"
+#include "platform/TextEncoding.h"
 #include "spell/SpellCheckPass.h"
 #include "spell/SpellText.h"
 #include "spell/WordExtent.h"
@@ -11,6 +11,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace quillet;
@@ -28,22 +29,28 @@ constexpr std::size_t kMaxStops = 300;
 // Texts this long are read in several blocks.
 constexpr std::size_t kLongestText = 3 * SpellCheckPass::kStepBytes / 2;
 
-bool unknown(const Dictionary& dictionary, std::string_view selected) {
+// The word as the list holds it, in Windows-1252 capitals; a word the list cannot hold is unknown.
+bool unknown(const Dictionary& dictionary, std::string_view selected, TextEncoding encoding) {
     if (selected.empty() || selected.front() == ' ')
         return false;
-    const std::string lookup = upperCaseAscii(trimTrailingSpaces(selected));
-    return std::string_view("\r\n \t").find(lookup.front()) == std::string_view::npos &&
-           !dictionary.FindInDictionary(lookup);
+    const std::string_view word = trimTrailingSpaces(selected);
+    if (std::string_view("\r\n \t").find(word.front()) != std::string_view::npos)
+        return false;
+    const std::optional<std::string> lookup = dictionaryEntry(word, encoding);
+    return !lookup || !dictionary.FindInDictionary(*lookup);
 }
 
-std::vector<Stop> expectedStops(const Dictionary& dictionary, std::string_view text) {
+std::vector<Stop> expectedStops(const Dictionary& dictionary, std::string_view text,
+                                TextEncoding encoding) {
     std::vector<Stop> stops;
     long position = 0;
     while (position < static_cast<long>(text.size()) && stops.size() < kMaxStops) {
         const auto word = measureWord(text.substr(static_cast<std::size_t>(position)), true);
         FUZZ_REQUIRE(word && word->next > 0);
-        if (unknown(dictionary, text.substr(static_cast<std::size_t>(position),
-                                            static_cast<std::size_t>(word->length))))
+        if (unknown(dictionary,
+                    text.substr(static_cast<std::size_t>(position),
+                                static_cast<std::size_t>(word->length)),
+                    encoding))
             stops.push_back({position, word->length});
         position += word->next;
     }
@@ -60,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string words = input.ConsumeRandomLengthString(256);
     for (std::size_t from = 0; from < words.size();) {
         const std::size_t end = std::min(words.find('\n', from), words.size());
-        dictionary.store(upperCaseAscii(std::string_view(words).substr(from, end - from)));
+        dictionary.store(upperCased(words.substr(from, end - from), TextEncoding::Windows1252));
         from = end + 1;
     }
     const std::string piece = input.ConsumeRemainingBytesAsString();
@@ -68,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!piece.empty() && text.size() < repeatTo)
         text += piece;
 
-    const std::vector<Stop> expected = expectedStops(dictionary, text);
-
     MemoryTextControl control(text);
+    control.setEncoding(detectEncoding(text));
+    const std::vector<Stop> expected = expectedStops(dictionary, text, control.encoding());
     SpellCheckPass pass(dictionary, fuzz::scratchFolder() + "/ql_spell.dat",
                         [&control]() -> TextControl* { return &control; });
     // Steps of at least a 64th of the text keep the number of block reads small.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -122,6 +123,21 @@ TEST(Dictionary, ABucketTakesAnyNumberOfEntries) {
     for (const char* word : {"0", "500", "99999", "APPLE"})
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
     EXPECT_FALSE(dictionary.FindInDictionary("100000"));
+}
+
+// A list that repeats one word, as a user's Add may, loads in time proportional to its length:
+// each copy once took a probe past every copy before it.
+TEST(Dictionary, ManyCopiesOfOneWordAreStoredInLinearTime) {
+    Dictionary dictionary;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200000; ++i)
+        dictionary.append("AGAIN");
+    dictionary.makeFindable();
+    dictionary.store("AGAIN");
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    EXPECT_EQ(dictionary.size(), 200001);
+    EXPECT_TRUE(dictionary.FindInDictionary("AGAIN"));
+    EXPECT_FALSE(dictionary.FindInDictionary("AGAI"));
 }
 
 TEST(Dictionary, KeepsEntriesOfAnyLength) {
