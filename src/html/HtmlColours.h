@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/SettingSwitch.h"
+
 namespace quillet {
 
-class SettingsStore;
-
 // Whether the windows of HTML documents colour their markup: on until the user turns it off.
-bool htmlColoursOn(SettingsStore& settings);
-void saveHtmlColours(SettingsStore& settings, bool on);
+inline constexpr SettingSwitch kHtmlColours{"Options", "HTMLColours", true};
 
 } // namespace quillet

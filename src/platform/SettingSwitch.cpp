@@ -2,17 +2,17 @@
 
 #include "platform/SettingsStore.h"
 
+#include <string>
+
 namespace quillet {
 
-bool switchedOn(SettingsStore& settings, const std::string& section, const std::string& key,
-                bool byDefault) {
-    const std::string value = settings.get(section, key);
-    return value.empty() ? byDefault : value != "0";
+bool switchedOn(SettingsStore& settings, const SettingSwitch& choice) {
+    const std::string value = settings.get(choice.section, choice.key);
+    return value.empty() ? choice.byDefault : value != "0";
 }
 
-void saveSwitch(SettingsStore& settings, const std::string& section, const std::string& key,
-                bool on) {
-    settings.save(section, key, on ? "1" : "0");
+void saveSwitch(SettingsStore& settings, const SettingSwitch& choice, bool on) {
+    settings.save(choice.section, choice.key, on ? "1" : "0");
 }
 
 } // namespace quillet

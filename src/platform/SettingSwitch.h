@@ -1,16 +1,18 @@
 #pragma once
 
-#include <string>
-
 namespace quillet {
 
 class SettingsStore;
 
-// An on/off choice of the user's, kept in the settings store as "1" or "0"; byDefault when the
-// store has no value for it.
-bool switchedOn(SettingsStore& settings, const std::string& section, const std::string& key,
-                bool byDefault);
-void saveSwitch(SettingsStore& settings, const std::string& section, const std::string& key,
-                bool on);
+// An on/off choice of the user's, kept in the settings store as "1" or "0".
+struct SettingSwitch {
+    const char* section;
+    const char* key;
+    // What the choice is while the store has no value for it.
+    bool byDefault;
+};
+
+bool switchedOn(SettingsStore& settings, const SettingSwitch& choice);
+void saveSwitch(SettingsStore& settings, const SettingSwitch& choice, bool on);
 
 } // namespace quillet

@@ -1,12 +1,11 @@
 #pragma once
 
-namespace quillet {
+#include "platform/SettingSwitch.h"
 
-class SettingsStore;
+namespace quillet {
 
 // Whether the Spell Checker checks only the text of a web page (Tools, Spell Check Text Only):
 // off until the user turns it on.
-bool spellTextOnlyOn(SettingsStore& settings);
-void saveSpellTextOnly(SettingsStore& settings, bool on);
+inline constexpr SettingSwitch kSpellTextOnly{"Options", "SpellTextOnly", false};
 
 } // namespace quillet

@@ -221,7 +221,7 @@ void frmMDI::startUp(const std::string& commandLine) {
     workspace_ = readWorkspace(paths_.SettingsFilePath);
     resize(twips(static_cast<int>(workspace_.frameWidth)),
            twips(static_cast<int>(workspace_.frameHeight)));
-    htmlColours_ = htmlColoursOn(platform_.settings);
+    htmlColours_ = switchedOn(platform_.settings, kHtmlColours);
     mnuOHtmlColours->setChecked(htmlColours_);
 
     showDocumentWindow(createDocumentWindow("Untitled"));
@@ -284,7 +284,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     auto* window = new frmNotePad(*this, documents_.allocate());
     window->textControl().setFont(workspace_.editorFont());
     window->setHtmlColours(htmlColours_);
-    window->setSpellTextOnlyMark(spellTextOnlyOn(platform_.settings));
+    window->setSpellTextOnlyMark(switchedOn(platform_.settings, kSpellTextOnly));
     window->setCaption(caption, filePath);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
@@ -418,14 +418,14 @@ void frmMDI::ToggleToolbar(bool shown) {
 
 void frmMDI::setHtmlColours(bool on) {
     htmlColours_ = on;
-    saveHtmlColours(platform_.settings, on);
+    saveSwitch(platform_.settings, kHtmlColours, on);
     mnuOHtmlColours->setChecked(on);
     for (frmNotePad* window : documentWindows())
         window->setHtmlColours(on);
 }
 
 void frmMDI::setSpellTextOnly(bool on) {
-    saveSpellTextOnly(platform_.settings, on);
+    saveSwitch(platform_.settings, kSpellTextOnly, on);
     for (frmNotePad* window : documentWindows())
         window->setSpellTextOnlyMark(on);
 }

@@ -124,8 +124,9 @@ void SpellCheck::cmdStart_Click() {
         b->setEnabled(false);
     Label1->setText(QStringLiteral("Searching Document"));
     cmdStart->setEnabled(false);
-    pass_.start(spellTextOnlyOn(host_.platform().settings) ? SpellCheckPass::Scope::TextOnly
-                                                           : SpellCheckPass::Scope::AllWords);
+    pass_.start(switchedOn(host_.platform().settings, kSpellTextOnly)
+                    ? SpellCheckPass::Scope::TextOnly
+                    : SpellCheckPass::Scope::AllWords);
     passStep();
 }
 
