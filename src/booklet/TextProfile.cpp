@@ -4,7 +4,6 @@
 #include "booklet/PageTable.h"
 #include "booklet/PclStream.h"
 #include "platform/TextEncoding.h"
-#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,42 +18,14 @@ void TextProfileScan::add(std::string_view block) {
     }
     if (!block.empty())
         afterCarriageReturn_ = block.back() == '\r';
-    if (validUtf8_)
-        checkUtf8(block);
-}
-
-void TextProfileScan::checkUtf8(std::string_view block) {
-    std::string joined;
-    if (!unfinished_.empty()) {
-        joined = unfinished_ + std::string(block);
-        block = joined;
-        unfinished_.clear();
-    }
-    constexpr std::size_t kLongestSequence = 4;
-    std::size_t i = 0;
-    while (i < block.size()) {
-        if (static_cast<unsigned char>(block[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        highBytes_ = true;
-        const int length = utf8SequenceLength(block.substr(i));
-        if (length > 1) {
-            i += static_cast<std::size_t>(length);
-        } else if (block.size() - i < kLongestSequence) {
-            unfinished_ = std::string(block.substr(i));
-            return;
-        } else {
-            validUtf8_ = false;
-            return;
-        }
-    }
+    encoding_.add(block);
 }
 
 TextProfile TextProfileScan::profile() const {
     TextProfile profile{bareLineFeeds_, ByteSet::Ascii};
-    if (highBytes_)
-        profile.bytes = validUtf8_ && unfinished_.empty() ? ByteSet::Utf8 : ByteSet::Windows1252;
+    if (encoding_.beyondAscii())
+        profile.bytes =
+            encoding_.encoding() == TextEncoding::Utf8 ? ByteSet::Utf8 : ByteSet::Windows1252;
     return profile;
 }
 

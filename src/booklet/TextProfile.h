@@ -29,14 +29,9 @@ public:
     TextProfile profile() const;
 
 private:
-    void checkUtf8(std::string_view block);
-
     bool bareLineFeeds_ = false;
     bool afterCarriageReturn_ = false;
-    bool highBytes_ = false;
-    bool validUtf8_ = true;
-    // The start of a UTF-8 sequence that the next block may complete.
-    std::string unfinished_;
+    EncodingScan encoding_;
 };
 
 // The profile of the file at path, read in blocks.

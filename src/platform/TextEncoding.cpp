@@ -68,14 +68,39 @@ size_t asciiPrefixLength(std::string_view bytes) {
 } // namespace
 
 TextEncoding detectEncoding(std::string_view bytes) {
-    size_t at = 0;
-    while ((at += asciiPrefixLength(bytes.substr(at))) < bytes.size()) {
-        const Utf8Character character = decodeUtf8(bytes.substr(at));
-        if (character.length == 1)
-            return TextEncoding::Windows1252;
-        at += static_cast<size_t>(character.length);
+    EncodingScan scan;
+    scan.add(bytes);
+    return scan.encoding();
+}
+
+void EncodingScan::add(std::string_view block) {
+    if (!wellFormed_)
+        return;
+    std::string joined;
+    if (!unfinished_.empty()) {
+        joined = unfinished_ + std::string(block);
+        block = joined;
+        unfinished_.clear();
     }
-    return TextEncoding::Utf8;
+    constexpr size_t kLongestSequence = 4;
+    size_t at = 0;
+    while ((at += asciiPrefixLength(block.substr(at))) < block.size()) {
+        beyondAscii_ = true;
+        const int length = utf8SequenceLength(block.substr(at));
+        if (length > 1) {
+            at += static_cast<size_t>(length);
+        } else if (block.size() - at < kLongestSequence) {
+            unfinished_ = std::string(block.substr(at));
+            return;
+        } else {
+            wellFormed_ = false;
+            return;
+        }
+    }
+}
+
+TextEncoding EncodingScan::encoding() const {
+    return wellFormed_ && unfinished_.empty() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 const char* encodingName(TextEncoding encoding) {

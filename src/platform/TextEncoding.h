@@ -17,6 +17,21 @@ enum class TextEncoding {
 // UTF-8 when the bytes are well-formed UTF-8 (plain ASCII included), else Windows-1252.
 TextEncoding detectEncoding(std::string_view bytes);
 
+// detectEncoding over bytes handed in block after block, in order, for a file read in parts.
+class EncodingScan {
+public:
+    void add(std::string_view block);
+    TextEncoding encoding() const;
+    // Whether any byte so far was 128 or above.
+    bool beyondAscii() const { return beyondAscii_; }
+
+private:
+    bool beyondAscii_ = false;
+    bool wellFormed_ = true;
+    // The start of a UTF-8 sequence that the next block may complete.
+    std::string unfinished_;
+};
+
 const char* encodingName(TextEncoding encoding);
 
 // What the program says when text to insert has a character the document cannot hold.
