@@ -2,6 +2,7 @@
 // only and writes what reads back as the same workspace.
 #include "FuzzSupport.h"
 
+#include "platform/TextEncoding.h"
 #include "shell/SettingsFile.h"
 #include "support/ScriptedPlatform.h"
 
@@ -41,7 +42,10 @@ void checkUsable(const Workspace& workspace) {
     FUZZ_REQUIRE(workspace.frameHeight > 0 && workspace.frameHeight <= 9999999);
     FUZZ_REQUIRE(workspace.editorFontSize >= 1 && workspace.editorFontSize <= 1000);
     FUZZ_REQUIRE(!workspace.editorFontName.empty());
-    FUZZ_REQUIRE(workspace.editorFontName.size() <= kRecordTextMax);
+    // The name is held as UTF-8; a record read as Windows-1252 may be longer in that form.
+    const std::string& name = workspace.editorFontName;
+    const auto eightBit = convertText(name, TextEncoding::Utf8, TextEncoding::Windows1252);
+    FUZZ_REQUIRE(name.size() <= kRecordTextMax || (eightBit && eightBit->size() <= kRecordTextMax));
 }
 
 } // namespace
