@@ -166,8 +166,13 @@ TEST_F(SheetPrintingTest, AFiveHundredTwelvePageDocumentPreviewsWithoutAFreeze) 
     longestWait = std::max(longestWait, sinceTurn.elapsed());
     ASSERT_NE(preview, nullptr);
     // Qt's preview asks for every page at once; drawn without shaping, the 256 sheet sides take
-    // about a quarter of a second, several times less than this even in a sanitizer build.
-    EXPECT_LT(longestWait, 1500);
+    // well under a second, and about a second under the sanitizers.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 kLongestWait = 4000;
+#else
+    constexpr qint64 kLongestWait = 1500;
+#endif
+    EXPECT_LT(longestWait, kLongestWait);
 }
 
 } // namespace
