@@ -5,6 +5,7 @@
 
 #include "booklet/BookletJob.h"
 #include "booklet/Imposition.h"
+#include "booklet/TextProfile.h"
 #include "support/ExpectedBooklet.h"
 #include "support/ScriptedPlatform.h"
 
@@ -64,13 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(cleanRun.state == BookletJob::State::Finished);
     FUZZ_REQUIRE(clean.port.opened.size() == 1 && clean.port.closes == 1);
     FUZZ_REQUIRE(clean.port.bytes.starts_with(PrintSetup()));
+    // Each page's text reaches the printer in the printer's character set.
+    const Result<TextProfile> profile = profileFile(path);
+    FUZZ_REQUIRE(profile.ok());
     for (int page = 1; page <= cleanRun.pages.pgcount; ++page) {
         if (isBlankPage(cleanRun.pages, page))
             continue;
         const std::string_view text = pageText(std::string_view(document).substr(
             static_cast<std::size_t>(cleanRun.pages.pageStart(page)),
             static_cast<std::size_t>(cleanRun.pages.pageLength(page))));
-        FUZZ_REQUIRE(clean.port.bytes.find(text) != std::string::npos);
+        FUZZ_REQUIRE(clean.port.bytes.find(printerText(text, *profile)) != std::string::npos);
     }
 
     testing::ScriptedPlatform failing;
