@@ -28,7 +28,6 @@ SuggestionList::SuggestionList(QLineEdit& box)
 }
 
 void SuggestionList::offer(const QStringList& words) {
-    words_ = words;
     model_->setStringList(words);
     if (words.isEmpty())
         close();
@@ -37,7 +36,7 @@ void SuggestionList::offer(const QStringList& words) {
 }
 
 void SuggestionList::open() {
-    if (words_.isEmpty() || !box_.isVisible())
+    if (model_->rowCount() == 0 || !box_.isVisible())
         return;
     completer_->setCompletionPrefix(QString());
     completer_->complete();
@@ -50,7 +49,7 @@ void SuggestionList::close() {
 
 bool SuggestionList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &box_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && !words_.isEmpty()) {
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && model_->rowCount() > 0) {
         open();
         return true;
     }

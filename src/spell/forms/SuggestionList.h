@@ -21,7 +21,6 @@ public:
     void offer(const QStringList& words);
     void open();
     void close();
-    const QStringList& words() const { return words_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +29,6 @@ private:
     QLineEdit& box_;
     QStringListModel* model_;
     QCompleter* completer_;
-    QStringList words_;
 };
 
 } // namespace quillet
