@@ -44,9 +44,9 @@ bool readField(const std::string& in, std::size_t& at, std::string& field) {
     return true;
 }
 
-bool endsWith(const std::string& name, std::string_view suffix) {
-    return name.size() > suffix.size() &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+// A file name of the kind the suffix marks, with an owner before it.
+bool hasSuffix(const std::string& name, std::string_view suffix) {
+    return name.size() > suffix.size() && name.ends_with(suffix);
 }
 
 } // namespace
@@ -88,13 +88,18 @@ void RecoveryStore::remove(int slot) {
 }
 
 void RecoveryStore::removeAll() {
+    removeFilesOf(owner_);
+}
+
+void RecoveryStore::removeFilesOf(const std::string& owner) const {
+    const std::string prefix = owner + "-";
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(owner_ + "-", 0) == 0 && endsWith(name, kTextSuffix))
+        if (name.starts_with(prefix) && name.ends_with(kTextSuffix))
             fs::remove(entry.path(), error);
     }
-    fs::remove(fs::path(folder_) / (owner_ + std::string(kLockSuffix)), error);
+    fs::remove(fs::path(folder_) / (owner + std::string(kLockSuffix)), error);
 }
 
 std::vector<std::string> RecoveryStore::deadOwners() const {
@@ -102,7 +107,7 @@ std::vector<std::string> RecoveryStore::deadOwners() const {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
-        if (!endsWith(name, kLockSuffix))
+        if (!hasSuffix(name, kLockSuffix))
             continue;
         const std::string owner = name.substr(0, name.size() - kLockSuffix.size());
         if (owner == owner_)
@@ -121,7 +126,7 @@ std::vector<RecoveredText> RecoveryStore::leftOver() const {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
-        if (!endsWith(name, kTextSuffix))
+        if (!hasSuffix(name, kTextSuffix))
             continue;
         const std::string owner = name.substr(0, name.find('-'));
         if (std::find(owners.begin(), owners.end(), owner) == owners.end())
@@ -140,15 +145,8 @@ std::vector<RecoveredText> RecoveryStore::leftOver() const {
 }
 
 void RecoveryStore::discardLeftOver() {
-    std::error_code error;
-    for (const std::string& owner : deadOwners()) {
-        for (const auto& entry : fs::directory_iterator(folder_, error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(owner + "-", 0) == 0 && endsWith(name, kTextSuffix))
-                fs::remove(entry.path(), error);
-        }
-        fs::remove(fs::path(folder_) / (owner + std::string(kLockSuffix)), error);
-    }
+    for (const std::string& owner : deadOwners())
+        removeFilesOf(owner);
 }
 
 } // namespace quillet

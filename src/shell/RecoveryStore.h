@@ -40,6 +40,8 @@ private:
     std::string fileFor(int slot) const;
     // The lock files of programs no longer running, their owners' numbers.
     std::vector<std::string> deadOwners() const;
+    // Removes the owner's recovery files and its lock file.
+    void removeFilesOf(const std::string& owner) const;
 
     std::string folder_;
     std::string owner_;
