@@ -48,6 +48,15 @@ Result<> writeInPlace(const fs::path& target, const std::string& bytes) {
     return written ? closed : written;
 }
 
+// Makes what was written to the file durable and closes it; the first failure is the result.
+Result<> syncAndClose(FileDescriptor& fd, Result<> written) {
+    if (written && ::fsync(fd.get()) != 0)
+        written = lastSystemError();
+    if (const Result<> closed = fd.close(); written && !closed)
+        written = closed;
+    return written;
+}
+
 // Writes the whole content over the file's old one, its size set to the new one's.
 Result<> overwrite(const fs::path& target, const std::string& bytes) {
     FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
@@ -56,10 +65,7 @@ Result<> overwrite(const fs::path& target, const std::string& bytes) {
     Result<> written = fd.writeAll(bytes);
     if (written && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
         written = lastSystemError();
-    if (written && ::fsync(fd.get()) != 0)
-        written = lastSystemError();
-    const Result<> closed = fd.close();
-    return written ? closed : written;
+    return syncAndClose(fd, written);
 }
 
 // Writes into the file itself, so every name of it sees the new text; its old content is kept
@@ -75,11 +81,7 @@ Result<> writeKeepingCopy(const fs::path& target, const std::string& bytes) {
     FileDescriptor fd(::mkstemp(copy.data()));
     if (!fd.isOpen())
         return lastSystemError();
-    Result<> kept = fd.writeAll(*old);
-    if (kept && ::fsync(fd.get()) != 0)
-        kept = lastSystemError();
-    if (const Result<> closed = fd.close(); kept && !closed)
-        kept = closed;
+    const Result<> kept = syncAndClose(fd, fd.writeAll(*old));
     if (!kept) {
         ::unlink(copy.c_str());
         return kept;
@@ -175,11 +177,8 @@ Result<> writeFileAtomically(const std::string& path, const std::string& bytes) 
     }();
     if (exists)
         keepOwner(fd.get(), existing);
-    Result<> written = ::fchmod(fd.get(), mode) != 0 ? lastSystemError() : fd.writeAll(bytes);
-    if (written && ::fsync(fd.get()) != 0)
-        written = lastSystemError();
-    if (const Result<> closed = fd.close(); written && !closed)
-        written = closed;
+    Result<> written =
+        syncAndClose(fd, ::fchmod(fd.get(), mode) != 0 ? lastSystemError() : fd.writeAll(bytes));
     if (written && ::rename(temporary.c_str(), target.c_str()) != 0)
         written = lastSystemError();
     if (!written)
