@@ -62,11 +62,11 @@ BookPrint::BookPrint(DocumentHost& host, std::string path, TextEncoding encoding
 
     connect(SSCommand1, &QPushButton::clicked, this, &BookPrint::print);
     connect(cmdPreview, &QPushButton::clicked, this, [this] {
-        if (const auto header = headerForSheets())
+        if (const auto header = headerToPrint())
             previewBooklet(host_, *this, bookletPath_, *header);
     });
     connect(cmdOtherPrinter, &QPushButton::clicked, this, [this] {
-        if (const auto header = headerForSheets())
+        if (const auto header = headerToPrint())
             printBookletOnPrinter(host_, *this, bookletPath_, *header);
     });
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
@@ -106,7 +106,7 @@ std::optional<HeaderSettings> BookPrint::headerSettings() const {
                           encoding_};
 }
 
-std::optional<HeaderSettings> BookPrint::headerForSheets() const {
+std::optional<HeaderSettings> BookPrint::headerToPrint() const {
     const auto header = headerSettings();
     if (!header)
         host_.platform().messageBox.inform(cannotHoldMessage(encoding_));
@@ -124,11 +124,9 @@ void BookPrint::showProgress() {
 void BookPrint::print() {
     if (job_)
         return;
-    const auto header = headerSettings();
-    if (!header) {
-        host_.platform().messageBox.inform(cannotHoldMessage(encoding_));
+    const auto header = headerToPrint();
+    if (!header)
         return;
-    }
     closeRequested_ = false;
     SSCommand1->setEnabled(false);
     job_ = std::make_unique<BookletJob>(host_.platform(), bookletPath_, *header);

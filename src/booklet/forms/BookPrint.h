@@ -54,8 +54,8 @@ private:
     void stopWatchingPort();
     // nullopt when the document's character set cannot hold the header text.
     std::optional<HeaderSettings> headerSettings() const;
-    // The header for Preview and Other Printer; the user is told when there is none.
-    std::optional<HeaderSettings> headerForSheets() const;
+    // The header for a job, a preview or another printer; the user is told when there is none.
+    std::optional<HeaderSettings> headerToPrint() const;
     void showProgress();
 
     DocumentHost& host_;
