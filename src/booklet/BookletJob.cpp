@@ -29,7 +29,7 @@ BookletJob::State BookletJob::step() {
         return state_;
     platform_.beep.beep();
     const MessageAnswer answer = platform_.messageBox.show(
-        errorMessage(*error), MessageButtons::OkCancel, MessageIcon::Critical, "ERROR");
+        errorMessage(*error), MessageButtons::OkCancel, MessageIcon::Critical, kErrorTitle);
     if (answer == MessageAnswer::Cancel)
         cancel();
     return state_;

@@ -25,6 +25,8 @@ inline constexpr int kBadFileName = 52;
 inline constexpr int kPastEndOfFile = 62;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kPrinterError = 482;
+// The title of the box that shows a print job's error.
+inline constexpr const char* kErrorTitle = "ERROR";
 
 // The code of a system error number, 0 when there is none.
 int errorCode(int systemError);

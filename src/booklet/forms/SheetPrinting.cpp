@@ -21,7 +21,7 @@ namespace {
 void showError(Platform& platform, const JobError& error) {
     platform.beep.beep();
     platform.messageBox.show(errorMessage(error), MessageButtons::Ok, MessageIcon::Critical,
-                             "ERROR");
+                             kErrorTitle);
 }
 
 std::optional<SheetSides> loadSides(Platform& platform, const std::string& path,
