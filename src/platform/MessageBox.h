@@ -20,6 +20,12 @@ public:
     void inform(const std::string& text, const std::string& title = kApplicationTitle) {
         show(text, MessageButtons::Ok, MessageIcon::None, title);
     }
+
+    // Asks a Yes/No question under the application's title; true for Yes.
+    bool confirm(const std::string& question) {
+        return show(question, MessageButtons::YesNo, MessageIcon::Exclamation, kApplicationTitle) ==
+               MessageAnswer::Yes;
+    }
 };
 
 } // namespace quillet

@@ -49,9 +49,7 @@ void RecoveryKeeper::offerRestore() {
     const std::string question = "Quillet was not closed properly. Restore the unsaved text of " +
                                  std::to_string(texts.size()) +
                                  (texts.size() == 1 ? " window?" : " windows?");
-    const bool restore =
-        host_.platform().messageBox.show(question, MessageButtons::YesNo, MessageIcon::Exclamation,
-                                         kApplicationTitle) == MessageAnswer::Yes;
+    const bool restore = host_.platform().messageBox.confirm(question);
     store_.discardLeftOver();
     if (!restore)
         return;

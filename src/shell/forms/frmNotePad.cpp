@@ -255,8 +255,7 @@ void frmNotePad::SaveAs() {
 bool frmNotePad::WriteDocument(const std::string& path) {
     Platform& platform = host_.platform();
     if (path == filePath() && fileWatch_.changedSince(path) &&
-        platform.messageBox.show(overwriteQuestion(caption_), MessageButtons::YesNo,
-                                 MessageIcon::Exclamation, kApplicationTitle) != MessageAnswer::Yes)
+        !platform.messageBox.confirm(overwriteQuestion(caption_)))
         return false;
     Result<> written;
     {
@@ -293,11 +292,9 @@ void frmNotePad::checkFileOnDisk() {
         host_.documents().setChanged(slot_, true);
         break;
     case FileWatch::Change::Modified:
-        if (messageBox.show(reloadQuestion(caption_), MessageButtons::YesNo,
-                            MessageIcon::Exclamation, kApplicationTitle) == MessageAnswer::Yes &&
+        if (messageBox.confirm(reloadQuestion(caption_)) &&
             (!host_.documents().changed(slot_) ||
-             messageBox.show(reloadOverChangesQuestion(caption_), MessageButtons::YesNo,
-                             MessageIcon::Exclamation, kApplicationTitle) == MessageAnswer::Yes))
+             messageBox.confirm(reloadOverChangesQuestion(caption_))))
             reloadFile();
         break;
     case FileWatch::Change::None:
