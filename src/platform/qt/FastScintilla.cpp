@@ -81,8 +81,7 @@ QString FastScintilla::textBetween(long start, long end) const {
     const auto* bytes = reinterpret_cast<const char*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
     const auto size = static_cast<qsizetype>(end - start);
-    return qs(std::string_view(bytes, static_cast<size_t>(size)),
-              isUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+    return qs(std::string_view(bytes, static_cast<size_t>(size)), textEncoding());
 }
 
 void FastScintilla::changeBegins(int type, long position, long length) {

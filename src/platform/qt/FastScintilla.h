@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
@@ -29,6 +31,10 @@ public:
     int characterCount() const;
     // The bytes [start, end) as text.
     QString textBetween(long start, long end) const;
+    // How the bytes stand for characters: UTF-8, or Windows-1252 in the 8-bit mode.
+    TextEncoding textEncoding() const {
+        return isUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    }
 
 signals:
     // Every change of the text, typed or made by a command, as it begins.

@@ -267,8 +267,7 @@ void FastScintillaAccessible::insertText(int offset, const QString& text) {
 void FastScintillaAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     FastScintilla& e = *editor();
     // A character the document's encoding cannot hold is refused, as it is from the keyboard.
-    const auto bytes =
-        documentBytes(text, e.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+    const auto bytes = documentBytes(text, e.textEncoding());
     if (!bytes)
         return;
     e.SendScintilla(Sci::SCI_SETTARGETRANGE,
