@@ -45,8 +45,7 @@ TEST(FilePrinterPort, APipeWithoutReaderFailsInsteadOfWaiting) {
 TEST(FilePrinterPort, APipeWhoseReaderHasGoneReportsTheFailure) {
     TempDir folder;
     const std::string pipe = folder.file("printer");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    FileDescriptor reader = pipeWithReader(pipe);
     ASSERT_TRUE(reader.isOpen());
     auto stream = FilePrinterPort::openPath(pipe, false);
     ASSERT_TRUE(stream);
@@ -61,8 +60,7 @@ TEST(FilePrinterPort, APipeWhoseReaderHasGoneReportsTheFailure) {
 TEST(FilePrinterPort, APipeWhoseReaderStopsTakesWhatFitsWithoutWaiting) {
     TempDir folder;
     const std::string pipe = folder.file("printer");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    FileDescriptor reader = pipeWithReader(pipe);
     ASSERT_TRUE(reader.isOpen());
     auto stream = FilePrinterPort::openPath(pipe, false);
     ASSERT_TRUE(stream);

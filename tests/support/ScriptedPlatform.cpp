@@ -3,10 +3,12 @@
 #include "platform/DrivePath.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace quillet::testing {
 
@@ -191,6 +193,12 @@ void writeFileBytes(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+FileDescriptor pipeWithReader(const std::string& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        return FileDescriptor();
+    return FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
 }
 
 } // namespace quillet::testing

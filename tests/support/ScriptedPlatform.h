@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
@@ -178,5 +179,9 @@ private:
 
 std::string readFileBytes(const std::string& path);
 void writeFileBytes(const std::string& path, const std::string& bytes);
+
+// Makes a named pipe at path with a reader that never waits, so that a writer can open it; the
+// reader is not open when the pipe could not be made.
+FileDescriptor pipeWithReader(const std::string& path);
 
 } // namespace quillet::testing

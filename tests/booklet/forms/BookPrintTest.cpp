@@ -19,9 +19,7 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet::testing {
@@ -275,8 +273,7 @@ TEST_F(BookPrintTest, AFailedSaveShowsNoDialog) {
 // files closed.
 TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) {
     const std::string pipe = home.file("printer");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    FileDescriptor reader = pipeWithReader(pipe);
     ASSERT_TRUE(reader.isOpen());
     const ScopedEnvironment lpt1("QUILLET_LPT1", pipe);
     static FilePrinterPort filePort;
