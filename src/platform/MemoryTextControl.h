@@ -2,6 +2,8 @@
 
 #include "platform/TextControl.h"
 
+#include <vector>
+
 namespace quillet {
 
 // A byte string with a selection: the edit control for logic tests and benchmarks.
@@ -22,6 +24,13 @@ public:
     std::string selText() const override;
     void setSelText(std::string_view text) override;
 
+    bool canUndo() const override { return !undo_.empty(); }
+    bool canRedo() const override { return !redo_.empty(); }
+    void undo() override;
+    void redo() override;
+    void beginUndoAction() override;
+    void endUndoAction() override;
+
     TextEncoding encoding() const override { return encoding_; }
     void setEncoding(TextEncoding encoding) override { encoding_ = encoding; }
 
@@ -34,7 +43,16 @@ public:
     int modificationCount() const { return modifications_; }
 
 private:
+    struct Snapshot {
+        std::string text;
+        long start;
+        long length;
+    };
+
     long clamp(long offset) const;
+    // Keeps the text as it is before a change, once per step.
+    void recordStep();
+    void restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
 
     std::string text_;
     long start_ = 0;
@@ -43,6 +61,10 @@ private:
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
     int repaints_ = 0;
     int modifications_ = 0;
+    std::vector<Snapshot> undo_;
+    std::vector<Snapshot> redo_;
+    int openSteps_ = 0;
+    bool stepRecorded_ = false;
 };
 
 } // namespace quillet

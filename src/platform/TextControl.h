@@ -38,6 +38,16 @@ public:
     // Replaces the selection, or inserts at the caret; the caret ends after the inserted bytes.
     virtual void setSelText(std::string_view text) = 0;
 
+    // Undo and Redo. A step is a run of typing or one change made by a command; setText begins a
+    // history of its own, so Undo never goes back past the text it set.
+    virtual bool canUndo() const = 0;
+    virtual bool canRedo() const = 0;
+    virtual void undo() = 0;
+    virtual void redo() = 0;
+    // The changes between these two calls are one step; the calls may nest.
+    virtual void beginUndoAction() = 0;
+    virtual void endUndoAction() = 0;
+
     // How the bytes stand for characters; the control shows them so and never converts them.
     virtual TextEncoding encoding() const = 0;
     virtual void setEncoding(TextEncoding encoding) = 0;
@@ -45,6 +55,18 @@ public:
     virtual FontSpec font() const = 0;
     virtual void setFont(const FontSpec& font) = 0;
     virtual void repaint() = 0;
+};
+
+// Makes the changes made while it lives one undo step.
+class UndoStep {
+public:
+    explicit UndoStep(TextControl& control) : control_(control) { control_.beginUndoAction(); }
+    ~UndoStep() { control_.endUndoAction(); }
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+private:
+    TextControl& control_;
 };
 
 } // namespace quillet

@@ -48,6 +48,30 @@ std::string ScintillaTextControl::textRange(long start, long length) const {
     return std::string(bytes, static_cast<size_t>(to - from));
 }
 
+bool ScintillaTextControl::canUndo() const {
+    return editor_.SendScintilla(QsciScintilla::SCI_CANUNDO) != 0;
+}
+
+bool ScintillaTextControl::canRedo() const {
+    return editor_.SendScintilla(QsciScintilla::SCI_CANREDO) != 0;
+}
+
+void ScintillaTextControl::undo() {
+    editor_.SendScintilla(QsciScintilla::SCI_UNDO);
+}
+
+void ScintillaTextControl::redo() {
+    editor_.SendScintilla(QsciScintilla::SCI_REDO);
+}
+
+void ScintillaTextControl::beginUndoAction() {
+    editor_.SendScintilla(QsciScintilla::SCI_BEGINUNDOACTION);
+}
+
+void ScintillaTextControl::endUndoAction() {
+    editor_.SendScintilla(QsciScintilla::SCI_ENDUNDOACTION);
+}
+
 long ScintillaTextControl::selStart() const {
     return editor_.SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
 }

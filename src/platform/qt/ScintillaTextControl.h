@@ -26,6 +26,13 @@ public:
     std::string selText() const override;
     void setSelText(std::string_view text) override;
 
+    bool canUndo() const override;
+    bool canRedo() const override;
+    void undo() override;
+    void redo() override;
+    void beginUndoAction() override;
+    void endUndoAction() override;
+
     TextEncoding encoding() const override { return encoding_; }
     void setEncoding(TextEncoding encoding) override;
 

@@ -53,6 +53,8 @@ struct Command {
     // The name of another item of the same menus whose command this item runs, by triggering
     // that item; it takes that item's caption when its own is empty.
     const char* sameAs = nullptr;
+    // Its enabled state follows the document's text, and is set again after every change.
+    bool followsText = false;
 };
 
 // A menu of the bar, a submenu, or a popup (place.menu null) that code opens by its name.

@@ -138,8 +138,18 @@ QList<QKeySequence> CommandMenus::shortcuts() const {
 }
 
 void CommandMenus::refresh() const {
+    refreshItems(false);
+}
+
+void CommandMenus::refreshFollowingText() const {
+    refreshItems(true);
+}
+
+void CommandMenus::refreshItems(bool followingTextOnly) const {
     const CommandContext context = context_();
     for (const auto& [command, item] : items_) {
+        if (followingTextOnly && !command->followsText)
+            continue;
         if (command->enabled)
             item->setEnabled(command->enabled(context));
         if (command->checked)

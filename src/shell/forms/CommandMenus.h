@@ -27,10 +27,13 @@ public:
     QList<QKeySequence> shortcuts() const;
     // Sets every item's enabled state and check mark from its declaration.
     void refresh() const;
+    // The same for the items whose state follows the text.
+    void refreshFollowingText() const;
 
 private:
     void fill(QMenu* target, const QString& name, const MenuDeclaration* declaration);
     QAction* addItem(QMenu* target, const Command& command);
+    void refreshItems(bool followingTextOnly) const;
 
     const CommandCatalog& catalog_;
     MenuOwner owner_;

@@ -16,6 +16,13 @@
 
 namespace quillet {
 
+namespace {
+
+// How long the text stays unchanged before what depends on all of it is worked out again.
+constexpr int kSettleMs = 300;
+
+} // namespace
+
 frmNotePad::frmNotePad(DocumentHost& host, int slot)
     : host_(host), slot_(slot), Text1(new ScintillaEditor(this)), text_(*Text1) {
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -29,14 +36,79 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
     Text1->releaseKeys(menus_->shortcuts());
     connect(Text1, &ScintillaEditor::controlCharacter, this, &frmNotePad::popUpForControlCharacter);
     connect(Text1, &ScintillaEditor::gotFocus, this, &frmNotePad::textFocused);
+    followText_.setSingleShot(true);
+    followText_.setInterval(0);
+    connect(&followText_, &QTimer::timeout, this, &frmNotePad::followText);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &frmNotePad::textSettled);
     connect(Text1, &ScintillaEditor::textChanging, this, [this] {
         setChanged(true);
+        lineEnds_.reset();
+        followText_.start();
+        settle_.start();
         emit textEdited();
     });
+    connect(Text1, &ScintillaEditor::SCN_UPDATEUI, this, &frmNotePad::caretMoved);
     setCaption("Untitled");
 }
 
 frmNotePad::~frmNotePad() = default;
+
+void frmNotePad::followText() {
+    menus_->refreshFollowingText();
+    fitLineNumberMargin();
+}
+
+void frmNotePad::setLineNumbers(bool on) {
+    lineNumbers_ = on;
+    lineNumberDigits_ = 0;
+    fitLineNumberMargin();
+}
+
+void frmNotePad::fitLineNumberMargin() {
+    if (!lineNumbers_) {
+        Text1->setMarginWidth(0, 0);
+        return;
+    }
+    const int digits =
+        static_cast<int>(std::to_string(Text1->SendScintilla(ScintillaEditor::SCI_GETLINECOUNT)).size());
+    if (digits == lineNumberDigits_)
+        return;
+    lineNumberDigits_ = digits;
+    Text1->setMarginType(0, ScintillaEditor::NumberMargin);
+    // One digit more than the number needs, as room on both sides.
+    Text1->setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
+}
+
+void frmNotePad::setWordWrap(bool on) {
+    Text1->setWrapMode(on ? ScintillaEditor::WrapWord : ScintillaEditor::WrapNone);
+}
+
+frmNotePad::CaretPlace frmNotePad::caretPlace() const {
+    const long position = Text1->SendScintilla(ScintillaEditor::SCI_GETCURRENTPOS);
+    const long line = Text1->SendScintilla(ScintillaEditor::SCI_LINEFROMPOSITION,
+                                           static_cast<unsigned long>(position));
+    const long lineStart = Text1->SendScintilla(ScintillaEditor::SCI_POSITIONFROMLINE,
+                                                static_cast<unsigned long>(line));
+    const long column = Text1->SendScintilla(ScintillaEditor::SCI_COUNTCHARACTERS,
+                                             static_cast<unsigned long>(lineStart), position);
+    return {line + 1, column + 1};
+}
+
+bool frmNotePad::overtype() const {
+    return Text1->overwriteMode();
+}
+
+LineEnds frmNotePad::lineEnds() const {
+    if (!lineEnds_) {
+        const auto* bytes = reinterpret_cast<const char*>(
+            Text1->SendScintilla(ScintillaEditor::SCI_GETCHARACTERPOINTER));
+        const long length = Text1->SendScintilla(ScintillaEditor::SCI_GETLENGTH);
+        lineEnds_ = lineEndsOf(std::string_view(bytes, static_cast<size_t>(length)));
+    }
+    return *lineEnds_;
+}
 
 // The recent items come after Exit, and the platform's list of open windows follows them.
 void frmNotePad::addRecentItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/TextLines.h"
 #include "platform/qt/ScintillaTextControl.h"
 #include "shell/Document.h"
 #include "shell/FileWatch.h"
@@ -9,9 +10,11 @@
 #include "shell/forms/RecentFileItems.h"
 
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,22 @@ public:
     // Whether HTML windows colour their markup: this window's colours while it holds an HTML
     // document.
     void setHtmlColours(bool on);
+    // A margin as wide as the last line's number needs, showing the line numbers.
+    void setLineNumbers(bool on);
+    // Long lines wrap at the window's edge; the text keeps its bytes.
+    void setWordWrap(bool on);
+
+    // Where the caret is, as the status bar shows it: line and column counted from 1, the column
+    // in characters, a tab as one.
+    struct CaretPlace {
+        long line;
+        long column;
+    };
+    CaretPlace caretPlace() const;
+    // Typed characters replace those after the caret (the Insert key turns it over).
+    bool overtype() const;
+    // How the document's lines end; worked out again only once the text has changed.
+    LineEnds lineEnds() const;
 
 signals:
     // The edit control got the focus.
@@ -96,6 +115,10 @@ signals:
     void textEdited();
     // The text was written to a file, and the window is unchanged.
     void saved();
+    // The caret moved, or the typing mode changed.
+    void caretMoved();
+    // The text has changed and then stayed as it is for a moment.
+    void textSettled();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +129,9 @@ private:
     void refreshWindowList();
     void popUpForControlCharacter(int code);
     void reloadFile();
+    // After a change: the items that follow the text, and the line number margin.
+    void followText();
+    void fitLineNumberMargin();
 
     DocumentHost& host_;
     int slot_;
@@ -114,6 +140,11 @@ private:
     bool closeAnswered_ = false;
     FileWatch fileWatch_;
     bool checkingFile_ = false;
+    bool lineNumbers_ = false;
+    int lineNumberDigits_ = 0;
+    mutable std::optional<LineEnds> lineEnds_;
+    QTimer followText_;
+    QTimer settle_;
     ScintillaEditor* Text1;
     ScintillaTextControl text_;
     std::unique_ptr<CommandMenus> menus_;

@@ -37,6 +37,45 @@ TYPED_TEST(TextControlContract, InsertingAtTheCaretLeavesTheCaretAfterTheText) {
     EXPECT_EQ(c.text(), "0123456789<B></B>abc");
 }
 
+TYPED_TEST(TextControlContract, UndoTakesBackOneStepAtATimeAndNeverPastTheTextSet) {
+    TextControl& c = this->control;
+    c.setText("one");
+    EXPECT_FALSE(c.canUndo());
+    c.setSelStart(3);
+    c.setSelText(" two");
+    {
+        // Three changes made as one step.
+        UndoStep step(c);
+        c.setSelText(" three");
+        c.setSelStart(0);
+        c.setSelLength(3);
+        c.setSelText("ONE");
+        c.setSelText("!");
+    }
+    EXPECT_EQ(c.text(), "ONE! two three");
+    c.undo();
+    EXPECT_EQ(c.text(), "one two");
+    EXPECT_TRUE(c.canRedo());
+    c.undo();
+    EXPECT_EQ(c.text(), "one");
+    EXPECT_FALSE(c.canUndo());
+    c.undo();
+    EXPECT_EQ(c.text(), "one");
+    c.redo();
+    c.redo();
+    EXPECT_EQ(c.text(), "ONE! two three");
+    EXPECT_FALSE(c.canRedo());
+
+    // A change after an undo drops what could be redone; a new text drops the history.
+    c.undo();
+    c.setSelStart(0);
+    c.setSelText(">");
+    EXPECT_FALSE(c.canRedo());
+    c.setText("fresh");
+    EXPECT_FALSE(c.canUndo());
+    EXPECT_FALSE(c.canRedo());
+}
+
 TYPED_TEST(TextControlContract, SettingSelStartClearsTheSelection) {
     TextControl& c = this->control;
     c.setText("hello world");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/SettingSwitch.h"
+
+namespace quillet {
+
+// How the document windows and the frame show a document, each off until the user turns it on:
+// a margin with the line numbers, the frame's status bar, and lines wrapped at the window's edge.
+inline constexpr SettingSwitch kLineNumbers{"Options", "LineNumbers", false};
+inline constexpr SettingSwitch kStatusBar{"Options", "StatusBar", false};
+inline constexpr SettingSwitch kWordWrap{"Options", "WordWrap", false};
+
+} // namespace quillet
