@@ -4,6 +4,7 @@
 #include "platform/FilePrinterPort.h"
 #include "platform/qt/QtServices.h"
 #include "shell/forms/frmMDI.h"
+#include "support/Bounds.h"
 #include "support/Controls.h"
 #include "support/ScriptedPlatform.h"
 
@@ -55,5 +56,7 @@ void BookletJobOf512Pages(benchmark::State& state) {
     ::unsetenv("QUILLET_LPT1");
 }
 BENCHMARK(BookletJobOf512Pages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const bench::Bounds bounds{bench::timeAtMost("BookletJobOf512Pages", 100)};
 
 } // namespace

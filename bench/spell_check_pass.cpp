@@ -12,6 +12,7 @@
 #include "spell/LoadDictionary.h"
 #include "spell/SpellCheckPass.h"
 #include "spell/forms/SpellCheck.h"
+#include "support/Bounds.h"
 #include "support/Controls.h"
 #include "support/ScriptedPlatform.h"
 
@@ -145,5 +146,12 @@ BENCHMARK(PassStepsOverScintillaTextControl)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+const bench::Bounds bounds{
+    bench::timeAtMost("PassOverKnownWords", 1000),
+    bench::counterAtMost("PassOverKnownWords", "longest_step_ms", 50),
+    bench::timeAtMost("PassStepsOverMemoryTextControl", 100),
+    bench::timeAtMost("PassStepsOverScintillaTextControl", 100),
+};
 
 } // namespace
