@@ -3,7 +3,6 @@
 // Searching"; longest_step_ms is the longest time the program went without answering events
 // meanwhile (the Start click, or one turn of the event loop with its pass step and repainting).
 // The two below run the pass's steps alone, over each edit control, without the event loop.
-#include "platform/MemoryTextControl.h"
 #include "platform/TextEncoding.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
@@ -14,6 +13,7 @@
 #include "spell/forms/SpellCheck.h"
 #include "support/Bounds.h"
 #include "support/Controls.h"
+#include "support/MemoryTextControl.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>

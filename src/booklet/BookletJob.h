@@ -50,7 +50,6 @@ public:
     const std::string& progress() const { return progress_; }
     // What the headers of the pages still to be sent show.
     void setHeader(HeaderSettings header) { header_ = std::move(header); }
-    const PageTable& pages() const { return table_; }
 
 private:
     enum class Stage {
@@ -77,9 +76,15 @@ private:
 
     // Runs the operation of the current stage and, when it succeeds, moves on.
     std::optional<JobError> perform();
+    std::optional<JobError> prepare();
+    std::optional<JobError> printSide();
+    std::optional<JobError> turnPaper();
+    std::optional<JobError> finish();
     // Sends what the port takes now and keeps the rest for the next steps.
     std::optional<JobError> send(std::string_view bytes);
     std::optional<JobError> sendUnsent();
+    // Sends bytes and moves on to the next stage, the bytes the port has not taken yet going first.
+    std::optional<JobError> sendThen(std::string_view bytes, Stage next);
     std::optional<JobError> readPage();
     void beginPass(int pass);
     void beginSide(int side);

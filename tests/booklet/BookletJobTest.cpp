@@ -69,7 +69,6 @@ TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
     EXPECT_EQ(wait.buttons, MessageButtons::Ok);
     EXPECT_EQ(wait.icon, MessageIcon::None);
     EXPECT_EQ(progress, kFivePageProgress);
-    EXPECT_EQ(job.pages().pgcount, 5);
 }
 
 TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {

@@ -162,7 +162,8 @@ void BookPrint::runStep() {
     else
         job_->step();
     showProgress();
-    emit stepped();
+    if (afterStep_)
+        afterStep_();
     if (job_->state() == BookletJob::State::Running) {
         scheduleStep();
         return;

@@ -3,6 +3,7 @@
 #include "platform/FilePrinterPort.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/ToolWindow.h"
+#include "support/BookPrintSteps.h"
 #include "support/ExpectedBooklet.h"
 #include "support/FormFixture.h"
 #include "support/ScopedEnvironment.h"
@@ -67,7 +68,7 @@ protected:
 
     // Label1's texts while the job ran, each once, and whether Print was ever enabled then.
     void watchProgress(BookPrint* dialog) {
-        QObject::connect(dialog, &BookPrint::stepped, dialog, [this, dialog] {
+        BookPrintSteps::follow(*dialog, [this, dialog] {
             const std::string text = label(dialog).text().toStdString();
             if (labels.empty() || labels.back() != text)
                 labels.push_back(text);
@@ -328,7 +329,7 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     BookPrint* dialog = fivePagesReady();
     const std::size_t descriptors = openDescriptors();
     int steps = 0;
-    QObject::connect(dialog, &BookPrint::stepped, dialog, [&] {
+    BookPrintSteps::follow(*dialog, [&] {
         if (++steps != 12)
             return;
         switch (GetParam()) {
