@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include <cstdlib>
-
 namespace {
 
 using namespace quillet;
@@ -24,13 +22,9 @@ void BookletJobOf512Pages(benchmark::State& state) {
     testing::TempDir home;
     services.directory.directory = home.path().string();
     const std::string capture = home.file("lpt1.prn");
-    ::setenv("QUILLET_LPT1", capture.c_str(), 1);
+    services.directory.printerPort = capture;
     FilePrinterPort port;
-    const Platform scripted = services.platform();
-    const Platform platform{scripted.messageBox, scripted.dialog,    scripted.clipboard,
-                            scripted.settings,   scripted.printer,   port,
-                            scripted.pointer,    scripted.directory, scripted.beep,
-                            scripted.clock,      scripted.browser};
+    const Platform platform = services.with(port);
     std::string text;
     for (int line = 0; line < 512 * 66 - 1; ++line)
         text += "The quick brown fox jumps over the lazy dog, again and again.\r\n";
@@ -53,7 +47,6 @@ void BookletJobOf512Pages(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["port bytes"] = static_cast<double>(testing::readFileBytes(capture).size());
-    ::unsetenv("QUILLET_LPT1");
 }
 BENCHMARK(BookletJobOf512Pages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

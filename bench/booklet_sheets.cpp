@@ -6,6 +6,7 @@
 #include "booklet/SheetSides.h"
 #include "booklet/forms/BookPrint.h"
 #include "booklet/forms/SheetPrinting.h"
+#include "platform/qt/QtPrintDialogs.h"
 #include "shell/forms/frmMDI.h"
 #include "support/Bounds.h"
 #include "support/Controls.h"
@@ -83,7 +84,8 @@ void PreviewOf512Pages(benchmark::State& state) {
     services.directory.directory = home.path().string();
     const std::string path = home.file("book.txt");
     testing::writeFileBytes(path, bookletText());
-    frmMDI frame(services.platform());
+    QtPrintDialogs printDialogs;
+    frmMDI frame(services.with(printDialogs));
     frame.startUp("");
     double longestMs = 0;
     for (auto _ : state) {

@@ -14,8 +14,10 @@ std::string sideProgress(int side) {
 
 } // namespace
 
-BookletJob::BookletJob(Platform platform, std::string path, HeaderSettings header)
-    : platform_(platform), path_(std::move(path)), header_(std::move(header)) {}
+BookletJob::BookletJob(Platform platform, PrinterDevice printer, std::string path,
+                       HeaderSettings header)
+    : platform_(platform), printer_(std::move(printer)), path_(std::move(path)),
+      header_(std::move(header)) {}
 
 BookletJob::~BookletJob() {
     closeFiles();
@@ -99,7 +101,7 @@ std::optional<JobError> BookletJob::prepare() {
         return std::nullopt;
     }
     case Stage::OpenPort: {
-        Result<std::unique_ptr<PortStream>> opened = platform_.port.open(kPrinterPortName);
+        Result<std::unique_ptr<PortStream>> opened = platform_.port.open(printer_);
         if (!opened)
             return JobError::forPort(opened.error().number);
         port_ = std::move(*opened);

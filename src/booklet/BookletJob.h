@@ -13,7 +13,6 @@
 
 namespace quillet {
 
-inline constexpr const char* kPrinterPortName = "LPT1";
 inline constexpr const char* kFirstSideProgress = "Printing Page 1 Wait for Instructions";
 inline constexpr const char* kFirstPassCompleted = "First Pass has been Completed.";
 inline constexpr const char* kPrintingCancelled = "Printing has been Cancelled.";
@@ -30,7 +29,8 @@ class BookletJob {
 public:
     enum class State { Running, Finished, Cancelled };
 
-    BookletJob(Platform platform, std::string path, HeaderSettings header);
+    // The job prints the file at path on the printer port's device.
+    BookletJob(Platform platform, PrinterDevice printer, std::string path, HeaderSettings header);
     ~BookletJob();
     BookletJob(const BookletJob&) = delete;
     BookletJob& operator=(const BookletJob&) = delete;
@@ -95,6 +95,7 @@ private:
     void closeFiles();
 
     Platform platform_;
+    PrinterDevice printer_;
     std::string path_;
     HeaderSettings header_;
     State state_ = State::Running;

@@ -20,7 +20,7 @@ namespace {
 // Steps the job until it ends; a job that runs on past any sensible number of steps is a fault.
 BookletJob::State runJob(testing::ScriptedPlatform& services, const std::string& path,
                          const HeaderSettings& header) {
-    BookletJob job(services.platform(), path, header);
+    BookletJob job(services.platform(), PrinterDevice{"/dev/lp0", false}, path, header);
     const std::size_t descriptorsAtStart = testing::openDescriptors();
     constexpr int kMostSteps = 20 * (kPageLimit + 4) + 200;
     for (int steps = 0; job.state() == BookletJob::State::Running; ++steps) {

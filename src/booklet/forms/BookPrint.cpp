@@ -129,7 +129,8 @@ void BookPrint::print() {
         return;
     closeRequested_ = false;
     SSCommand1->setEnabled(false);
-    job_ = std::make_unique<BookletJob>(host_.platform(), bookletPath_, *header);
+    job_ = std::make_unique<BookletJob>(host_.platform(), host_.paths().PrinterPort, bookletPath_,
+                                        *header);
     showProgress();
     scheduleStep();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/qt/PrintDialogs.h"
 #include "shell/SettingsFile.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/RecentFileItems.h"
@@ -25,14 +24,13 @@ class frmMDI : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
     // Without print dialogs of its own the frame uses the print support's.
-    explicit frmMDI(Platform platform, PrintDialogs* printDialogs = nullptr);
+    explicit frmMDI(Platform platform);
     ~frmMDI() override;
 
     // The start-up sequence; commandLine is the text after the program's name.
     void startUp(const std::string& commandLine);
 
     Platform& platform() override { return platform_; }
-    PrintDialogs& printDialogs() override { return *printDialogs_; }
     const ProgramPaths& paths() const override { return paths_; }
     QWidget& frameWindow() override { return *this; }
     DocumentTable& documents() override { return documents_; }
@@ -92,8 +90,6 @@ private:
     void endProgram();
 
     Platform platform_;
-    QtPrintDialogs qtPrintDialogs_;
-    PrintDialogs* printDialogs_;
     ProgramPaths paths_;
     Workspace workspace_;
     DocumentTable documents_;

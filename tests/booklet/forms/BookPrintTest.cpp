@@ -6,7 +6,6 @@
 #include "support/BookPrintSteps.h"
 #include "support/ExpectedBooklet.h"
 #include "support/FormFixture.h"
-#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -276,13 +275,9 @@ TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) 
     const std::string pipe = home.file("printer");
     FileDescriptor reader = pipeWithReader(pipe);
     ASSERT_TRUE(reader.isOpen());
-    const ScopedEnvironment lpt1("QUILLET_LPT1", pipe);
+    services.directory.printerPort = pipe;
     static FilePrinterPort filePort;
-    const Platform scripted = services.platform();
-    frame_ = std::make_unique<frmMDI>(
-        Platform{scripted.messageBox, scripted.dialog, scripted.clipboard, scripted.settings,
-                 scripted.printer, filePort, scripted.pointer, scripted.directory, scripted.beep,
-                 scripted.clock, scripted.browser});
+    frame_ = std::make_unique<frmMDI>(services.with(filePort));
     frame_->startUp("");
     settle();
     // Far more than a pipe holds.
