@@ -97,7 +97,11 @@ Result<> writeKeepingCopy(const fs::path& target, const std::string& bytes) {
 namespace {
 
 std::string& keptCopies() {
-    static std::string folder = (fs::temp_directory_path() / "Quillet").string();
+    static std::string folder = [] {
+        std::error_code error;
+        const fs::path temporary = fs::temp_directory_path(error);
+        return ((error ? fs::path("/tmp") : temporary) / "Quillet").string();
+    }();
     return folder;
 }
 
