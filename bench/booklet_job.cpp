@@ -4,6 +4,7 @@
 #include "platform/FilePrinterPort.h"
 #include "platform/qt/QtServices.h"
 #include "shell/forms/frmMDI.h"
+#include "support/Bounds.h"
 #include "support/Controls.h"
 #include "support/ScriptedPlatform.h"
 
@@ -11,8 +12,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-
-#include <cstdlib>
 
 namespace {
 
@@ -23,13 +22,9 @@ void BookletJobOf512Pages(benchmark::State& state) {
     testing::TempDir home;
     services.directory.directory = home.path().string();
     const std::string capture = home.file("lpt1.prn");
-    ::setenv("QUILLET_LPT1", capture.c_str(), 1);
+    services.directory.printerPort = capture;
     FilePrinterPort port;
-    const Platform scripted = services.platform();
-    const Platform platform{scripted.messageBox, scripted.dialog,    scripted.clipboard,
-                            scripted.settings,   scripted.printer,   port,
-                            scripted.pointer,    scripted.directory, scripted.beep,
-                            scripted.clock,      scripted.browser};
+    const Platform platform = services.with(port);
     std::string text;
     for (int line = 0; line < 512 * 66 - 1; ++line)
         text += "The quick brown fox jumps over the lazy dog, again and again.\r\n";
@@ -52,8 +47,9 @@ void BookletJobOf512Pages(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["port bytes"] = static_cast<double>(testing::readFileBytes(capture).size());
-    ::unsetenv("QUILLET_LPT1");
 }
 BENCHMARK(BookletJobOf512Pages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const bench::Bounds bounds{bench::timeAtMost("BookletJobOf512Pages", 100)};
 
 } // namespace

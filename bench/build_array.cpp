@@ -1,5 +1,6 @@
 // Cutting a 40,000-line file of about 2.8 MB into pages, page limit notice included.
 #include "booklet/PageTable.h"
+#include "support/Bounds.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -30,5 +31,7 @@ void BuildArrayFortyThousandLines(benchmark::State& state) {
     state.counters["pages"] = table.pgcount;
 }
 BENCHMARK(BuildArrayFortyThousandLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const bench::Bounds bounds{bench::timeAtMost("BuildArrayFortyThousandLines", 10)};
 
 } // namespace

@@ -1,8 +1,9 @@
 // Find Next over a 3,000,000-byte text from its start to the one hit at its end: at most 10 ms.
 #include "edit/Search.h"
-#include "platform/MemoryTextControl.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
+#include "support/Bounds.h"
+#include "support/MemoryTextControl.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -62,5 +63,10 @@ BENCHMARK(BM_FindNextScintillaTextControl)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+const quillet::bench::Bounds bounds{
+    quillet::bench::timeAtMost("BM_FindNextMemoryTextControl", 10),
+    quillet::bench::timeAtMost("BM_FindNextScintillaTextControl", 10),
+};
 
 } // namespace

@@ -3,6 +3,7 @@
 // first document window, all offscreen.
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
+#include "support/Bounds.h"
 #include "support/LargeDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -72,5 +73,15 @@ void StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A window is shown within 100 ms of asking for it, and colouring the markup costs at most half as
+// much again as a plain text.
+const bench::Bounds bounds{
+    bench::timeAtMost("OpenThreeMillionBytes/Text", 100),
+    bench::timeAtMost("OpenThreeMillionBytes/Html", 100),
+    bench::timeAtMost("OpenThreeMillionBytes/AccentedUtf8", 100),
+    bench::timeAtMostTimes("OpenThreeMillionBytes/Html", 1.5, "OpenThreeMillionBytes/Text"),
+    bench::timeAtMost("StartUp", 100),
+};
 
 } // namespace

@@ -1,5 +1,6 @@
 // Writing the recovery file of a 3 MB text, as the recovery timer does between two keystrokes.
 #include "shell/RecoveryStore.h"
+#include "support/Bounds.h"
 #include "support/LargeDocument.h"
 #include "support/ScriptedPlatform.h"
 
@@ -21,5 +22,7 @@ void WriteRecoveryFileOfThreeMegabytes(benchmark::State& state) {
     store.removeAll();
 }
 BENCHMARK(WriteRecoveryFileOfThreeMegabytes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const bench::Bounds bounds{bench::timeAtMost("WriteRecoveryFileOfThreeMegabytes", 20)};
 
 } // namespace

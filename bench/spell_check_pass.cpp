@@ -3,7 +3,6 @@
 // Searching"; longest_step_ms is the longest time the program went without answering events
 // meanwhile (the Start click, or one turn of the event loop with its pass step and repainting).
 // The two below run the pass's steps alone, over each edit control, without the event loop.
-#include "platform/MemoryTextControl.h"
 #include "platform/TextEncoding.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
@@ -12,7 +11,9 @@
 #include "spell/LoadDictionary.h"
 #include "spell/SpellCheckPass.h"
 #include "spell/forms/SpellCheck.h"
+#include "support/Bounds.h"
 #include "support/Controls.h"
+#include "support/MemoryTextControl.h"
 #include "support/ScriptedPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -145,5 +146,12 @@ BENCHMARK(PassStepsOverScintillaTextControl)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+const bench::Bounds bounds{
+    bench::timeAtMost("PassOverKnownWords", 1000),
+    bench::counterAtMost("PassOverKnownWords", "longest_step_ms", 50),
+    bench::timeAtMost("PassStepsOverMemoryTextControl", 100),
+    bench::timeAtMost("PassStepsOverScintillaTextControl", 100),
+};
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "spell/LoadDictionary.h"
 #include "spell/Suggestions.h"
 
+#include "support/Bounds.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -151,5 +153,8 @@ BENCHMARK(SuggestForMisspellings)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+const quillet::bench::Bounds bounds{
+    quillet::bench::counterAtMost("SuggestForMisspellings", "median_word_ms", 5)};
 
 } // namespace

@@ -3,6 +3,7 @@
 // the end at most 1.5 times the start), one key at the end (at most 3 ms), and Page Up and
 // Ctrl+End (at most 10 ms each); in an HTML page, whose markup is coloured, and in a text file.
 #include "shell/forms/frmNotePad.h"
+#include "support/Bounds.h"
 #include "support/LargeDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -109,5 +110,18 @@ QUILLET_TYPING_BENCHMARK(TypeTwoHundredKeysAtStart);
 QUILLET_TYPING_BENCHMARK(TypeOneKeyAtEnd);
 QUILLET_TYPING_BENCHMARK(PageUpNearEnd);
 QUILLET_TYPING_BENCHMARK(CtrlEndFromStart);
+
+const bench::Bounds bounds{
+    bench::timeAtMostTimes("TypeTwoHundredKeysAtEnd/Html", 1.5, "TypeTwoHundredKeysAtStart/Html"),
+    bench::timeAtMostTimes("TypeTwoHundredKeysAtEnd/Text", 1.5, "TypeTwoHundredKeysAtStart/Text"),
+    bench::timeAtMost("TypeTwoHundredKeysAtEnd/Html", 100),
+    bench::timeAtMost("TypeTwoHundredKeysAtEnd/Text", 100),
+    bench::timeAtMost("TypeOneKeyAtEnd/Html", 3),
+    bench::timeAtMost("TypeOneKeyAtEnd/Text", 3),
+    bench::timeAtMost("PageUpNearEnd/Html", 10),
+    bench::timeAtMost("PageUpNearEnd/Text", 10),
+    bench::timeAtMost("CtrlEndFromStart/Html", 10),
+    bench::timeAtMost("CtrlEndFromStart/Text", 10),
+};
 
 } // namespace

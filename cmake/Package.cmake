@@ -10,6 +10,9 @@ number of document windows, each a plain-text file that is read and written byte
 It offers an HTML popup of tag pairs and tag dialogs, a New HTML Document dialog, a word-list
 spell checker and booklet printing to a PCL printer.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quillet)
+# The program is GPL-3.0-or-later; the glyph font built into it keeps Liberation's OFL-1.1. Both
+# texts are installed in share/doc/quillet.
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -14,8 +14,10 @@ std::string sideProgress(int side) {
 
 } // namespace
 
-BookletJob::BookletJob(Platform platform, std::string path, HeaderSettings header)
-    : platform_(platform), path_(std::move(path)), header_(std::move(header)) {}
+BookletJob::BookletJob(Platform platform, PrinterDevice printer, std::string path,
+                       HeaderSettings header)
+    : platform_(platform), printer_(std::move(printer)), path_(std::move(path)),
+      header_(std::move(header)) {}
 
 BookletJob::~BookletJob() {
     closeFiles();
@@ -54,6 +56,36 @@ void BookletJob::closeFiles() {
 std::optional<JobError> BookletJob::perform() {
     switch (stage_) {
     case Stage::BuildTable:
+    case Stage::ProfileText:
+    case Stage::OpenPort:
+    case Stage::SendSetup:
+    case Stage::OpenDocument:
+        return prepare();
+    case Stage::HalfMacro:
+    case Stage::HalfLocate:
+    case Stage::HalfHeader:
+    case Stage::HalfRead:
+    case Stage::HalfText:
+    case Stage::SideEnd:
+        return printSide();
+    case Stage::PassEndReset:
+    case Stage::PassEndSetup:
+    case Stage::Wait:
+        return turnPaper();
+    case Stage::FinalReset:
+    case Stage::FinalSetup:
+    case Stage::FinalSetupReset:
+    case Stage::CloseFiles:
+        return finish();
+    }
+    return std::nullopt;
+}
+
+// Cuts the document into pages, reads what its bytes add to the set-up, opens the port, sends
+// the set-up and opens the document for its pages.
+std::optional<JobError> BookletJob::prepare() {
+    switch (stage_) {
+    case Stage::BuildTable:
         if (const Result<> built = BuildArray(path_, table_, platform_.messageBox); !built)
             return JobError::forFile(built.error().number, path_);
         padded_ = paddedPageCount(table_.pgcount);
@@ -69,7 +101,7 @@ std::optional<JobError> BookletJob::perform() {
         return std::nullopt;
     }
     case Stage::OpenPort: {
-        Result<std::unique_ptr<PortStream>> opened = platform_.port.open(kPrinterPortName);
+        Result<std::unique_ptr<PortStream>> opened = platform_.port.open(printer_);
         if (!opened)
             return JobError::forPort(opened.error().number);
         port_ = std::move(*opened);
@@ -77,31 +109,28 @@ std::optional<JobError> BookletJob::perform() {
         return std::nullopt;
     }
     case Stage::SendSetup:
-        if (auto error = send(setup_))
-            return error;
-        stage_ = Stage::OpenDocument;
-        return std::nullopt;
+        return sendThen(setup_, Stage::OpenDocument);
     case Stage::OpenDocument:
         if (const Result<> opened = document_.open(path_); !opened)
             return JobError::forFile(opened.error().number, path_);
         beginPass(1);
         return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// One half of a sheet side after the other, then the side's form feed.
+std::optional<JobError> BookletJob::printSide() {
+    switch (stage_) {
     case Stage::HalfMacro:
-        if (auto error = send(DoMacro(half_ == Half::Right ? "2" : "1")))
-            return error;
-        stage_ = Stage::HalfLocate;
-        return std::nullopt;
+        return sendThen(DoMacro(half_ == Half::Right ? "2" : "1"), Stage::HalfLocate);
     case Stage::HalfLocate:
-        if (auto error = send(LJLocate(half_ == Half::Right ? 95 : 0, 0)))
-            return error;
-        stage_ = Stage::HalfHeader;
-        return std::nullopt;
+        return sendThen(LJLocate(half_ == Half::Right ? 95 : 0, 0), Stage::HalfHeader);
     case Stage::HalfHeader:
-        if (auto error = send(
-                Header(printerHeader(header_, profile_), currentPage(), platform_.clock.today())))
-            return error;
-        stage_ = Stage::HalfRead;
-        return std::nullopt;
+        return sendThen(
+            Header(printerHeader(header_, profile_), currentPage(), platform_.clock.today()),
+            Stage::HalfRead);
     case Stage::HalfRead:
         if (auto error = readPage())
             return error;
@@ -121,11 +150,16 @@ std::optional<JobError> BookletJob::perform() {
             return error;
         endSide();
         return std::nullopt;
-    case Stage::PassEndReset:
-        if (auto error = send(kReset))
-            return error;
-        stage_ = Stage::PassEndSetup;
+    default:
         return std::nullopt;
+    }
+}
+
+// The end of the first pass: the printer is reset, and the user puts the paper back.
+std::optional<JobError> BookletJob::turnPaper() {
+    switch (stage_) {
+    case Stage::PassEndReset:
+        return sendThen(kReset, Stage::PassEndSetup);
     case Stage::PassEndSetup:
         if (auto error = send(setup_))
             return error;
@@ -142,6 +176,14 @@ std::optional<JobError> BookletJob::perform() {
         beginPass(2);
         progress_ = sideProgress(1);
         return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The end of the second pass: the closing resets, then both files are closed.
+std::optional<JobError> BookletJob::finish() {
+    switch (stage_) {
     case Stage::FinalReset:
         if (auto error = send(kReset))
             return error;
@@ -149,10 +191,7 @@ std::optional<JobError> BookletJob::perform() {
         stage_ = Stage::FinalSetup;
         return std::nullopt;
     case Stage::FinalSetup:
-        if (auto error = send(setup_))
-            return error;
-        stage_ = Stage::FinalSetupReset;
-        return std::nullopt;
+        return sendThen(setup_, Stage::FinalSetupReset);
     case Stage::FinalSetupReset:
         if (auto error = send(kReset))
             return error;
@@ -165,7 +204,15 @@ std::optional<JobError> BookletJob::perform() {
         port_.reset();
         state_ = State::Finished;
         return std::nullopt;
+    default:
+        return std::nullopt;
     }
+}
+
+std::optional<JobError> BookletJob::sendThen(std::string_view bytes, Stage next) {
+    if (auto error = send(bytes))
+        return error;
+    stage_ = next;
     return std::nullopt;
 }
 

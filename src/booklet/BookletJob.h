@@ -13,7 +13,6 @@
 
 namespace quillet {
 
-inline constexpr const char* kPrinterPortName = "LPT1";
 inline constexpr const char* kFirstSideProgress = "Printing Page 1 Wait for Instructions";
 inline constexpr const char* kFirstPassCompleted = "First Pass has been Completed.";
 inline constexpr const char* kPrintingCancelled = "Printing has been Cancelled.";
@@ -30,7 +29,8 @@ class BookletJob {
 public:
     enum class State { Running, Finished, Cancelled };
 
-    BookletJob(Platform platform, std::string path, HeaderSettings header);
+    // The job prints the file at path on the printer port's device.
+    BookletJob(Platform platform, PrinterDevice printer, std::string path, HeaderSettings header);
     ~BookletJob();
     BookletJob(const BookletJob&) = delete;
     BookletJob& operator=(const BookletJob&) = delete;
@@ -50,7 +50,6 @@ public:
     const std::string& progress() const { return progress_; }
     // What the headers of the pages still to be sent show.
     void setHeader(HeaderSettings header) { header_ = std::move(header); }
-    const PageTable& pages() const { return table_; }
 
 private:
     enum class Stage {
@@ -77,9 +76,15 @@ private:
 
     // Runs the operation of the current stage and, when it succeeds, moves on.
     std::optional<JobError> perform();
+    std::optional<JobError> prepare();
+    std::optional<JobError> printSide();
+    std::optional<JobError> turnPaper();
+    std::optional<JobError> finish();
     // Sends what the port takes now and keeps the rest for the next steps.
     std::optional<JobError> send(std::string_view bytes);
     std::optional<JobError> sendUnsent();
+    // Sends bytes and moves on to the next stage, the bytes the port has not taken yet going first.
+    std::optional<JobError> sendThen(std::string_view bytes, Stage next);
     std::optional<JobError> readPage();
     void beginPass(int pass);
     void beginSide(int side);
@@ -90,6 +95,7 @@ private:
     void closeFiles();
 
     Platform platform_;
+    PrinterDevice printer_;
     std::string path_;
     HeaderSettings header_;
     State state_ = State::Running;

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -13,13 +12,6 @@
 namespace quillet {
 
 namespace {
-
-constexpr const char* kDefaultDevice = "/dev/lp0";
-
-const char* configuredPort() {
-    const char* configured = std::getenv("QUILLET_LPT1");
-    return configured && *configured ? configured : nullptr;
-}
 
 // A write to a pipe whose reader has gone raises SIGPIPE, which would end the program; while this
 // lives the signal is held back and swallowed, so the write reports EPIPE instead.
@@ -71,17 +63,8 @@ private:
 
 } // namespace
 
-std::string FilePrinterPort::devicePath(const std::string& port) {
-    if (port == "LPT1") {
-        const char* configured = configuredPort();
-        return configured ? configured : kDefaultDevice;
-    }
-    return port;
-}
-
-Result<std::unique_ptr<PortStream>> FilePrinterPort::open(const std::string& port) {
-    // A file named by QUILLET_LPT1 captures the job; the default device is never created.
-    return openPath(devicePath(port), port == "LPT1" && configuredPort());
+Result<std::unique_ptr<PortStream>> FilePrinterPort::open(const PrinterDevice& device) {
+    return openPath(device.path, device.capture);
 }
 
 Result<std::unique_ptr<PortStream>> FilePrinterPort::openPath(const std::string& path,

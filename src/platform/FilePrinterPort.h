@@ -4,13 +4,10 @@
 
 namespace quillet {
 
-// "LPT1" is the file or device named by QUILLET_LPT1 (default /dev/lp0), written without waiting.
+// The printer port as a file or device of this system, written without waiting.
 class FilePrinterPort : public PrinterPort {
 public:
-    Result<std::unique_ptr<PortStream>> open(const std::string& port) override;
-
-    // The file that stands for the named port.
-    static std::string devicePath(const std::string& port);
+    Result<std::unique_ptr<PortStream>> open(const PrinterDevice& device) override;
 
     // Opens path for writing without waiting for a reader or a printer: a pipe nobody reads and a
     // device that is not there fail with ENXIO or ENODEV. A capture file is created or emptied;

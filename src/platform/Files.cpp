@@ -94,12 +94,25 @@ Result<> writeKeepingCopy(const fs::path& target, const std::string& bytes) {
 
 } // namespace
 
+namespace {
+
+std::string& keptCopies() {
+    static std::string folder = [] {
+        std::error_code error;
+        const fs::path temporary = fs::temp_directory_path(error);
+        return ((error ? fs::path("/tmp") : temporary) / "Quillet").string();
+    }();
+    return folder;
+}
+
+} // namespace
+
+void keepCopiesIn(std::string folder) {
+    keptCopies() = std::move(folder);
+}
+
 std::string keptCopyFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && *cache == '/')
-        return (fs::path(cache) / "Quillet").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : "/tmp") / ".cache" / "Quillet").string();
+    return keptCopies();
 }
 
 std::optional<FileStamp> fileStamp(const std::string& path) {

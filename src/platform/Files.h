@@ -37,8 +37,9 @@ Result<std::string> readWholeFile(const std::string& path);
 // write has worked, and is put back when it fails.
 Result<> writeFileAtomically(const std::string& path, const std::string& bytes);
 
-// The per-user cache folder where the old content of a file written in place is kept meanwhile:
-// $XDG_CACHE_HOME/Quillet, else ~/.cache/Quillet.
+// The folder where the old content of a file written in place is kept meanwhile: the one the
+// program's paths chose, set at start-up (the system's temporary folder until then).
+void keepCopiesIn(std::string folder);
 std::string keptCopyFolder();
 
 } // namespace quillet

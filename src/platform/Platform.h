@@ -5,6 +5,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintDialogs.h"
 #include "platform/Printing.h"
 #include "platform/SettingsStore.h"
 
@@ -23,6 +24,7 @@ struct Platform {
     SystemBeep& beep;
     Clock& clock;
     Browser& browser;
+    PrintDialogs& printDialogs;
 };
 
 // Shows the hourglass for as long as it lives.

@@ -31,11 +31,18 @@ public:
     virtual int readyDescriptor() const { return -1; }
 };
 
+// The file or device that stands for the printer port "LPT1". A capture file is created or
+// emptied for each job; a device is never created.
+struct PrinterDevice {
+    std::string path;
+    bool capture = false;
+};
+
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
-    // Opens the named port ("LPT1") for writing.
-    virtual Result<std::unique_ptr<PortStream>> open(const std::string& port) = 0;
+    // Opens the port's device for writing.
+    virtual Result<std::unique_ptr<PortStream>> open(const PrinterDevice& device) = 0;
 };
 
 } // namespace quillet

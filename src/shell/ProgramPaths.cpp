@@ -26,26 +26,36 @@ void copyWordListOnFirstUse(const std::string& shipped, const std::string& copy)
         writeFileAtomically(copy, *words);
 }
 
+ProgramPaths programDirectory(const ProgramFolders& folders) {
+    if (!folders.home.empty())
+        return ProgramPaths::in(folders.home);
+    if (folders.userData.empty() || holdsWritableWordList(folders.executable))
+        return ProgramPaths::in(folders.executable);
+    const ProgramPaths shipped = ProgramPaths::in(folders.installedData);
+    ProgramPaths paths = ProgramPaths::in(folders.userData);
+    std::error_code error;
+    fs::create_directories(folders.userData, error);
+    paths.HelpFilePath = shipped.HelpFilePath;
+    copyWordListOnFirstUse(shipped.DictionaryFilePath, paths.DictionaryFilePath);
+    return paths;
+}
+
 } // namespace
 
 ProgramPaths ProgramPaths::in(const std::string& directory) {
     const std::string folder =
         directory.empty() || directory.back() == '/' ? directory : directory + "/";
-    return ProgramPaths{directory, folder + "ql.hlp", folder + "config.dat",
-                        folder + "ql_spell.dat"};
+    return ProgramPaths{
+        directory, folder + "ql.hlp", folder + "config.dat", folder + "ql_spell.dat", {}, {}, {}};
 }
 
 ProgramPaths ProgramPaths::prepare(const ProgramFolders& folders) {
-    if (!folders.home.empty())
-        return in(folders.home);
-    if (folders.userData.empty() || holdsWritableWordList(folders.executable))
-        return in(folders.executable);
-    const ProgramPaths shipped = in(folders.installedData);
-    ProgramPaths paths = in(folders.userData);
-    std::error_code error;
-    fs::create_directories(folders.userData, error);
-    paths.HelpFilePath = shipped.HelpFilePath;
-    copyWordListOnFirstUse(shipped.DictionaryFilePath, paths.DictionaryFilePath);
+    ProgramPaths paths = programDirectory(folders);
+    const std::string& perUser = folders.userData.empty() ? paths.directory : folders.userData;
+    paths.RecoveryFolder = perUser + "/recovery";
+    paths.KeptCopyFolder = folders.cache.empty() ? perUser + "/kept" : folders.cache;
+    paths.PrinterPort = folders.printerPort.empty() ? PrinterDevice{"/dev/lp0", false}
+                                                    : PrinterDevice{folders.printerPort, true};
     return paths;
 }
 

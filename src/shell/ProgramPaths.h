@@ -1,18 +1,28 @@
 #pragma once
 
 #include "platform/Environment.h"
+#include "platform/Printing.h"
 
 #include <string>
 
 namespace quillet {
 
-// The program's directory and the files the program keeps there.
+// The program's directory and the files the program keeps there, and the other folders and
+// devices it uses: every one is chosen here.
 struct ProgramPaths {
     std::string directory;
     std::string HelpFilePath;
     std::string SettingsFilePath;
     std::string DictionaryFilePath;
+    // The unsaved texts kept for a restart after a crash: the per-user data folder's, so that
+    // several program directories share them.
+    std::string RecoveryFolder;
+    // Where a file written in place keeps its old content meanwhile.
+    std::string KeptCopyFolder;
+    // "LPT1": the file named by QUILLET_LPT1, which captures the job, else /dev/lp0.
+    PrinterDevice PrinterPort;
 
+    // The files of a program directory, without the other folders.
     static ProgramPaths in(const std::string& directory);
 
     // Chooses the program's directory: QUILLET_HOME when set; else the executable's folder when

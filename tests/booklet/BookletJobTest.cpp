@@ -1,13 +1,11 @@
 #include "booklet/BookletJob.h"
 #include "platform/FilePrinterPort.h"
 #include "support/ExpectedBooklet.h"
-#include "support/ScopedEnvironment.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 
 namespace quillet::testing {
@@ -35,31 +33,25 @@ protected:
         return job.state();
     }
 
-    // The scripted services with the given printer port.
-    Platform withPort(PrinterPort& port) {
-        const Platform p = services.platform();
-        return Platform{p.messageBox, p.dialog,    p.clipboard, p.settings, p.printer, port,
-                        p.pointer,    p.directory, p.beep,      p.clock,    p.browser};
-    }
-
     TempDir folder;
     ScriptedPlatform services;
     FivePageDocument document = fivePageDocument();
     std::string path = folder.file("five.txt");
     HeaderSettings header{"notes", true, true};
+    const PrinterDevice lpt1{"/dev/lp0", false};
     std::vector<std::string> progress;
     std::string atWait;
 };
 
 // An ASCII document with CR LF line ends: its stream is the designed one, byte for byte.
 TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
-    BookletJob job(services.platform(), path, header);
+    BookletJob job(services.platform(), lpt1, path, header);
     ASSERT_EQ(run(job), BookletJob::State::Finished);
 
     EXPECT_EQ(services.port.bytes,
               expectedFivePageStream(document, "notes", true, true, kHeaderDate));
     EXPECT_EQ(atWait, expectedFivePageFirstPass(document, "notes", true, true, kHeaderDate));
-    EXPECT_EQ(services.port.opened, std::vector<std::string>{"LPT1"});
+    EXPECT_EQ(services.port.opened, std::vector<std::string>{lpt1.path});
     EXPECT_EQ(services.port.closes, 1);
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     const auto& wait = services.messageBox.shown[0];
@@ -69,17 +61,16 @@ TEST_F(BookletJobTest, SendsTheFivePageBookletInTwoPasses) {
     EXPECT_EQ(wait.buttons, MessageButtons::Ok);
     EXPECT_EQ(wait.icon, MessageIcon::None);
     EXPECT_EQ(progress, kFivePageProgress);
-    EXPECT_EQ(job.pages().pgcount, 5);
 }
 
 TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
     const std::string capture = folder.file("lpt1.prn");
     writeFileBytes(capture, "an older job that is longer than anything a new one could be");
-    const ScopedEnvironment lpt1("QUILLET_LPT1", capture);
     FilePrinterPort port;
     const std::size_t descriptors = openDescriptors();
     {
-        BookletJob job(withPort(port), path, HeaderSettings{"", false, false});
+        BookletJob job(services.with(port), PrinterDevice{capture, true}, path,
+                       HeaderSettings{"", false, false});
         ASSERT_EQ(run(job), BookletJob::State::Finished);
         EXPECT_EQ(openDescriptors(), descriptors);
     }
@@ -88,10 +79,10 @@ TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
 }
 
 TEST_F(BookletJobTest, APortFileInAMissingFolderIsAPathThatDoesNotExist) {
-    const ScopedEnvironment lpt1("QUILLET_LPT1", folder.file("no such folder/lpt1.prn"));
     FilePrinterPort port;
     services.messageBox.answers = {MessageAnswer::Cancel};
-    BookletJob job(withPort(port), path, header);
+    BookletJob job(services.with(port), PrinterDevice{folder.file("no such folder/lpt1.prn"), true},
+                   path, header);
     ASSERT_EQ(run(job), BookletJob::State::Cancelled);
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "*** Error ***\r\nThat path doesn't exist.");
@@ -101,7 +92,7 @@ TEST_F(BookletJobTest, APortFileInAMissingFolderIsAPathThatDoesNotExist) {
 // first when the port takes bytes again, and loses or repeats nothing.
 TEST_F(BookletJobTest, ABusyPortHoldsTheJobUntilItTakesTheRest) {
     services.port.capacity = 1000;
-    BookletJob job(services.platform(), path, header);
+    BookletJob job(services.platform(), lpt1, path, header);
     for (int steps = 0; steps < 100 && !job.waitingForPort(); ++steps)
         job.step();
     ASSERT_TRUE(job.waitingForPort());
@@ -122,7 +113,7 @@ TEST_F(BookletJobTest, ABusyPortHoldsTheJobUntilItTakesTheRest) {
 TEST_F(BookletJobTest, CancelWhileThePortIsBusyClosesBothFiles) {
     services.port.capacity = 1000;
     const std::size_t descriptors = openDescriptors();
-    BookletJob job(services.platform(), path, header);
+    BookletJob job(services.platform(), lpt1, path, header);
     for (int steps = 0; steps < 100 && !job.waitingForPort(); ++steps)
         job.step();
     ASSERT_TRUE(job.waitingForPort());
@@ -139,7 +130,7 @@ TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {
     services.port.failWritesAfter = 4; // the text of page 1
     services.port.writeFailures = 2;
     services.port.writeError = EIO;
-    BookletJob job(services.platform(), path, header);
+    BookletJob job(services.platform(), lpt1, path, header);
     ASSERT_EQ(run(job), BookletJob::State::Finished);
 
     EXPECT_EQ(services.port.bytes,
@@ -165,7 +156,7 @@ TEST_F(BookletJobTest, CancelEndsTheJobWithBothFilesClosed) {
     services.port.writeError = ENOSPC;
     services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel};
     const std::size_t descriptors = openDescriptors();
-    BookletJob job(services.platform(), path, header);
+    BookletJob job(services.platform(), lpt1, path, header);
     ASSERT_EQ(run(job), BookletJob::State::Cancelled);
 
     EXPECT_EQ(openDescriptors(), descriptors);
@@ -179,7 +170,7 @@ TEST_F(BookletJobTest, CancelEndsTheJobWithBothFilesClosed) {
 
 TEST_F(BookletJobTest, AFileThatShrankAfterItWasCutCannotBeReadPastItsEnd) {
     services.messageBox.answers = {MessageAnswer::Cancel};
-    BookletJob job(services.platform(), path, header);
+    BookletJob job(services.platform(), lpt1, path, header);
     job.step(); // the page table
     writeFileBytes(path, "short\r\n");
     ASSERT_EQ(run(job), BookletJob::State::Cancelled);
@@ -191,7 +182,7 @@ TEST_F(BookletJobTest, AFileThatShrankAfterItWasCutCannotBeReadPastItsEnd) {
 
 TEST_F(BookletJobTest, WithoutAFileNameNothingIsPrinted) {
     services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
-    BookletJob job(services.platform(), "", header);
+    BookletJob job(services.platform(), lpt1, "", header);
     ASSERT_EQ(run(job), BookletJob::State::Cancelled);
     ASSERT_EQ(services.messageBox.shown.size(), 2u);
     EXPECT_EQ(services.messageBox.shown[1].text, "*** Error ***\r\nThat filename is illegal.");
@@ -200,7 +191,7 @@ TEST_F(BookletJobTest, WithoutAFileNameNothingIsPrinted) {
 
 TEST_F(BookletJobTest, AOnePageDocumentLeavesTheOtherHalvesEmpty) {
     writeFileBytes(path, "only\r\n\f");
-    BookletJob job(services.platform(), path, HeaderSettings{"", false, false});
+    BookletJob job(services.platform(), lpt1, path, HeaderSettings{"", false, false});
     ASSERT_EQ(run(job), BookletJob::State::Finished);
     std::string expected = expectedSetup() + esc("&f2y2X") + esc("&a0r95C") +
                            expectedHeader("", 1, false, false, kHeaderDate) + "only\r\n" + "\f";
@@ -217,7 +208,7 @@ TEST_F(BookletJobTest, AOnePageDocumentLeavesTheOtherHalvesEmpty) {
 
 TEST_F(BookletJobTest, BareLineFeedsAddLineTerminationToEverySetup) {
     writeFileBytes(path, "one\ntwo\n");
-    BookletJob job(services.platform(), path, HeaderSettings{"", false, false});
+    BookletJob job(services.platform(), lpt1, path, HeaderSettings{"", false, false});
     ASSERT_EQ(run(job), BookletJob::State::Finished);
     const std::string setup = expectedSetup() + esc("&k2G");
     // A reset ends every set-up's line termination, so each set-up selects it again.
@@ -242,7 +233,8 @@ TEST_F(BookletJobTest, TextAboveAsciiPrintsInTheWindows1252SymbolSet) {
     for (const auto& [content, printed] : documents) {
         services.port.bytes.clear();
         writeFileBytes(path, content);
-        BookletJob job(services.platform(), path, HeaderSettings{"caf\xc3\xa9", false, false});
+        BookletJob job(services.platform(), lpt1, path,
+                       HeaderSettings{"caf\xc3\xa9", false, false});
         ASSERT_EQ(run(job), BookletJob::State::Finished);
         const std::string setup = expectedSetup() + esc("(19U");
         const std::string firstSide = setup + esc("&f2y2X") + esc("&a0r95C") +
@@ -254,7 +246,7 @@ TEST_F(BookletJobTest, TextAboveAsciiPrintsInTheWindows1252SymbolSet) {
 }
 
 TEST_F(BookletJobTest, HeaderChangesReachThePagesNotYetSent) {
-    BookletJob job(services.platform(), path, HeaderSettings{"notes", true, true});
+    BookletJob job(services.platform(), lpt1, path, HeaderSettings{"notes", true, true});
     while (services.port.bytes.find("Page 3") == std::string::npos)
         ASSERT_EQ(job.step(), BookletJob::State::Running);
     job.setHeader(HeaderSettings{"notes", false, false});

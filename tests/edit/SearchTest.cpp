@@ -1,6 +1,6 @@
 #include "edit/Search.h"
 
-#include "platform/MemoryTextControl.h"
+#include "support/MemoryTextControl.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>

@@ -17,15 +17,10 @@ using namespace quillet;
 
 namespace {
 
-struct Run {
-    BookletJob::State state;
-    PageTable pages;
-};
-
 // Steps the job until it ends; a job that runs on past any sensible number of steps is a fault.
-Run runJob(testing::ScriptedPlatform& services, const std::string& path,
-           const HeaderSettings& header) {
-    BookletJob job(services.platform(), path, header);
+BookletJob::State runJob(testing::ScriptedPlatform& services, const std::string& path,
+                         const HeaderSettings& header) {
+    BookletJob job(services.platform(), PrinterDevice{"/dev/lp0", false}, path, header);
     const std::size_t descriptorsAtStart = testing::openDescriptors();
     constexpr int kMostSteps = 20 * (kPageLimit + 4) + 200;
     for (int steps = 0; job.state() == BookletJob::State::Running; ++steps) {
@@ -33,7 +28,7 @@ Run runJob(testing::ScriptedPlatform& services, const std::string& path,
         job.step();
     }
     FUZZ_REQUIRE(testing::openDescriptors() <= descriptorsAtStart);
-    return {job.state(), job.pages()};
+    return job.state();
 }
 
 constexpr std::size_t kLongestDocument = 64 * 1024;
@@ -61,19 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::scratchFile(document, "document.txt");
 
     testing::ScriptedPlatform clean;
-    const Run cleanRun = runJob(clean, path, header);
-    FUZZ_REQUIRE(cleanRun.state == BookletJob::State::Finished);
+    FUZZ_REQUIRE(runJob(clean, path, header) == BookletJob::State::Finished);
     FUZZ_REQUIRE(clean.port.opened.size() == 1 && clean.port.closes == 1);
     FUZZ_REQUIRE(clean.port.bytes.starts_with(PrintSetup()));
-    // Each page's text reaches the printer in the printer's character set.
+    // Each page's text, as the job cuts the file, reaches the printer in the printer's character
+    // set.
     const Result<TextProfile> profile = profileFile(path);
     FUZZ_REQUIRE(profile.ok());
-    for (int page = 1; page <= cleanRun.pages.pgcount; ++page) {
-        if (isBlankPage(cleanRun.pages, page))
+    PageTable pages;
+    testing::ScriptedMessageBox pageLimitNotice;
+    FUZZ_REQUIRE(BuildArray(path, pages, pageLimitNotice).ok());
+    for (int page = 1; page <= pages.pgcount; ++page) {
+        if (isBlankPage(pages, page))
             continue;
-        const std::string_view text = pageText(std::string_view(document).substr(
-            static_cast<std::size_t>(cleanRun.pages.pageStart(page)),
-            static_cast<std::size_t>(cleanRun.pages.pageLength(page))));
+        const std::string_view text = pageText(
+            std::string_view(document).substr(static_cast<std::size_t>(pages.pageStart(page)),
+                                              static_cast<std::size_t>(pages.pageLength(page))));
         FUZZ_REQUIRE(clean.port.bytes.find(printerText(text, *profile)) != std::string::npos);
     }
 
@@ -93,15 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cancelled = cancelled || cancel;
         failing.messageBox.answers.push_back(cancel ? MessageAnswer::Cancel : MessageAnswer::Ok);
     };
-    const Run failingRun = runJob(failing, path, header);
+    const BookletJob::State failingState = runJob(failing, path, header);
     const int opens =
         static_cast<int>(failing.port.opened.size()) - (failOpens - failing.port.failOpens);
     FUZZ_REQUIRE(failing.port.closes == opens);
-    if (failingRun.state == BookletJob::State::Finished) {
+    if (failingState == BookletJob::State::Finished) {
         FUZZ_REQUIRE(!cancelled);
         FUZZ_REQUIRE(failing.port.bytes == clean.port.bytes);
     } else {
-        FUZZ_REQUIRE(failingRun.state == BookletJob::State::Cancelled && cancelled);
+        FUZZ_REQUIRE(failingState == BookletJob::State::Cancelled && cancelled);
         FUZZ_REQUIRE(clean.port.bytes.starts_with(failing.port.bytes));
     }
     return 0;

@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 
 #include "edit/ClipboardCommands.h"
-#include "platform/MemoryTextControl.h"
 #include "platform/Utf8.h"
+#include "support/MemoryTextControl.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

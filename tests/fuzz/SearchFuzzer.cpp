@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 
 #include "edit/Search.h"
-#include "platform/MemoryTextControl.h"
 #include "platform/Utf8.h"
+#include "support/MemoryTextControl.h"
 #include "support/ScriptedPlatform.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

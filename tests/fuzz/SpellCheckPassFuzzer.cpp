@@ -2,11 +2,11 @@
 // exactly the words that a walk over the whole text with the word extent finds unknown.
 #include "FuzzSupport.h"
 
-#include "platform/MemoryTextControl.h"
 #include "platform/TextEncoding.h"
 #include "spell/SpellCheckPass.h"
 #include "spell/SpellText.h"
 #include "spell/WordExtent.h"
+#include "support/MemoryTextControl.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

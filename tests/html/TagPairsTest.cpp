@@ -1,6 +1,6 @@
 #include "html/TagPairs.h"
 
-#include "platform/MemoryTextControl.h"
+#include "support/MemoryTextControl.h"
 
 #include <gtest/gtest.h>
 

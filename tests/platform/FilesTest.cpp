@@ -1,7 +1,6 @@
 #include "platform/Files.h"
 
 #include "support/FileAttributes.h"
-#include "support/ScopedEnvironment.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ImmutableAttribute;
 using testing::readFileBytes;
-using testing::ScopedEnvironment;
 using testing::TempDir;
 using testing::writeFileBytes;
 using namespace std::string_literals;
@@ -127,7 +125,7 @@ TEST(WriteFileAtomically, APipeThatNobodyReadsFailsAtOnce) {
 // gone once the write has worked.
 TEST(WriteFileAtomically, WritesAFileWithMoreNamesInPlace) {
     TempDir dir;
-    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    keepCopiesIn(dir.file("cache"));
     const std::string path = dir.file("doc.txt");
     writeFileBytes(path, "old text");
     fs::create_hard_link(path, dir.path() / "other name.txt");
@@ -146,7 +144,7 @@ TEST(WriteFileAtomically, WritesAFileWithMoreNamesInPlace) {
 // A write in place that fails half-way (here at the file size limit) puts the old text back.
 TEST(WriteFileAtomically, PutsTheOldTextBackWhenAWriteInPlaceFails) {
     TempDir dir;
-    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    keepCopiesIn(dir.file("cache"));
     const std::string path = dir.file("doc.txt");
     writeFileBytes(path, "old text");
     fs::create_hard_link(path, dir.path() / "link.txt");
@@ -167,7 +165,7 @@ TEST(WriteFileAtomically, PutsTheOldTextBackWhenAWriteInPlaceFails) {
 // A folder that takes no new file, the superuser included: its files are written in place.
 TEST(WriteFileAtomically, WritesInPlaceInAnImmutableFolder) {
     TempDir dir;
-    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    keepCopiesIn(dir.file("cache"));
     const fs::path folder = dir.path() / "locked";
     fs::create_directories(folder);
     const std::string path = (folder / "doc.txt").string();
@@ -188,7 +186,7 @@ TEST(WriteFileAtomically, WritesInPlaceInAnImmutableFolder) {
 // superuser may make files anywhere, so then the write runs in a child as another user.
 TEST(WriteFileAtomically, WritesInPlaceInAFolderWhereNoFileCanBeMade) {
     TempDir dir;
-    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.file("cache"));
+    keepCopiesIn(dir.file("cache"));
     const fs::path folder = dir.path() / "locked";
     fs::create_directories(folder);
     fs::create_directories(dir.path() / "cache");

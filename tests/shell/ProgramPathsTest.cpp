@@ -101,5 +101,41 @@ TEST_F(ProgramFolderChoice, WithoutAUserFolderTheExecutableFolderServes) {
     EXPECT_EQ(paths.DictionaryFilePath, beside("ql_spell.dat"));
 }
 
+// The recovery files, the kept copies and the printer port are chosen with the program's directory,
+// whichever folder that is.
+TEST_F(ProgramFolderChoice, TheOtherFoldersAndThePortComeWithTheDirectory) {
+    struct Case {
+        const char* name;
+        bool home;
+        bool userData;
+        bool cache;
+        const char* printerPort;
+    };
+    const Case cases[] = {
+        {"installed", false, true, true, ""},
+        {"home variable", true, true, true, "/tmp/lpt1.prn"},
+        {"no user folder", false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolders chosen = folders;
+        chosen.home = c.home ? dir.file("home-variable") : "";
+        chosen.userData = c.userData ? folders.userData : "";
+        chosen.cache = c.cache ? dir.file("cache/Quillet") : "";
+        chosen.printerPort = c.printerPort;
+        const ProgramPaths paths = ProgramPaths::prepare(chosen);
+        const std::string perUser = c.userData ? folders.userData : paths.directory;
+        EXPECT_EQ(paths.RecoveryFolder, perUser + "/recovery");
+        EXPECT_EQ(paths.KeptCopyFolder, c.cache ? chosen.cache : perUser + "/kept");
+        if (*c.printerPort) {
+            EXPECT_EQ(paths.PrinterPort.path, c.printerPort);
+            EXPECT_TRUE(paths.PrinterPort.capture);
+        } else {
+            EXPECT_EQ(paths.PrinterPort.path, "/dev/lp0");
+            EXPECT_FALSE(paths.PrinterPort.capture);
+        }
+    }
+}
+
 } // namespace
 } // namespace quillet

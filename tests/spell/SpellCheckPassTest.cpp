@@ -1,7 +1,7 @@
 #include "spell/SpellCheckPass.h"
 #include "spell/WordExtent.h"
 
-#include "platform/MemoryTextControl.h"
+#include "support/MemoryTextControl.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>

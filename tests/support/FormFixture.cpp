@@ -9,6 +9,7 @@ namespace quillet::testing {
 FormTest::FormTest() {
     services.directory.directory = home.path().string();
     services.directory.userData = state.file("Quillet");
+    services.directory.cache = state.file("cache");
 }
 
 FormTest::~FormTest() {
@@ -17,7 +18,7 @@ FormTest::~FormTest() {
 }
 
 frmMDI& FormTest::start(const std::string& commandLine) {
-    frame_ = std::make_unique<frmMDI>(services.platform(), &printDialogs);
+    frame_ = std::make_unique<frmMDI>(services.with(printDialogs));
     frame_->startUp(commandLine);
     settle();
     return *frame_;

@@ -53,7 +53,6 @@ protected:
     TempDir home;
     // Holds the per-user data folder, where the recovery files go, and the cache folder.
     TempDir state;
-    ScopedEnvironment cacheHome{"XDG_CACHE_HOME", state.file("cache")};
     ScriptedPlatform services;
     ScriptedPrintDialogs printDialogs;
     std::unique_ptr<frmMDI> frame_;

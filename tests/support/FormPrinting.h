@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/PrintDialogs.h"
+#include "platform/qt/QtPrintDialogs.h"
 
 #include <string>
 

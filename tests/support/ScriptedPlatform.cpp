@@ -143,8 +143,8 @@ private:
 
 } // namespace
 
-Result<std::unique_ptr<PortStream>> MemoryPort::open(const std::string& port) {
-    opened.push_back(port);
+Result<std::unique_ptr<PortStream>> MemoryPort::open(const PrinterDevice& device) {
+    opened.push_back(device.path);
     if (failOpens > 0) {
         --failOpens;
         return SystemError{openError};

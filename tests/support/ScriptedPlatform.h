@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace quillet::testing {
@@ -85,10 +86,10 @@ public:
 // A port that collects the bytes in memory; it can be told to fail.
 class MemoryPort : public PrinterPort {
 public:
-    Result<std::unique_ptr<PortStream>> open(const std::string& port) override;
+    Result<std::unique_ptr<PortStream>> open(const PrinterDevice& device) override;
 
     std::string bytes;
-    std::vector<std::string> opened;
+    std::vector<std::string> opened; // the devices' paths
     int closes = 0;
     int failOpens = 0;        // how many opens fail before one succeeds
     int openError = 0;        // errno of a failed open
@@ -110,7 +111,7 @@ public:
 class FixedDirectory : public ProgramDirectory {
 public:
     ProgramFolders folders() override {
-        return ProgramFolders{directory, executable, userData, installedData};
+        return ProgramFolders{directory, executable, userData, installedData, cache, printerPort};
     }
     std::string mapDrivePath(const std::string& drivePath) override;
 
@@ -118,7 +119,9 @@ public:
     std::string executable;
     std::string userData;
     std::string installedData;
-    std::string driveC; // the folder that stands for drive C
+    std::string cache;
+    std::string printerPort; // stands for QUILLET_LPT1
+    std::string driveC;      // the folder that stands for drive C
 };
 
 class CountingBeep : public SystemBeep {
@@ -142,6 +145,20 @@ public:
     bool fails = false;
 };
 
+// The print dialog is always cancelled and no preview shows: the logic never asks for either, and
+// form tests put ScriptedPrintDialogs (FormPrinting.h) in its place.
+class CancelledPrintDialogs : public PrintDialogs {
+public:
+    bool choosePrinter(QPrinter&, QWidget*) override {
+        ++printDialogs;
+        return false;
+    }
+    void showPreview(QWidget*, std::function<void(QPrinter&)>) override { ++previews; }
+
+    int printDialogs = 0;
+    int previews = 0;
+};
+
 // Every service scripted or recording, bundled as the Platform the program takes.
 struct ScriptedPlatform {
     ScriptedMessageBox messageBox;
@@ -155,10 +172,26 @@ struct ScriptedPlatform {
     CountingBeep beep;
     FixedClock clock;
     RecordingBrowser browser;
+    CancelledPrintDialogs printDialogs;
 
     Platform platform() {
         return Platform{messageBox, dialog,    clipboard, settings, printer, port,
-                        pointer,    directory, beep,      clock,    browser};
+                        pointer,    directory, beep,      clock,    browser, printDialogs};
+    }
+
+    // The platform with one service, real or scripted otherwise, in place of the one of its kind.
+    template <class Service> Platform with(Service& service) {
+        const Platform own = platform();
+        const auto pick = [&service]<class Kind>(Kind& scripted) -> Kind& {
+            if constexpr (std::is_base_of_v<Kind, Service>)
+                return service;
+            else
+                return scripted;
+        };
+        return Platform{pick(own.messageBox), pick(own.dialog),    pick(own.clipboard),
+                        pick(own.settings),   pick(own.printer),   pick(own.port),
+                        pick(own.pointer),    pick(own.directory), pick(own.beep),
+                        pick(own.clock),      pick(own.browser),   pick(own.printDialogs)};
     }
 };
 

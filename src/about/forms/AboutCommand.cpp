@@ -13,20 +13,10 @@ void declareAboutCommands(CommandCatalog& catalog) {
         frame.hide();
         (new about(frame))->show();
     };
-    catalog.commands.insert(catalog.commands.end(), {
-                                                        {MenuOwner::Document,
-                                                         "AboutQL",
-                                                         QStringLiteral("&About Quillet"),
-                                                         {"HelpMenu", 1, 10},
-                                                         {},
-                                                         showAbout},
-                                                        {MenuOwner::Frame,
-                                                         "AboutMenu",
-                                                         QStringLiteral("About Quillet"),
-                                                         {"HelpMenu", 1, 10},
-                                                         {},
-                                                         showAbout},
-                                                    });
+    catalog.add(MenuOwner::Document, "AboutQL", QStringLiteral("&About Quillet"),
+                {"HelpMenu", 1, 10}, {}, showAbout);
+    catalog.add(MenuOwner::Frame, "AboutMenu", QStringLiteral("About Quillet"), {"HelpMenu", 1, 10},
+                {}, showAbout);
 }
 
 } // namespace quillet

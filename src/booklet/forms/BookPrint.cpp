@@ -129,7 +129,8 @@ void BookPrint::print() {
         return;
     closeRequested_ = false;
     SSCommand1->setEnabled(false);
-    job_ = std::make_unique<BookletJob>(host_.platform(), bookletPath_, *header);
+    job_ = std::make_unique<BookletJob>(host_.platform(), host_.paths().PrinterPort, bookletPath_,
+                                        *header);
     showProgress();
     scheduleStep();
 }
@@ -162,7 +163,8 @@ void BookPrint::runStep() {
     else
         job_->step();
     showProgress();
-    emit stepped();
+    if (afterStep_)
+        afterStep_();
     if (job_->state() == BookletJob::State::Running) {
         scheduleStep();
         return;

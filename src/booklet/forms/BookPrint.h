@@ -3,6 +3,7 @@
 #include "booklet/PclStream.h"
 #include "shell/forms/ToolWindow.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ class QPushButton;
 class QSocketNotifier;
 
 namespace quillet {
+
+namespace testing {
+class BookPrintSteps;
+}
 
 class BookletJob;
 class DocumentHost;
@@ -39,10 +44,6 @@ public:
     // Whether the running job waits, without holding the program, for the port to take bytes.
     bool jobWaitingForPort() const;
 
-signals:
-    // One operation of the running job is done.
-    void stepped();
-
 protected:
     bool mayClose() override;
 
@@ -64,6 +65,9 @@ private:
     std::unique_ptr<BookletJob> job_;
     bool closeRequested_ = false;
     QSocketNotifier* portReady_ = nullptr;
+    // Called after each operation of a running job; tests follow the job with it.
+    friend class testing::BookPrintSteps;
+    std::function<void()> afterStep_;
 
     QGroupBox* SSFrame1;
     QLineEdit* Text1;

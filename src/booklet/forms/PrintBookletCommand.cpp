@@ -16,15 +16,11 @@ void printBooklet(DocumentHost& host, frmNotePad& window) {
 }
 
 void declarePrintBooklet(CommandCatalog& catalog) {
-    catalog.commands.push_back({MenuOwner::Document,
-                                "PrintBooklet",
-                                QStringLiteral("Print Booklet"),
-                                {"mnuFile", 3, 20},
-                                {},
-                                [](const CommandContext& context) {
-                                    if (context.document)
-                                        printBooklet(context.host, *context.document);
-                                }});
+    catalog.add(MenuOwner::Document, "PrintBooklet", QStringLiteral("Print Booklet"),
+                {"mnuFile", 3, 20}, {}, [](const CommandContext& context) {
+                    if (context.document)
+                        printBooklet(context.host, *context.document);
+                });
 }
 
 } // namespace quillet

@@ -3,7 +3,6 @@
 #include "booklet/BookletJob.h"
 #include "booklet/SheetSides.h"
 #include "booklet/forms/SheetSidePainter.h"
-#include "platform/qt/PrintDialogs.h"
 #include "shell/forms/DocumentHost.h"
 
 #include <QPainter>
@@ -67,7 +66,7 @@ void previewBooklet(DocumentHost& host, QWidget& parent, const std::string& path
         return;
     auto sides = std::make_shared<SheetSides>(std::move(*loaded));
     Platform& platform = host.platform();
-    host.printDialogs().showPreview(&parent, [sides, path, &platform](QPrinter& printer) {
+    host.platform().printDialogs.showPreview(&parent, [sides, path, &platform](QPrinter& printer) {
         std::vector<int> order(static_cast<std::size_t>(sides->count()));
         std::iota(order.begin(), order.end(), 0);
         QPainter painter(&printer);
@@ -85,7 +84,7 @@ void printBookletOnPrinter(DocumentHost& host, QWidget& parent, const std::strin
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    if (!host.printDialogs().choosePrinter(printer, &parent))
+    if (!host.platform().printDialogs.choosePrinter(printer, &parent))
         return;
     // The halves stand side by side on a landscape sheet whatever the dialog was left at.
     printer.setPageOrientation(QPageLayout::Landscape);

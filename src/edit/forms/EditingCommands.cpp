@@ -19,14 +19,6 @@ namespace {
 constexpr const char* kSelectFontItem = "ArialMenu";
 constexpr const char* kSystemFontItem = "SystemMenu";
 
-// The items of a document window that act on its own text.
-template <class Handler> CommandAction onWindow(Handler handler) {
-    return [handler](const CommandContext& context) {
-        if (context.document)
-            handler(*context.document);
-    };
-}
-
 CommandTest markedIn(const char* item) {
     return [item](const CommandContext& context) {
         return context.document && context.document->isMarked(QLatin1String(item));
@@ -40,96 +32,50 @@ void EditingCommands::declare(CommandCatalog& catalog) {
     const auto active = [this](void (EditingCommands::*command)()) -> CommandAction {
         return [this, command](const CommandContext&) { (this->*command)(); };
     };
-    catalog.commands.insert(
-        catalog.commands.end(),
-        {
-            {doc,
-             "PrintText",
-             QStringLiteral("Print"),
-             {"mnuFile", 3, 10},
-             {},
-             active(&EditingCommands::print)},
-            {doc,
-             "PrintSetup",
-             QStringLiteral("Print Setup"),
-             {"mnuFile", 3, 30},
-             {},
-             active(&EditingCommands::printSetup)},
-            {doc,
-             "mnuECut",
-             QStringLiteral("Cu&t"),
-             {"mnuEdit", 1, 10},
-             QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-             active(&EditingCommands::cut)},
-            {doc,
-             "mnuECopy",
-             QStringLiteral("&Copy"),
-             {"mnuEdit", 1, 20},
-             QKeySequence(Qt::CTRL | Qt::Key_C),
-             active(&EditingCommands::copy)},
-            {doc,
-             "mnuEPaste",
-             QStringLiteral("&Paste"),
-             {"mnuEdit", 1, 30},
-             QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-             active(&EditingCommands::paste)},
-            {doc,
-             "mnuEDelete",
-             QStringLiteral("De&lete"),
-             {"mnuEdit", 1, 40},
-             QKeySequence(Qt::Key_Delete),
-             active(&EditingCommands::deleteText)},
-            {doc,
-             "mnuESelectAll",
-             QStringLiteral("Select &All"),
-             {"mnuEdit", 2, 10},
-             {},
-             active(&EditingCommands::selectAll)},
-            {doc,
-             "mnuSFind",
-             QStringLiteral("&Find"),
-             {"mnuEdit", 3, 10},
-             QKeySequence(Qt::Key_F2),
-             onWindow([this](frmNotePad& window) { Find(window); })},
-            {doc,
-             "mnuSFindNext",
-             QStringLiteral("Find &Next"),
-             {"mnuEdit", 3, 20},
-             QKeySequence(Qt::Key_F3),
-             onWindow([this](frmNotePad& window) { FindNext(window); })},
-            {doc,
-             kSelectFontItem,
-             QStringLiteral("Select Font"),
-             {"mnuFont", 1, 10},
-             {},
-             onWindow([this](frmNotePad& window) { SelectFont(window); }),
-             {},
-             markedIn(kSelectFontItem)},
-            {doc,
-             kSystemFontItem,
-             QStringLiteral("System Font"),
-             {"mnuFont", 2, 10},
-             {},
-             onWindow([this](frmNotePad& window) { SystemFont(window); }),
-             {},
-             markedIn(kSystemFontItem)},
-            // The popup's clipboard items are the Edit menu's own commands.
-            {doc, "HTMLCut", {}, {"mnuHTML", 1, 10}, {}, {}, {}, {}, "mnuECut"},
-            {doc, "HTMLCopy", {}, {"mnuHTML", 1, 20}, {}, {}, {}, {}, "mnuECopy"},
-            {doc, "HTMLPaste", {}, {"mnuHTML", 1, 30}, {}, {}, {}, {}, "mnuEPaste"},
-        });
-    catalog.buttons.insert(
-        catalog.buttons.end(),
-        {
-            {"SSCommand3", 1320, icons::scissors, QStringLiteral("Cut"),
-             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::cut)},
-            {"SSCommand4", 1680, icons::twoPages, QStringLiteral("Copy"),
-             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::copy)},
-            {"SSCommand5", 2040, icons::clipboardWithPage, QStringLiteral("Paste"),
-             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::paste)},
-            {"SSCommand6", 2640, icons::printer, QStringLiteral("Print"),
-             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::print)},
-        });
+    catalog.add(doc, "PrintText", QStringLiteral("Print"), {"mnuFile", 3, 10}, {},
+                active(&EditingCommands::print));
+    catalog.add(doc, "PrintSetup", QStringLiteral("Print Setup"), {"mnuFile", 3, 30}, {},
+                active(&EditingCommands::printSetup));
+
+    catalog.add(doc, "mnuECut", QStringLiteral("Cu&t"), {"mnuEdit", 1, 10},
+                QKeySequence(Qt::SHIFT | Qt::Key_Delete), active(&EditingCommands::cut));
+    catalog.add(doc, "mnuECopy", QStringLiteral("&Copy"), {"mnuEdit", 1, 20},
+                QKeySequence(Qt::CTRL | Qt::Key_C), active(&EditingCommands::copy));
+    catalog.add(doc, "mnuEPaste", QStringLiteral("&Paste"), {"mnuEdit", 1, 30},
+                QKeySequence(Qt::SHIFT | Qt::Key_Insert), active(&EditingCommands::paste));
+    catalog.add(doc, "mnuEDelete", QStringLiteral("De&lete"), {"mnuEdit", 1, 40},
+                QKeySequence(Qt::Key_Delete), active(&EditingCommands::deleteText));
+    catalog.add(doc, "mnuESelectAll", QStringLiteral("Select &All"), {"mnuEdit", 2, 10}, {},
+                active(&EditingCommands::selectAll));
+    catalog.add(doc, "mnuSFind", QStringLiteral("&Find"), {"mnuEdit", 3, 10},
+                QKeySequence(Qt::Key_F2), onDocument([this](frmNotePad& window) { Find(window); }));
+    catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), {"mnuEdit", 3, 20},
+                QKeySequence(Qt::Key_F3),
+                onDocument([this](frmNotePad& window) { FindNext(window); }));
+
+    catalog
+        .add(doc, kSelectFontItem, QStringLiteral("Select Font"), {"mnuFont", 1, 10}, {},
+             onDocument([this](frmNotePad& window) { SelectFont(window); }))
+        .checkedWhen(markedIn(kSelectFontItem));
+    catalog
+        .add(doc, kSystemFontItem, QStringLiteral("System Font"), {"mnuFont", 2, 10}, {},
+             onDocument([this](frmNotePad& window) { SystemFont(window); }))
+        .checkedWhen(markedIn(kSystemFontItem));
+
+    // The popup's clipboard items are the Edit menu's own commands.
+    catalog.addSameAs(doc, "HTMLCut", {"mnuHTML", 1, 10}, "mnuECut");
+    catalog.addSameAs(doc, "HTMLCopy", {"mnuHTML", 1, 20}, "mnuECopy");
+    catalog.addSameAs(doc, "HTMLPaste", {"mnuHTML", 1, 30}, "mnuEPaste");
+
+    const auto clipboardAndPrint = ButtonGroup::ClipboardAndPrint;
+    catalog.addButton("SSCommand3", 1320, icons::scissors, QStringLiteral("Cut"), clipboardAndPrint,
+                      active(&EditingCommands::cut));
+    catalog.addButton("SSCommand4", 1680, icons::twoPages, QStringLiteral("Copy"),
+                      clipboardAndPrint, active(&EditingCommands::copy));
+    catalog.addButton("SSCommand5", 2040, icons::clipboardWithPage, QStringLiteral("Paste"),
+                      clipboardAndPrint, active(&EditingCommands::paste));
+    catalog.addButton("SSCommand6", 2640, icons::printer, QStringLiteral("Print"),
+                      clipboardAndPrint, active(&EditingCommands::print));
 }
 
 void EditingCommands::cut() {

@@ -58,7 +58,7 @@ Fnt::Fnt(DocumentHost& host) : HtmlDialog(host, "Fnt", QStringLiteral("Font Inse
     SSCommand2 = addButton(this, "SSCommand2", QStringLiteral("Insert"), 5100, 3240);
     SSCommand3 = addButton(this, "SSCommand3", QStringLiteral("Cancel"), 6435, 3240);
     connect(SSCommand2, &QPushButton::clicked, this, &Fnt::insert);
-    connect(SSCommand3, &QPushButton::clicked, this, &Fnt::unload);
+    connect(SSCommand3, &QPushButton::clicked, this, &Fnt::close);
 }
 
 void Fnt::insert() {
@@ -68,7 +68,7 @@ void Fnt::insert() {
         BuildFontTag(bytes(Text1->text()), bytes(Text3->text()), bytes(content), FBold->isChecked(),
                      FItalic->isChecked());
     if (insertIntoActiveDocument(element))
-        unload();
+        close();
 }
 
 } // namespace quillet

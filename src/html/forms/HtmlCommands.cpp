@@ -33,33 +33,23 @@ void declareTagItems(CommandCatalog& catalog) {
     int submenuPosition = 0;
     for (const TagSubmenuItem& submenu : kTagSubmenus) {
         const char* menu = submenu.control.data();
-        MenuDeclaration declaration{
-            doc, menu, qs(submenu.caption), {kPopup, 2, submenuPosition += 10}};
-        declaration.nameItem = true;
+        MenuDeclaration& declared =
+            catalog.addMenu(doc, menu, qs(submenu.caption), {kPopup, 2, submenuPosition += 10})
+                .namingItsItem();
         if (submenu.submenu == TagSubmenu::FontStyles) {
-            declaration.separatorNames = {{2, "Null25"}};
-            catalog.commands.push_back({doc,
-                                        "HTMLBT",
-                                        QStringLiteral("Build Font TAG"),
-                                        {menu, 1, 10},
-                                        {},
-                                        showDialog<Fnt>()});
+            declared.separatorBefore(2, "Null25");
+            catalog.add(doc, "HTMLBT", QStringLiteral("Build Font TAG"), {menu, 1, 10}, {},
+                        showDialog<Fnt>());
         }
-        catalog.menus.push_back(std::move(declaration));
         int position = 0;
         for (const TagPair& pair : kTagPairs) {
             if (pair.submenu != submenu.submenu)
                 continue;
-            catalog.commands.push_back({doc,
-                                        pair.control.data(),
-                                        qs(pair.caption),
-                                        {menu, 2, position += 10},
-                                        {},
-                                        [&pair](const CommandContext& context) {
-                                            if (TextControl* control =
-                                                    context.host.activeTextControl())
-                                                InsertTagPair(*control, pair.pair, pair.back);
-                                        }});
+            catalog.add(doc, pair.control.data(), qs(pair.caption), {menu, 2, position += 10}, {},
+                        [&pair](const CommandContext& context) {
+                            if (TextControl* control = context.host.activeTextControl())
+                                InsertTagPair(*control, pair.pair, pair.back);
+                        });
         }
     }
 }
@@ -78,52 +68,34 @@ void HtmlCommands::declare(CommandCatalog& catalog) {
     const CommandAction toggleColours = [this, coloured](const CommandContext& context) {
         setHtmlColours(!coloured(context));
     };
-    catalog.menus.push_back(
-        {doc, kPopup, QStringLiteral("HtmlEdit"), {nullptr, 0, 0}, {{2, "nul24"}}});
+    catalog.addMenu(doc, kPopup, QStringLiteral("HtmlEdit"), {nullptr, 0, 0})
+        .separatorBefore(2, "nul24");
     declareTagItems(catalog);
-    catalog.commands.insert(
-        catalog.commands.end(),
-        {
-            {doc, "NEWHTMLMM", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml},
-            {frame, "NEWHTMLMDI", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml},
-            {doc,
-             "mnuFPreview",
-             QStringLiteral("Pre&view in Browser"),
-             {"mnuFile", 1, 70},
+    catalog.add(doc, "HTMLImage", QStringLiteral("Image TAG"), {kPopup, 2, 100}, {},
+                showDialog<IMG>());
+    catalog.add(doc, "HTMLLink", QStringLiteral("Link TAG"), {kPopup, 2, 110}, {},
+                showDialog<Lnk>());
+
+    catalog.add(doc, "NEWHTMLMM", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml);
+    catalog.add(frame, "NEWHTMLMDI", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml);
+    catalog
+        .add(doc, "mnuFPreview", QStringLiteral("Pre&view in Browser"), {"mnuFile", 1, 70},
              QKeySequence(Qt::Key_F12),
              [this](const CommandContext& context) {
                  if (context.document)
                      PreviewInBrowser(*context.document);
-             },
-             [](const CommandContext& context) {
-                 return context.document && context.document->isHtml();
-             }},
-            {doc,
-             "HTMLImage",
-             QStringLiteral("Image TAG"),
-             {kPopup, 2, 100},
-             {},
-             showDialog<IMG>()},
-            {doc, "HTMLLink", QStringLiteral("Link TAG"), {kPopup, 2, 110}, {}, showDialog<Lnk>()},
-            // Preview closes the popup, below the designed items.
-            {doc, "HTMLPreview", {}, {kPopup, 3, 10}, {}, {}, {}, {}, "mnuFPreview"},
-            {doc,
-             "mnuOHtmlColours",
-             QStringLiteral("&HTML Colours"),
-             {"mnuOptions", 1, 20},
-             {},
-             toggleColours,
-             {},
-             coloured},
-            {frame,
-             "mnuOHtmlColours",
-             QStringLiteral("&HTML Colours"),
-             {"mnuOptions", 1, 20},
-             {},
-             toggleColours,
-             {},
-             coloured},
+             })
+        .enabledWhen([](const CommandContext& context) {
+            return context.document && context.document->isHtml();
         });
+    // Preview closes the popup, below the designed items.
+    catalog.addSameAs(doc, "HTMLPreview", {kPopup, 3, 10}, "mnuFPreview");
+
+    for (const MenuOwner owner : {doc, frame})
+        catalog
+            .add(owner, "mnuOHtmlColours", QStringLiteral("&HTML Colours"), {"mnuOptions", 1, 20},
+                 {}, toggleColours)
+            .checkedWhen(coloured);
 }
 
 void HtmlCommands::NewHtmlDocument() {

@@ -22,7 +22,6 @@ protected:
     // encoding; with no document window open, or a character the document cannot hold, it says
     // so and returns false.
     bool insertIntoActiveDocument(const std::string& text);
-    void unload() { close(); }
 
 private:
     DocumentHost& host_;

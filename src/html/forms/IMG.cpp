@@ -31,7 +31,7 @@ IMG::IMG(DocumentHost& host) : HtmlDialog(host, "IMG", QStringLiteral("Insert Im
     SSCommand1 = addButton(this, "SSCommand1", QStringLiteral("Insert"), 4590, 1095);
     SSCommand2 = addButton(this, "SSCommand2", QStringLiteral("Cancel"), 4590, 1650);
     connect(SSCommand1, &QPushButton::clicked, this, &IMG::insert);
-    connect(SSCommand2, &QPushButton::clicked, this, &IMG::unload);
+    connect(SSCommand2, &QPushButton::clicked, this, &IMG::close);
 }
 
 void IMG::insert() {
@@ -43,7 +43,7 @@ void IMG::insert() {
     else if (SSOption4->isChecked())
         align = ImageAlign::Right;
     if (insertIntoActiveDocument(BuildImageTag(bytes(Text1->text()), align)))
-        unload();
+        close();
 }
 
 } // namespace quillet

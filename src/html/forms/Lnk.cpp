@@ -15,12 +15,12 @@ Lnk::Lnk(DocumentHost& host) : HtmlDialog(host, "Lnk", QStringLiteral("Insert Li
     SSCommand1 = addButton(this, "SSCommand1", QStringLiteral("Insert"), 3225, 1830);
     SSCommand2 = addButton(this, "SSCommand2", QStringLiteral("Cancel"), 4560, 1830);
     connect(SSCommand1, &QPushButton::clicked, this, &Lnk::insert);
-    connect(SSCommand2, &QPushButton::clicked, this, &Lnk::unload);
+    connect(SSCommand2, &QPushButton::clicked, this, &Lnk::close);
 }
 
 void Lnk::insert() {
     if (insertIntoActiveDocument(BuildLinkTag(bytes(Text1->text()), bytes(Text2->text()))))
-        unload();
+        close();
 }
 
 } // namespace quillet

@@ -44,7 +44,7 @@ NewHTM::NewHTM(DocumentHost& host)
     SSCommand2 = addButton(this, "SSCommand2", QStringLiteral("Create"), 4695, 4365);
     SSCommand1 = addButton(this, "SSCommand1", QStringLiteral("Cancel"), 6030, 4365);
     connect(SSCommand2, &QPushButton::clicked, this, &NewHTM::create);
-    connect(SSCommand1, &QPushButton::clicked, this, &NewHTM::unload);
+    connect(SSCommand1, &QPushButton::clicked, this, &NewHTM::close);
 }
 
 void NewHTM::create() {
@@ -53,7 +53,7 @@ void NewHTM::create() {
                       bytes(Text5->text()), bytes(Text4->text()));
     host().openDocumentWindow(kNewPageCaption, "", page);
     host().showDocumentButtons(false, true);
-    unload();
+    close();
 }
 
 } // namespace quillet

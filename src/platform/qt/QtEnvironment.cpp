@@ -23,6 +23,7 @@ void QtMousePointer::setHourglass(bool busy) {
 ProgramFolders QtProgramDirectory::folders() {
     const QString executable = QCoreApplication::applicationDirPath();
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return ProgramFolders{
         qgetenv("QUILLET_HOME").toStdString(),
         bytes(executable),
@@ -30,6 +31,8 @@ ProgramFolders QtProgramDirectory::folders() {
         // The install rules name the data folder relative to the executable's, so an installed
         // tree can be moved as a whole.
         bytes(QDir::cleanPath(executable + QStringLiteral("/" QUILLET_INSTALLED_DATA))),
+        cache.isEmpty() ? std::string() : bytes(cache + QStringLiteral("/Quillet")),
+        qgetenv("QUILLET_LPT1").toStdString(),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FilePrinterPort.h"
+#include "platform/qt/QtPrintDialogs.h"
 #include "platform/qt/QtServices.h"
 
 namespace quillet {
@@ -18,10 +19,11 @@ struct QtPlatform {
     QtBeep beep;
     QtClock clock;
     QtBrowser browser;
+    QtPrintDialogs printDialogs;
 
     Platform platform() {
         return Platform{messageBox, dialog,    clipboard, settings, printer, port,
-                        pointer,    directory, beep,      clock,    browser};
+                        pointer,    directory, beep,      clock,    browser, printDialogs};
     }
 };
 

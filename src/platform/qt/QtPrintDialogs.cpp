@@ -1,4 +1,4 @@
-#include "platform/qt/PrintDialogs.h"
+#include "platform/qt/QtPrintDialogs.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

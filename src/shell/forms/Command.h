@@ -37,6 +37,14 @@ struct CommandContext {
 using CommandAction = std::function<void(const CommandContext&)>;
 using CommandTest = std::function<bool(const CommandContext&)>;
 
+// What an item does to the document window whose menu holds it; nothing when there is none.
+template <class Handler> CommandAction onDocument(Handler handler) {
+    return [handler](const CommandContext& context) {
+        if (context.document)
+            handler(*context.document);
+    };
+}
+
 // A menu item: its design object name, caption, place and shortcut, when it is enabled and
 // checked, and what it does.
 struct Command {
@@ -55,6 +63,20 @@ struct Command {
     const char* sameAs = nullptr;
     // Its enabled state follows the document's text, and is set again after every change.
     bool followsText = false;
+
+    Command& enabledWhen(CommandTest test) {
+        enabled = std::move(test);
+        return *this;
+    }
+    // Enabled as the test says of the text as it is after each change.
+    Command& enabledByText(CommandTest test) {
+        followsText = true;
+        return enabledWhen(std::move(test));
+    }
+    Command& checkedWhen(CommandTest test) {
+        checked = std::move(test);
+        return *this;
+    }
 };
 
 // A menu of the bar, a submenu, or a popup (place.menu null) that code opens by its name.
@@ -67,6 +89,15 @@ struct MenuDeclaration {
     std::vector<std::pair<int, const char*>> separatorNames = {};
     // The submenu's item in its parent menu carries the menu's name too.
     bool nameItem = false;
+
+    MenuDeclaration& separatorBefore(int group, const char* separatorName) {
+        separatorNames.emplace_back(group, separatorName);
+        return *this;
+    }
+    MenuDeclaration& namingItsItem() {
+        nameItem = true;
+        return *this;
+    }
 };
 
 // Which toolbar buttons a button shows with: always, or with the document buttons.
@@ -82,11 +113,30 @@ struct ToolbarButton {
     CommandAction run;
 };
 
-// Every command of the program, declared by the feature that carries it out.
+// Every command of the program, declared by the feature that carries it out. What add returns
+// may be given more (when it is enabled or checked) at once, before the next declaration.
 struct CommandCatalog {
     std::vector<MenuDeclaration> menus;
     std::vector<Command> commands;
     std::vector<ToolbarButton> buttons;
+
+    Command& add(MenuOwner owner, const char* name, const QString& caption, MenuPlace place,
+                 const QKeySequence& shortcut, CommandAction run) {
+        return commands.emplace_back(
+            Command{owner, name, caption, place, shortcut, std::move(run), {}, {}, nullptr});
+    }
+    // An item that runs another item of the same menus, with that item's caption.
+    Command& addSameAs(MenuOwner owner, const char* name, MenuPlace place, const char* original) {
+        return commands.emplace_back(Command{owner, name, {}, place, {}, {}, {}, {}, original});
+    }
+    MenuDeclaration& addMenu(MenuOwner owner, const char* name, const QString& title,
+                             MenuPlace place) {
+        return menus.emplace_back(MenuDeclaration{owner, name, title, place, {}, false});
+    }
+    void addButton(const char* name, int left, QIcon (*icon)(), const QString& tip,
+                   ButtonGroup group, CommandAction run) {
+        buttons.push_back({name, left, icon, tip, group, std::move(run)});
+    }
 };
 
 } // namespace quillet

@@ -73,8 +73,8 @@ void CommandMenus::fill(QMenu* target, const QString& name, const MenuDeclaratio
         const int entryGroup = placeOf(entry).group;
         if (target && group && *group != entryGroup) {
             QAction* separator = target->addSeparator();
-            if (const char* name = separatorName(declaration, entryGroup))
-                separator->setObjectName(QLatin1String(name));
+            if (const char* separatorObject = separatorName(declaration, entryGroup))
+                separator->setObjectName(QLatin1String(separatorObject));
         }
         group = entryGroup;
         if (const auto* command = std::get_if<const Command*>(&entry)) {

@@ -13,7 +13,6 @@ namespace quillet {
 
 struct CommandCatalog;
 class frmNotePad;
-class PrintDialogs;
 class TextControl;
 
 // What the frame offers the document windows and the feature windows: the documents, the
@@ -21,8 +20,6 @@ class TextControl;
 class DocumentHost {
 public:
     virtual Platform& platform() = 0;
-    // The print support's dialogs, for printing on the system's printers.
-    virtual PrintDialogs& printDialogs() = 0;
     virtual const ProgramPaths& paths() const = 0;
     // The frame's window: the owner of the tool windows, which place themselves by it.
     virtual QWidget& frameWindow() = 0;

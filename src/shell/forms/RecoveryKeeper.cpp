@@ -16,10 +16,6 @@ RecoveryKeeper::RecoveryKeeper(DocumentHost& host, const std::string& folder, QO
     connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
 }
 
-void RecoveryKeeper::setDelay(int ms) {
-    timer_->setInterval(ms);
-}
-
 void RecoveryKeeper::watch(frmNotePad& window) {
     connect(&window, &frmNotePad::textEdited, timer_, qOverload<>(&QTimer::start));
     const int slot = window.slot();

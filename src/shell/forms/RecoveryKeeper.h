@@ -22,7 +22,6 @@ public:
 
     // How long after the last edit the texts are written.
     static constexpr int kDelayMs = 10000;
-    void setDelay(int ms);
 
     void watch(frmNotePad& window);
     // Asks whether to restore what a program that did not end normally left; Yes opens each

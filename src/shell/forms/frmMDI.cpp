@@ -42,9 +42,9 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 
 } // namespace
 
-frmMDI::frmMDI(Platform platform, PrintDialogs* printDialogs)
-    : platform_(platform), printDialogs_(printDialogs ? printDialogs : &qtPrintDialogs_),
-      editing_(new EditingCommands(*this, this)), html_(new HtmlCommands(*this, this)) {
+frmMDI::frmMDI(Platform platform)
+    : platform_(platform), editing_(new EditingCommands(*this, this)),
+      html_(new HtmlCommands(*this, this)) {
     setObjectName(QStringLiteral("frmMDI"));
     declareShellCommands();
     editing_->declare(catalog_);
@@ -128,12 +128,9 @@ void frmMDI::startUp(const std::string& commandLine) {
     centreOnScreen(this);
     show();
 
-    const ProgramFolders folders = platform_.directory.folders();
-    paths_ = ProgramPaths::prepare(folders);
-    // Kept per user, in the per-user data folder, so that several program directories share them.
-    recovery_ = new RecoveryKeeper(
-        *this, (folders.userData.empty() ? paths_.directory : folders.userData) + "/recovery",
-        this);
+    paths_ = ProgramPaths::prepare(platform_.directory.folders());
+    keepCopiesIn(paths_.KeptCopyFolder);
+    recovery_ = new RecoveryKeeper(*this, paths_.RecoveryFolder, this);
 
     std::error_code ignored;
     std::filesystem::current_path(paths_.directory, ignored);

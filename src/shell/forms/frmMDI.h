@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/qt/PrintDialogs.h"
 #include "shell/DocumentTable.h"
 #include "shell/RecentMenu.h"
 #include "shell/SettingsFile.h"
@@ -30,15 +29,13 @@ class RecoveryKeeper;
 class frmMDI : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
-    // Without print dialogs of its own the frame uses the print support's.
-    explicit frmMDI(Platform platform, PrintDialogs* printDialogs = nullptr);
+    explicit frmMDI(Platform platform);
     ~frmMDI() override;
 
     // The start-up sequence; commandLine is the text after the program's name.
     void startUp(const std::string& commandLine);
 
     Platform& platform() override { return platform_; }
-    PrintDialogs& printDialogs() override { return *printDialogs_; }
     const ProgramPaths& paths() const override { return paths_; }
     QWidget& frameWindow() override { return *this; }
     const CommandCatalog& commands() const override { return catalog_; }
@@ -93,8 +90,6 @@ private:
     void endProgram();
 
     Platform platform_;
-    QtPrintDialogs qtPrintDialogs_;
-    PrintDialogs* printDialogs_;
     ProgramPaths paths_;
     Workspace workspace_;
     DocumentTable documents_;

@@ -36,7 +36,6 @@ public:
 
     const Dictionary& dictionary() const { return dictionary_; }
     bool loaded() const { return !load_; }
-    SpellCheckPass::State passState() const { return pass_.state(); }
 
 protected:
     bool mayClose() override { return programEnding(); }

@@ -37,20 +37,10 @@ void declareSystemEdit(CommandCatalog& catalog) {
     const auto from = [](SystemEditFrom menu) -> CommandAction {
         return [menu](const CommandContext& context) { SystemEdit(context.host, menu); };
     };
-    catalog.commands.insert(catalog.commands.end(), {
-                                                        {MenuOwner::Document,
-                                                         "SystemEditMenu",
-                                                         QStringLiteral("System Edit"),
-                                                         {"ToolsMenu", 2, 10},
-                                                         {},
-                                                         from(SystemEditFrom::DocumentMenu)},
-                                                        {MenuOwner::Frame,
-                                                         "SystemEditMenu",
-                                                         QStringLiteral("System Edit"),
-                                                         {kMenuBar, 0, 30},
-                                                         {},
-                                                         from(SystemEditFrom::FrameMenu)},
-                                                    });
+    catalog.add(MenuOwner::Document, "SystemEditMenu", QStringLiteral("System Edit"),
+                {"ToolsMenu", 2, 10}, {}, from(SystemEditFrom::DocumentMenu));
+    catalog.add(MenuOwner::Frame, "SystemEditMenu", QStringLiteral("System Edit"),
+                {kMenuBar, 0, 30}, {}, from(SystemEditFrom::FrameMenu));
 }
 
 } // namespace quillet

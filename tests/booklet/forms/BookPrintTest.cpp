@@ -3,9 +3,9 @@
 #include "platform/FilePrinterPort.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/ToolWindow.h"
+#include "support/BookPrintSteps.h"
 #include "support/ExpectedBooklet.h"
 #include "support/FormFixture.h"
-#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,7 +67,7 @@ protected:
 
     // Label1's texts while the job ran, each once, and whether Print was ever enabled then.
     void watchProgress(BookPrint* dialog) {
-        QObject::connect(dialog, &BookPrint::stepped, dialog, [this, dialog] {
+        BookPrintSteps::follow(*dialog, [this, dialog] {
             const std::string text = label(dialog).text().toStdString();
             if (labels.empty() || labels.back() != text)
                 labels.push_back(text);
@@ -275,13 +275,9 @@ TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) 
     const std::string pipe = home.file("printer");
     FileDescriptor reader = pipeWithReader(pipe);
     ASSERT_TRUE(reader.isOpen());
-    const ScopedEnvironment lpt1("QUILLET_LPT1", pipe);
+    services.directory.printerPort = pipe;
     static FilePrinterPort filePort;
-    const Platform scripted = services.platform();
-    frame_ = std::make_unique<frmMDI>(
-        Platform{scripted.messageBox, scripted.dialog, scripted.clipboard, scripted.settings,
-                 scripted.printer, filePort, scripted.pointer, scripted.directory, scripted.beep,
-                 scripted.clock, scripted.browser});
+    frame_ = std::make_unique<frmMDI>(services.with(filePort));
     frame_->startUp("");
     settle();
     // Far more than a pipe holds.
@@ -328,7 +324,7 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     BookPrint* dialog = fivePagesReady();
     const std::size_t descriptors = openDescriptors();
     int steps = 0;
-    QObject::connect(dialog, &BookPrint::stepped, dialog, [&] {
+    BookPrintSteps::follow(*dialog, [&] {
         if (++steps != 12)
             return;
         switch (GetParam()) {

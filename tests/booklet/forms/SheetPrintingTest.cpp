@@ -3,7 +3,6 @@
 #include "support/FormFixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -147,32 +146,16 @@ TEST_F(SheetPrintingTest, PreviewShowsEverySheetSide) {
     EXPECT_EQ(preview->orientation(), QPageLayout::Landscape);
 }
 
-TEST_F(SheetPrintingTest, AFiveHundredTwelvePageDocumentPreviewsWithoutAFreeze) {
+// How long the event loop waits meanwhile is bench/booklet_sheets' figure.
+TEST_F(SheetPrintingTest, AFiveHundredTwelvePageDocumentPreviewsEverySheetSide) {
     std::string text;
     for (int line = 1; line <= 512 * 66; ++line)
         text += "line " + std::to_string(line) + " of a long document\r\n";
     writeFileBytes(path, text);
-    // How long the event loop goes without a turn while the preview is built.
-    QElapsedTimer sinceTurn;
-    qint64 longestWait = 0;
-    QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&] { longestWait = std::max(longestWait, sinceTurn.restart()); });
-    heartbeat.start(10);
-    sinceTurn.start();
     QTimer::singleShot(0, &button("cmdPreview"), &QPushButton::click);
     QPrintPreviewWidget* preview = previewWith(256);
-    heartbeat.stop();
-    longestWait = std::max(longestWait, sinceTurn.elapsed());
     ASSERT_NE(preview, nullptr);
-    // Qt's preview asks for every page at once; drawn without shaping, the 256 sheet sides take
-    // well under a second, and about a second under the sanitizers.
-#ifdef __SANITIZE_ADDRESS__
-    constexpr qint64 kLongestWait = 4000;
-#else
-    constexpr qint64 kLongestWait = 1500;
-#endif
-    EXPECT_LT(longestWait, kLongestWait);
+    EXPECT_EQ(printDialogs.previews, 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "platform/MemoryTextControl.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
+#include "support/MemoryTextControl.h"
 
 #include <gtest/gtest.h>
 

@@ -33,18 +33,16 @@ protected:
 TEST_F(CommandMenusTest, ItemsStandByGroupAndPositionWithSeparatorsBetweenGroups) {
     start();
     const auto doc = MenuOwner::Document;
-    catalog.menus = {{doc, "menuB", "B", {kMenuBar, 0, 20}},
-                     {doc, "menuA", "A", {kMenuBar, 0, 10}, {{3, "named"}}},
-                     {doc, "sub", "Sub", {"menuA", 1, 15}, {}, true},
-                     {MenuOwner::Frame, "menuA", "frame's", {kMenuBar, 0, 5}}};
-    catalog.commands = {
-        {doc, "late", "Late", {"menuA", 3, 10}, {}, count()},
-        {doc, "second", "Second", {"menuA", 1, 20}, {}, count()},
-        {doc, "first", "First", {"menuA", 1, 10}, {}, count()},
-        {doc, "middle", "Middle", {"menuA", 2, 10}, {}, count()},
-        {doc, "inner", "Inner", {"sub", 1, 10}, {}, count()},
-        {MenuOwner::Frame, "elsewhere", "Frame's", {"menuA", 1, 1}, {}, count()},
-    };
+    catalog.addMenu(doc, "menuB", "B", {kMenuBar, 0, 20});
+    catalog.addMenu(doc, "menuA", "A", {kMenuBar, 0, 10}).separatorBefore(3, "named");
+    catalog.addMenu(doc, "sub", "Sub", {"menuA", 1, 15}).namingItsItem();
+    catalog.addMenu(MenuOwner::Frame, "menuA", "frame's", {kMenuBar, 0, 5});
+    catalog.add(doc, "late", "Late", {"menuA", 3, 10}, {}, count());
+    catalog.add(doc, "second", "Second", {"menuA", 1, 20}, {}, count());
+    catalog.add(doc, "first", "First", {"menuA", 1, 10}, {}, count());
+    catalog.add(doc, "middle", "Middle", {"menuA", 2, 10}, {}, count());
+    catalog.add(doc, "inner", "Inner", {"sub", 1, 10}, {}, count());
+    catalog.add(MenuOwner::Frame, "elsewhere", "Frame's", {"menuA", 1, 1}, {}, count());
     const auto menus = build();
     ASSERT_EQ(menus->barItems().size(), 2);
     EXPECT_EQ(menus->barItems()[0]->text(), "A");
@@ -58,25 +56,14 @@ TEST_F(CommandMenusTest, ItemsStandByGroupAndPositionWithSeparatorsBetweenGroups
 TEST_F(CommandMenusTest, ChecksAndEnablingFollowTheDeclarationsAfterEveryCommand) {
     start();
     const auto doc = MenuOwner::Document;
-    catalog.menus = {{doc, "menu", "Menu", {kMenuBar, 0, 10}}};
-    catalog.commands = {
-        {doc,
-         "toggle",
-         "Toggle",
-         {"menu", 1, 10},
-         QKeySequence(Qt::Key_F9),
-         [this](const CommandContext&) { marked = !marked; },
-         {},
-         [this](const CommandContext&) { return marked; }},
-        {doc,
-         "whenMarked",
-         "When marked",
-         {"menu", 1, 20},
-         {},
-         count(),
-         [this](const CommandContext&) { return marked; }},
-        {doc, "alias", {}, {"menu", 2, 10}, {}, {}, {}, {}, "toggle"},
-    };
+    catalog.addMenu(doc, "menu", "Menu", {kMenuBar, 0, 10});
+    catalog
+        .add(doc, "toggle", "Toggle", {"menu", 1, 10}, QKeySequence(Qt::Key_F9),
+             [this](const CommandContext&) { marked = !marked; })
+        .checkedWhen([this](const CommandContext&) { return marked; });
+    catalog.add(doc, "whenMarked", "When marked", {"menu", 1, 20}, {}, count())
+        .enabledWhen([this](const CommandContext&) { return marked; });
+    catalog.addSameAs(doc, "alias", {"menu", 2, 10}, "toggle");
     const auto menus = build();
     menus->refresh();
     QAction& toggle = child<QAction>(&owner, "toggle");

@@ -32,7 +32,8 @@ int recoveryFiles(const fs::path& folder) {
 
 // The child's part of the kill test: edits two windows, one with a file, and waits to be killed.
 void editAndWaitToBeKilled(frmMDI& frame, const std::string& file) {
-    frame.findChild<RecoveryKeeper*>()->setDelay(50);
+    // The keeper's one timer, shortened so the kill comes after the write.
+    frame.findChild<RecoveryKeeper*>()->findChild<QTimer*>()->setInterval(50);
     frame.activeDocument()->textControl().setText("typed, never saved");
     frame.LoadFileIntoDocument(file);
     frame.activeDocument()->textControl().setText("edited after opening");

@@ -1,4 +1,4 @@
-#include "platform/MemoryTextControl.h"
+#include "support/MemoryTextControl.h"
 
 #include <algorithm>
 

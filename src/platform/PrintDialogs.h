@@ -7,7 +7,9 @@ class QWidget;
 
 namespace quillet {
 
-// The print support's own dialogs: the platform's print dialog and a print preview.
+// The print support's own dialogs: the platform's print dialog and a print preview. They work on
+// the toolkit's printer, so only the forms call them; the logic passes them on with the other
+// services.
 class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
@@ -17,12 +19,6 @@ public:
     // Opens a modeless preview of landscape pages drawn by paint, from which the user can print;
     // it is deleted when it closes, and paint with it.
     virtual void showPreview(QWidget* parent, std::function<void(QPrinter&)> paint) = 0;
-};
-
-class QtPrintDialogs : public PrintDialogs {
-public:
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
-    void showPreview(QWidget* parent, std::function<void(QPrinter&)> paint) override;
 };
 
 } // namespace quillet
