@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@ int main(int argc, char* argv[]) {
     quillet::frmMDI frame(services.platform());
     QObject::connect(&frame, &quillet::frmMDI::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
-    // What is left after Qt has taken its own options is the one path.
-    frame.startUp(quillet::commandLinePath({argv + 1, argv + argc}));
+    // What is left after Qt has taken its own options is the one path, found from where the user
+    // started the program before start-up makes the program's directory current.
+    std::error_code noDirectory;
+    const std::string startDirectory = std::filesystem::current_path(noDirectory).string();
+    frame.startUp(quillet::pathFromStartDirectory(quillet::commandLinePath({argv + 1, argv + argc}),
+                                                  startDirectory));
     return application.exec();
 }

@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include <filesystem>
+
 namespace quillet {
 
 namespace {
@@ -9,8 +11,9 @@ constexpr const char* kUsage =
     "       quillet --help | --version\n"
     "\n"
     "Starts the Quillet HTML editor and opens FILE in a document window. All arguments\n"
-    "together name the one file: they are joined by single spaces, and a relative path is\n"
-    "taken from the program's directory.\n"
+    "together name the one file: they are joined by single spaces. A relative path is\n"
+    "taken from the current directory when it names a file there, else from the\n"
+    "program's directory.\n"
     "\n"
     "  --help     print this text and exit\n"
     "  --version  print the version and exit\n"
@@ -35,6 +38,15 @@ std::string commandLinePath(const std::vector<std::string>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i)
         path += (i > 0 ? " " : "") + arguments[i];
     return path;
+}
+
+std::string pathFromStartDirectory(const std::string& path, const std::string& startDirectory) {
+    const std::filesystem::path given(path);
+    if (path.empty() || given.is_absolute() || startDirectory.empty())
+        return path;
+    const std::filesystem::path there = std::filesystem::path(startDirectory) / given;
+    std::error_code error;
+    return std::filesystem::exists(there, error) ? there.lexically_normal().string() : path;
 }
 
 } // namespace quillet

@@ -14,4 +14,8 @@ std::optional<std::string> commandLineReply(const std::vector<std::string>& argu
 // The one path to open at start-up: every argument, joined by single spaces.
 std::string commandLinePath(const std::vector<std::string>& arguments);
 
+// A relative path that names a file in the directory the program was started in, as a path from
+// there; any other path as it is, which start-up takes from the program's directory.
+std::string pathFromStartDirectory(const std::string& path, const std::string& startDirectory);
+
 } // namespace quillet

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
+
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -38,6 +42,28 @@ TEST(CommandLine, EveryArgumentBelongsToTheOnePath) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(commandLinePath(c.arguments), c.path) << ::testing::PrintToString(c.arguments);
+}
+
+TEST(CommandLine, ARelativePathIsFoundFromWhereTheProgramWasStarted) {
+    const std::filesystem::path start =
+        std::filesystem::temp_directory_path() / ("quillet-start-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(start / "site");
+    std::ofstream(start / "site" / "index.html") << "x";
+    std::ofstream(start / "My Page.htm") << "x";
+    const std::string from = start.string();
+    const struct {
+        std::string given;
+        std::string opened;
+    } cases[] = {
+        {"site/index.html", from + "/site/index.html"},
+        {"./site/../My Page.htm", from + "/My Page.htm"},
+        {"/etc/hostname", "/etc/hostname"},       // absolute: as given
+        {"no such file.htm", "no such file.htm"}, // taken from the program's directory
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pathFromStartDirectory(c.given, from), c.opened) << c.given;
+    std::filesystem::remove_all(start);
 }
 
 } // namespace

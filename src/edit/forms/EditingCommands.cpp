@@ -4,6 +4,7 @@
 #include "edit/EditorFont.h"
 #include "edit/PlainPrinting.h"
 #include "edit/forms/frmFind.h"
+#include "edit/forms/frmGoToLine.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/ToolbarIcons.h"
@@ -18,6 +19,16 @@ namespace {
 
 constexpr const char* kSelectFontItem = "ArialMenu";
 constexpr const char* kSystemFontItem = "SystemMenu";
+
+CommandAction onText(void (TextControl::*act)()) {
+    return onDocument([act](frmNotePad& window) { (window.textControl().*act)(); });
+}
+
+CommandTest textCan(bool (TextControl::*can)() const) {
+    return [can](const CommandContext& context) {
+        return context.document && (context.document->textControl().*can)();
+    };
+}
 
 CommandTest markedIn(const char* item) {
     return [item](const CommandContext& context) {
@@ -52,6 +63,19 @@ void EditingCommands::declare(CommandCatalog& catalog) {
     catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), {"mnuEdit", 3, 20},
                 QKeySequence(Qt::Key_F3),
                 onDocument([this](frmNotePad& window) { FindNext(window); }));
+    catalog.add(doc, "mnuEGoToLine", QStringLiteral("&Go To Line..."), {"mnuEdit", 3, 50},
+                QKeySequence(Qt::CTRL | Qt::Key_G),
+                onDocument([this](frmNotePad& window) { GoToLine(window); }));
+
+    // Above the designed items, parted from them by a separator.
+    catalog
+        .add(doc, "mnuEUndo", QStringLiteral("&Undo"), {"mnuEdit", 0, 10},
+             QKeySequence(Qt::CTRL | Qt::Key_Z), onText(&TextControl::undo))
+        .enabledByText(textCan(&TextControl::canUndo));
+    catalog
+        .add(doc, "mnuERedo", QStringLiteral("&Redo"), {"mnuEdit", 0, 20},
+             QKeySequence(Qt::CTRL | Qt::Key_Y), onText(&TextControl::redo))
+        .enabledByText(textCan(&TextControl::canRedo));
 
     catalog
         .add(doc, kSelectFontItem, QStringLiteral("Select Font"), {"mnuFont", 1, 10}, {},
@@ -127,6 +151,14 @@ void EditingCommands::FindNext(frmNotePad& window) {
     }
     if (TextControl* target = host_.activeTextControl())
         FindText(search_, *target, host_.platform().messageBox);
+}
+
+void EditingCommands::GoToLine(frmNotePad& window) {
+    frmGoToLine* dialog = ToolWindow::loadedIn<frmGoToLine>(host_.frameWindow());
+    if (!dialog)
+        dialog = new frmGoToLine(host_);
+    dialog->prime(window.textControl());
+    dialog->bringToFront();
 }
 
 void EditingCommands::raiseFindDialog() {

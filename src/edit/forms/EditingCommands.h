@@ -35,6 +35,8 @@ public:
     // Opens the Find dialog primed with the window's selection or the last search text.
     void Find(frmNotePad& window);
     void FindNext(frmNotePad& window);
+    // Opens the Go To Line box with the caret's line of the window.
+    void GoToLine(frmNotePad& window);
     // A document's text got the focus: a shown Find dialog comes to the front, without the focus.
     void raiseFindDialog();
 

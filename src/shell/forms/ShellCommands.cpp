@@ -1,5 +1,6 @@
 // The shell's own commands: files, the toolbar's file buttons, the Options menu's Toolbar,
 // window arrangement and help, with the menus of the document windows and of the frame.
+#include "shell/ViewOptions.h"
 #include "shell/forms/ArrangeWindows.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmMDI.h"
@@ -91,6 +92,7 @@ void frmMDI::declareShellCommands() {
             .add(owner, "mnuOToolbar", QStringLiteral("&Toolbar"), {"mnuOptions", 1, 10}, {},
                  toggleToolbar)
             .checkedWhen(toolbarShown);
+    declareViewOptions();
 
     catalog_.addButton("SSCommand2", 0, icons::blankPage, QStringLiteral("New"),
                        ButtonGroup::Always, newDocument);
@@ -98,6 +100,26 @@ void frmMDI::declareShellCommands() {
                        ButtonGroup::Always, openDocument);
     catalog_.addButton("SSCommand7", 720, icons::floppyDisk, QStringLiteral("Save"),
                        ButtonGroup::Save, save);
+}
+
+// Options the user turns on for every document window, kept in the settings.
+void frmMDI::declareViewOptions() {
+    const auto option = [this](const char* name, const QString& caption, int position,
+                               const SettingSwitch& choice) {
+        catalog_
+            .add(MenuOwner::Document, name, caption, {"mnuOptions", 1, position}, {},
+                 [this, &choice](const CommandContext&) {
+                     saveSwitch(platform_.settings, choice,
+                                !switchedOn(platform_.settings, choice));
+                     applyViewOptions();
+                 })
+            .checkedWhen([this, &choice](const CommandContext&) {
+                return switchedOn(platform_.settings, choice);
+            });
+    };
+    option("mnuOLineNumbers", QStringLiteral("&Line Numbers"), 40, kLineNumbers);
+    option("mnuOStatusBar", QStringLiteral("&Status Bar"), 50, kStatusBar);
+    option("mnuOWordWrap", QStringLiteral("&Word Wrap"), 60, kWordWrap);
 }
 
 } // namespace quillet

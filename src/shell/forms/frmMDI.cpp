@@ -10,7 +10,9 @@
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
 #include "shell/RecentFiles.h"
+#include "shell/ViewOptions.h"
 #include "shell/forms/ArrangeWindows.h"
+#include "shell/forms/DocumentStatusBar.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/ToolWindow.h"
@@ -68,10 +70,14 @@ frmMDI::frmMDI(Platform platform)
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     layout->addWidget(mdiArea, 1);
     setCentralWidget(client);
+    statusBar_ = new DocumentStatusBar(this);
+    setStatusBar(statusBar_);
+    statusBar_->hide();
     buildMenus();
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window || documentWindows().isEmpty())
             refreshMenuBar();
+        showStatus();
         // Asked once the activation is over, not from within it.
         if (auto* document = window ? qobject_cast<frmNotePad*>(window->widget()) : nullptr)
             QTimer::singleShot(0, document, &frmNotePad::checkFileOnDisk);
@@ -139,6 +145,7 @@ void frmMDI::startUp(const std::string& commandLine) {
     resize(twips(static_cast<int>(workspace_.frameWidth)),
            twips(static_cast<int>(workspace_.frameHeight)));
     menus_->refresh();
+    statusBar_->setVisible(switchedOn(platform_.settings, kStatusBar));
 
     showDocumentWindow(createDocumentWindow("Untitled"));
 
@@ -193,12 +200,22 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     auto* window = new frmNotePad(*this, documents_.allocate());
     window->textControl().setFont(workspace_.editorFont());
     window->setHtmlColours(switchedOn(platform_.settings, kHtmlColours));
+    window->setLineNumbers(switchedOn(platform_.settings, kLineNumbers));
+    window->setWordWrap(switchedOn(platform_.settings, kWordWrap));
     window->setCaption(caption, filePath);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();
     connect(window, &frmNotePad::textFocused, editing_, &EditingCommands::raiseFindDialog);
     connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
+    connect(window, &frmNotePad::caretMoved, this, [this, window] {
+        if (window == activeDocument() && statusBar_->isVisible())
+            statusBar_->showCaret(*window);
+    });
+    connect(window, &frmNotePad::textSettled, this, [this, window] {
+        if (window == activeDocument() && statusBar_->isVisible())
+            statusBar_->showDocument(*window);
+    });
     if (recovery_)
         recovery_->watch(*window);
     return window;
@@ -277,6 +294,31 @@ void frmMDI::unloadDocument(const frmNotePad& window) {
         UpdateRecentFileMenus();
     }
     refreshMenuBar();
+    showStatus();
+}
+
+void frmMDI::applyViewOptions() {
+    const bool lineNumbers = switchedOn(platform_.settings, kLineNumbers);
+    const bool wordWrap = switchedOn(platform_.settings, kWordWrap);
+    for (frmNotePad* window : documentWindows()) {
+        window->setLineNumbers(lineNumbers);
+        window->setWordWrap(wordWrap);
+    }
+    statusBar_->setVisible(switchedOn(platform_.settings, kStatusBar));
+    showStatus();
+}
+
+// The status bar follows the active document window; it is filled only while it shows.
+void frmMDI::showStatus() {
+    if (!statusBar_->isVisible())
+        return;
+    frmNotePad* window = activeDocument();
+    if (!window) {
+        statusBar_->clearFields();
+        return;
+    }
+    statusBar_->showCaret(*window);
+    statusBar_->showDocument(*window);
 }
 
 void frmMDI::RememberRecentFile(const std::string& path) {

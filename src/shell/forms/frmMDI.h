@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace quillet {
 
+class DocumentStatusBar;
 class EditingCommands;
 class HtmlCommands;
 class RecoveryKeeper;
@@ -70,6 +71,10 @@ protected:
 private:
     // The commands of the shell itself: files, the toolbar, window arrangement and help.
     void declareShellCommands();
+    void declareViewOptions();
+    // Line numbers, word wrap and the status bar as the settings say.
+    void applyViewOptions();
+    void showStatus();
     void buildToolbar();
     void buildMenus();
     // Takes a slot and makes its window with the caption, loaded with the editor font, hidden.
@@ -106,6 +111,7 @@ private:
     RecentFileItems mnuRecentFile;
 
     QMdiArea* mdiArea;
+    DocumentStatusBar* statusBar_;
 
     RecoveryKeeper* recovery_ = nullptr;
 };
