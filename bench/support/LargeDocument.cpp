@@ -32,8 +32,11 @@ void typeKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(&widget, &release);
 }
 
-LargeDocument::LargeDocument(size_t size, const std::string& fileName) {
+LargeDocument::LargeDocument(size_t size, const std::string& fileName,
+                             std::initializer_list<SettingSwitch> options) {
     services_.directory.directory = home_.path().string();
+    for (const SettingSwitch& option : options)
+        saveSwitch(services_.settings, option, true);
     const std::string path = home_.file(fileName);
     testing::writeFileBytes(path, largeHtmlText(size));
     frame_ = std::make_unique<frmMDI>(services_.platform());

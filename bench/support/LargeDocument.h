@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/SettingSwitch.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -28,7 +30,9 @@ void typeKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 // a name ending in .html gets the markup coloured, one ending in .txt plain text.
 class LargeDocument {
 public:
-    LargeDocument(size_t size, const std::string& fileName);
+    // The options are turned on in the settings before the frame starts.
+    LargeDocument(size_t size, const std::string& fileName,
+                  std::initializer_list<SettingSwitch> options = {});
     ~LargeDocument();
 
     frmNotePad& window() const { return *window_; }

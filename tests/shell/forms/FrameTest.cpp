@@ -100,16 +100,18 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuFExit|E&xit|"}) +
                   kRecentItems);
     EXPECT_EQ(menuItems(windowMenu("mnuEdit")),
-              QStringList({"mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
+              QStringList({"mnuEUndo|&Undo|Ctrl+Z", "mnuERedo|&Redo|Ctrl+Y", "|-|",
+                           "mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
                            "mnuEPaste|&Paste|Shift+Ins", "mnuEDelete|De&lete|Del", "|-|",
                            "mnuESelectAll|Select &All|", "|-|", "mnuSFind|&Find|F2",
-                           "mnuSFindNext|Find &Next|F3"}));
+                           "mnuSFindNext|Find &Next|F3", "mnuEGoToLine|&Go To Line...|Ctrl+G"}));
     EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
               QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
                            "|-|", "SystemEditMenu|System Edit|"}));
-    EXPECT_EQ(
-        menuItems(windowMenu("mnuOptions")),
-        QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|"}));
+    EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
+              QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
+                           "mnuFont|&Font|", "mnuOLineNumbers|&Line Numbers|",
+                           "mnuOStatusBar|&Status Bar|", "mnuOWordWrap|&Word Wrap|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
