@@ -59,6 +59,8 @@ public:
     // Asks about a change of the file by another program since the window read or wrote it; a
     // deleted file marks the window changed, so the close question keeps its text.
     void checkFileOnDisk();
+    // Closes the window as its close box does.
+    void closeWindow();
 
     // The menus the frame's menu bar shows for this window.
     QList<QAction*> menuBarActions() const;
@@ -141,8 +143,6 @@ private:
     // The markup colours and the Preview items follow the caption.
     void refreshHtmlState();
     void popUpForControlCharacter(int code);
-    // Closes the window as its close box does.
-    void closeWindow();
     void reloadFile();
 
     DocumentHost& host_;
