@@ -8,8 +8,6 @@ namespace quillet {
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
-
 volatile sig_atomic_t pipeToWrite = -1;
 
 void onSignal(int signal) {
@@ -34,14 +32,14 @@ TerminationSignals::TerminationSignals() {
     // Reads and writes that a signal interrupts go on, as they would without it.
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &action, &previous_[i]);
 }
 
 TerminationSignals::~TerminationSignals() {
     if (!write_.isOpen())
         return;
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &previous_[i], nullptr);
     pipeToWrite = -1;
 }

@@ -3,6 +3,7 @@
 #include "platform/FileDescriptor.h"
 
 #include <csignal>
+#include <iterator>
 
 namespace quillet {
 
@@ -11,6 +12,8 @@ namespace quillet {
 // write. One at a time: the handler writes to the pipe of the one that lives.
 class TerminationSignals {
 public:
+    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
     // Installs the handlers; the earlier ones come back when the object goes.
     TerminationSignals();
     ~TerminationSignals();
@@ -28,7 +31,7 @@ public:
 private:
     FileDescriptor read_;
     FileDescriptor write_;
-    struct sigaction previous_[3] = {};
+    struct sigaction previous_[std::size(kSignals)] = {};
 };
 
 } // namespace quillet
