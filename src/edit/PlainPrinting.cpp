@@ -12,7 +12,7 @@ void PrintActiveDocument(TextControl* target, Printer& printer, MessageBox& mess
         return;
     const std::string failure = printer.printText(target->text() + "\r\n");
     if (!failure.empty())
-        messages.show(failure, MessageButtons::Ok, MessageIcon::Exclamation, kApplicationTitle);
+        messages.warn(failure);
 }
 
 void ShowPrintSetup(CommonDialog& dialog) {

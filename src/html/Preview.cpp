@@ -6,8 +6,7 @@ namespace quillet {
 
 void showInBrowser(Platform& platform, const std::string& path) {
     if (!platform.browser.showFile(path))
-        platform.messageBox.show("No web browser could be started to show " + path + ".",
-                                 MessageButtons::Ok, MessageIcon::Exclamation, kApplicationTitle);
+        platform.messageBox.warn("No web browser could be started to show " + path + ".");
 }
 
 } // namespace quillet

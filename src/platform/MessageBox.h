@@ -21,6 +21,11 @@ public:
         show(text, MessageButtons::Ok, MessageIcon::None, title);
     }
 
+    // Tells of a failure, such as the system's message, under the application's title.
+    void warn(const std::string& text) {
+        show(text, MessageButtons::Ok, MessageIcon::Exclamation, kApplicationTitle);
+    }
+
     // Asks a Yes/No question under the application's title; true for Yes.
     bool confirm(const std::string& question) {
         return show(question, MessageButtons::YesNo, MessageIcon::Exclamation, kApplicationTitle) ==

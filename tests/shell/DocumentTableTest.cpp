@@ -19,17 +19,6 @@ TEST(DocumentTable, HandsOutTheLowestFreeSlotAndGrowsOnlyWhenFull) {
     EXPECT_EQ(table.size(), 4);
 }
 
-TEST(DocumentTable, AReusedSlotStartsUnchanged) {
-    DocumentTable table;
-    const int slot = table.allocate();
-    table.setChanged(slot, true);
-    EXPECT_TRUE(table.changed(slot));
-    table.release(slot);
-    EXPECT_FALSE(table.changed(slot));
-    EXPECT_EQ(table.allocate(), slot);
-    EXPECT_FALSE(table.changed(slot));
-}
-
 TEST(DocumentTable, AllClosedOnlyWhenEverySlotIsFree) {
     DocumentTable table;
     EXPECT_TRUE(table.allClosed());
@@ -38,7 +27,8 @@ TEST(DocumentTable, AllClosedOnlyWhenEverySlotIsFree) {
     EXPECT_FALSE(table.allClosed());
     table.release(2);
     EXPECT_FALSE(table.allClosed());
-    EXPECT_EQ(table.slotsInUse(), std::vector<int>{1});
+    EXPECT_FALSE(table.isFree(1));
+    EXPECT_TRUE(table.isFree(2));
     table.release(1);
     EXPECT_TRUE(table.allClosed());
 }
@@ -53,10 +43,10 @@ TEST(DocumentTable, SlotNumbersAreNotLimitedToSixteenBits) {
 
 TEST(DocumentTable, SlotsOutsideTheTableAreIgnored) {
     DocumentTable table;
-    table.setChanged(5, true);
     table.release(0);
-    EXPECT_FALSE(table.changed(5));
+    table.release(5);
     EXPECT_TRUE(table.isFree(5));
+    EXPECT_TRUE(table.allClosed());
 }
 
 } // namespace

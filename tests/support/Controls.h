@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <stdexcept>
+#include <string>
 
 namespace quillet::testing {
 
@@ -23,6 +24,11 @@ template <class Control> Control& child(const QObject* parent, const QString& na
 // A document window's menu item.
 inline QAction& item(const frmNotePad* window, const QString& name) {
     return child<QAction>(window, name);
+}
+
+// The path a recent-file item stands for, byte for byte.
+inline std::string recentItemCaption(const QAction* item) {
+    return item->data().toByteArray().toStdString();
 }
 
 // A document window's edit control, as the user types into it.

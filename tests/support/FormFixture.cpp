@@ -30,6 +30,18 @@ TextControl& FormTest::activeText() {
     return window->textControl();
 }
 
+frmNotePad* FormTest::documentInSlot(int slot) {
+    for (frmNotePad* window : frame_->documentWindows())
+        if (window->slot() == slot)
+            return window;
+    return nullptr;
+}
+
+bool FormTest::changedInSlot(int slot) {
+    const frmNotePad* window = documentInSlot(slot);
+    return window && window->isChanged();
+}
+
 std::vector<std::string> FormTest::captions() {
     std::vector<std::string> result;
     for (frmNotePad* window : frame_->documentWindows())

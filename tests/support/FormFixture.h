@@ -30,6 +30,10 @@ protected:
 
     frmMDI& frame() { return *frame_; }
     frmNotePad* active() { return frame_->activeDocument(); }
+    // The open document window in the slot, or null.
+    frmNotePad* documentInSlot(int slot);
+    // Whether the window in the slot is open and changed.
+    bool changedInSlot(int slot);
     // The edit control of the active document window.
     TextControl& activeText();
     // Captions of the open document windows, in the order they were opened.

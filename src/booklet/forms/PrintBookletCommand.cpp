@@ -1,15 +1,30 @@
 #include "booklet/forms/PrintBookletCommand.h"
 
 #include "booklet/forms/BookPrint.h"
+#include "shell/forms/Command.h"
 #include "shell/forms/frmNotePad.h"
 
 namespace quillet {
 
 void printBooklet(DocumentHost& host, frmNotePad& window) {
     // The file on disk is what gets printed: when it could not be written it is not the
-    // editor's text, and the user has been told why.
-    if (const std::optional<std::string> saved = window.Save())
-        BookPrint::showFor(host, *saved, window.textControl().encoding());
+    // editor's text, and the user has been told why. A cancelled name opens the dialog without
+    // a file, whose Print then reports that it cannot open it.
+    const SaveResult saved = window.Save();
+    if (saved.outcome != SaveResult::Outcome::Failed)
+        BookPrint::showFor(host, saved.path, window.encoding());
+}
+
+void declarePrintBooklet(CommandCatalog& catalog) {
+    catalog.commands.push_back({MenuOwner::Document,
+                                "PrintBooklet",
+                                QStringLiteral("Print Booklet"),
+                                {"mnuFile", 3, 20},
+                                {},
+                                [](const CommandContext& context) {
+                                    if (context.document)
+                                        printBooklet(context.host, *context.document);
+                                }});
 }
 
 } // namespace quillet

@@ -4,7 +4,9 @@
 #include "edit/EditorFont.h"
 #include "edit/PlainPrinting.h"
 #include "edit/forms/frmFind.h"
+#include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
 
 namespace quillet {
@@ -12,19 +14,122 @@ namespace quillet {
 EditingCommands::EditingCommands(DocumentHost& host, QObject* parent)
     : QObject(parent), host_(host) {}
 
-void EditingCommands::attach(frmNotePad& window) {
-    connect(&window, &frmNotePad::cutChosen, this, &EditingCommands::cut);
-    connect(&window, &frmNotePad::copyChosen, this, &EditingCommands::copy);
-    connect(&window, &frmNotePad::pasteChosen, this, &EditingCommands::paste);
-    connect(&window, &frmNotePad::deleteChosen, this, &EditingCommands::deleteText);
-    connect(&window, &frmNotePad::selectAllChosen, this, &EditingCommands::selectAll);
-    connect(&window, &frmNotePad::findChosen, this, [this, &window] { Find(window); });
-    connect(&window, &frmNotePad::findNextChosen, this, [this, &window] { FindNext(window); });
-    connect(&window, &frmNotePad::textFocused, this, &EditingCommands::raiseFindDialog);
-    connect(&window, &frmNotePad::selectFontChosen, this, [this, &window] { SelectFont(window); });
-    connect(&window, &frmNotePad::systemFontChosen, this, [this, &window] { SystemFont(window); });
-    connect(&window, &frmNotePad::printChosen, this, &EditingCommands::print);
-    connect(&window, &frmNotePad::printSetupChosen, this, &EditingCommands::printSetup);
+namespace {
+
+constexpr const char* kSelectFontItem = "ArialMenu";
+constexpr const char* kSystemFontItem = "SystemMenu";
+
+// The items of a document window that act on its own text.
+template <class Handler> CommandAction onWindow(Handler handler) {
+    return [handler](const CommandContext& context) {
+        if (context.document)
+            handler(*context.document);
+    };
+}
+
+CommandTest markedIn(const char* item) {
+    return [item](const CommandContext& context) {
+        return context.document && context.document->isMarked(QLatin1String(item));
+    };
+}
+
+} // namespace
+
+void EditingCommands::declare(CommandCatalog& catalog) {
+    const auto doc = MenuOwner::Document;
+    const auto active = [this](void (EditingCommands::*command)()) -> CommandAction {
+        return [this, command](const CommandContext&) { (this->*command)(); };
+    };
+    catalog.commands.insert(
+        catalog.commands.end(),
+        {
+            {doc,
+             "PrintText",
+             QStringLiteral("Print"),
+             {"mnuFile", 3, 10},
+             {},
+             active(&EditingCommands::print)},
+            {doc,
+             "PrintSetup",
+             QStringLiteral("Print Setup"),
+             {"mnuFile", 3, 30},
+             {},
+             active(&EditingCommands::printSetup)},
+            {doc,
+             "mnuECut",
+             QStringLiteral("Cu&t"),
+             {"mnuEdit", 1, 10},
+             QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+             active(&EditingCommands::cut)},
+            {doc,
+             "mnuECopy",
+             QStringLiteral("&Copy"),
+             {"mnuEdit", 1, 20},
+             QKeySequence(Qt::CTRL | Qt::Key_C),
+             active(&EditingCommands::copy)},
+            {doc,
+             "mnuEPaste",
+             QStringLiteral("&Paste"),
+             {"mnuEdit", 1, 30},
+             QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+             active(&EditingCommands::paste)},
+            {doc,
+             "mnuEDelete",
+             QStringLiteral("De&lete"),
+             {"mnuEdit", 1, 40},
+             QKeySequence(Qt::Key_Delete),
+             active(&EditingCommands::deleteText)},
+            {doc,
+             "mnuESelectAll",
+             QStringLiteral("Select &All"),
+             {"mnuEdit", 2, 10},
+             {},
+             active(&EditingCommands::selectAll)},
+            {doc,
+             "mnuSFind",
+             QStringLiteral("&Find"),
+             {"mnuEdit", 3, 10},
+             QKeySequence(Qt::Key_F2),
+             onWindow([this](frmNotePad& window) { Find(window); })},
+            {doc,
+             "mnuSFindNext",
+             QStringLiteral("Find &Next"),
+             {"mnuEdit", 3, 20},
+             QKeySequence(Qt::Key_F3),
+             onWindow([this](frmNotePad& window) { FindNext(window); })},
+            {doc,
+             kSelectFontItem,
+             QStringLiteral("Select Font"),
+             {"mnuFont", 1, 10},
+             {},
+             onWindow([this](frmNotePad& window) { SelectFont(window); }),
+             {},
+             markedIn(kSelectFontItem)},
+            {doc,
+             kSystemFontItem,
+             QStringLiteral("System Font"),
+             {"mnuFont", 2, 10},
+             {},
+             onWindow([this](frmNotePad& window) { SystemFont(window); }),
+             {},
+             markedIn(kSystemFontItem)},
+            // The popup's clipboard items are the Edit menu's own commands.
+            {doc, "HTMLCut", {}, {"mnuHTML", 1, 10}, {}, {}, {}, {}, "mnuECut"},
+            {doc, "HTMLCopy", {}, {"mnuHTML", 1, 20}, {}, {}, {}, {}, "mnuECopy"},
+            {doc, "HTMLPaste", {}, {"mnuHTML", 1, 30}, {}, {}, {}, {}, "mnuEPaste"},
+        });
+    catalog.buttons.insert(
+        catalog.buttons.end(),
+        {
+            {"SSCommand3", 1320, icons::scissors, QStringLiteral("Cut"),
+             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::cut)},
+            {"SSCommand4", 1680, icons::twoPages, QStringLiteral("Copy"),
+             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::copy)},
+            {"SSCommand5", 2040, icons::clipboardWithPage, QStringLiteral("Paste"),
+             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::paste)},
+            {"SSCommand6", 2640, icons::printer, QStringLiteral("Print"),
+             ButtonGroup::ClipboardAndPrint, active(&EditingCommands::print)},
+        });
 }
 
 void EditingCommands::cut() {
@@ -85,13 +190,16 @@ void EditingCommands::raiseFindDialog() {
 }
 
 void EditingCommands::SelectFont(frmNotePad& window) {
-    if (quillet::SelectFont(window.textControl(), host_.platform().dialog))
-        window.setFontMarks(true, false);
+    if (!quillet::SelectFont(window.textControl(), host_.platform().dialog))
+        return;
+    window.setMarked(QLatin1String(kSelectFontItem), true);
+    window.setMarked(QLatin1String(kSystemFontItem), false);
 }
 
 void EditingCommands::SystemFont(frmNotePad& window) {
     SetSystemFont(window.textControl());
-    window.setFontMarks(false, true);
+    window.setMarked(QLatin1String(kSelectFontItem), false);
+    window.setMarked(QLatin1String(kSystemFontItem), true);
 }
 
 } // namespace quillet

@@ -6,6 +6,7 @@
 
 namespace quillet {
 
+struct CommandCatalog;
 class DocumentHost;
 class frmNotePad;
 
@@ -16,8 +17,9 @@ class EditingCommands : public QObject {
 public:
     EditingCommands(DocumentHost& host, QObject* parent);
 
-    // Connects the window's Edit menu, its font items and its printing items.
-    void attach(frmNotePad& window);
+    // The Edit menu, the HtmlEdit popup's clipboard items, the Font menu, the printing items and
+    // the toolbar's clipboard and Print buttons.
+    void declare(CommandCatalog& catalog);
 
     SearchState& search() { return search_; }
 

@@ -1,5 +1,6 @@
 #include "html/forms/HtmlCommands.h"
 
+#include "html/HtmlColours.h"
 #include "html/Preview.h"
 #include "html/TagPairs.h"
 #include "html/forms/Fnt.h"
@@ -7,77 +8,138 @@
 #include "html/forms/Lnk.h"
 #include "html/forms/NewHTM.h"
 #include "platform/qt/QtText.h"
+#include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/frmNotePad.h"
-
-#include <QMenu>
 
 namespace quillet {
 
 namespace {
 
-QAction* addItem(QMenu* menu, std::string_view name, std::string_view caption) {
-    QAction* action = menu->addAction(qs(caption));
-    action->setObjectName(qs(name));
-    return action;
-}
-
-QAction* newItem(QWidget* owner, std::string_view name, std::string_view caption) {
-    auto* action = new QAction(qs(caption), owner);
-    action->setObjectName(qs(name));
-    return action;
-}
+constexpr const char* kPopup = "mnuHTML";
 
 // The loaded dialog of this kind brought to the front with its fields as they are, or a fresh one.
-template <class Dialog> void showDialog(DocumentHost& host) {
-    Dialog* dialog = ToolWindow::loadedIn<Dialog>(host.frameWindow());
-    (dialog ? dialog : new Dialog(host))->bringToFront();
+template <class Dialog> CommandAction showDialog() {
+    return [](const CommandContext& context) {
+        Dialog* dialog = ToolWindow::loadedIn<Dialog>(context.host.frameWindow());
+        (dialog ? dialog : new Dialog(context.host))->bringToFront();
+    };
+}
+
+// The tag submenus of the popup and their items; the Font Styles submenu opens with the Font
+// dialog's item.
+void declareTagItems(CommandCatalog& catalog) {
+    const auto doc = MenuOwner::Document;
+    int submenuPosition = 0;
+    for (const TagSubmenuItem& submenu : kTagSubmenus) {
+        const char* menu = submenu.control.data();
+        MenuDeclaration declaration{
+            doc, menu, qs(submenu.caption), {kPopup, 2, submenuPosition += 10}};
+        declaration.nameItem = true;
+        if (submenu.submenu == TagSubmenu::FontStyles) {
+            declaration.separatorNames = {{2, "Null25"}};
+            catalog.commands.push_back({doc,
+                                        "HTMLBT",
+                                        QStringLiteral("Build Font TAG"),
+                                        {menu, 1, 10},
+                                        {},
+                                        showDialog<Fnt>()});
+        }
+        catalog.menus.push_back(std::move(declaration));
+        int position = 0;
+        for (const TagPair& pair : kTagPairs) {
+            if (pair.submenu != submenu.submenu)
+                continue;
+            catalog.commands.push_back({doc,
+                                        pair.control.data(),
+                                        qs(pair.caption),
+                                        {menu, 2, position += 10},
+                                        {},
+                                        [&pair](const CommandContext& context) {
+                                            if (TextControl* control =
+                                                    context.host.activeTextControl())
+                                                InsertTagPair(*control, pair.pair, pair.back);
+                                        }});
+        }
+    }
 }
 
 } // namespace
 
 HtmlCommands::HtmlCommands(DocumentHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
-void HtmlCommands::attach(frmNotePad& window) {
-    QList<QAction*> items;
-    for (const TagSubmenuItem& submenu : kTagSubmenus) {
-        auto* menu = new QMenu(qs(submenu.caption), &window);
-        menu->setObjectName(qs(submenu.control));
-        menu->menuAction()->setObjectName(qs(submenu.control));
-        if (submenu.submenu == TagSubmenu::FontStyles) {
-            connect(addItem(menu, "HTMLBT", "Build Font TAG"), &QAction::triggered, this,
-                    [this] { showDialog<Fnt>(host_); });
-            menu->addSeparator()->setObjectName(QStringLiteral("Null25"));
-        }
-        for (const TagPair& pair : kTagPairs) {
-            if (pair.submenu != submenu.submenu)
-                continue;
-            connect(addItem(menu, pair.control, pair.caption), &QAction::triggered, this,
-                    [this, &pair] {
-                        if (TextControl* control = host_.activeTextControl())
-                            InsertTagPair(*control, pair.pair, pair.back);
-                    });
-        }
-        items << menu->menuAction();
-    }
-    QAction* image = newItem(&window, "HTMLImage", "Image TAG");
-    connect(image, &QAction::triggered, this, [this] { showDialog<IMG>(host_); });
-    QAction* link = newItem(&window, "HTMLLink", "Link TAG");
-    connect(link, &QAction::triggered, this, [this] { showDialog<Lnk>(host_); });
-    window.addHtmlItems(items << image << link);
-    connect(&window, &frmNotePad::newHtmlChosen, this, &HtmlCommands::NewHtmlDocument);
-    connect(&window, &frmNotePad::previewChosen, this,
-            [this, &window] { PreviewInBrowser(window); });
+void HtmlCommands::declare(CommandCatalog& catalog) {
+    const auto doc = MenuOwner::Document;
+    const auto frame = MenuOwner::Frame;
+    const CommandAction newHtml = [this](const CommandContext&) { NewHtmlDocument(); };
+    const CommandTest coloured = [this](const CommandContext&) {
+        return switchedOn(host_.platform().settings, kHtmlColours);
+    };
+    const CommandAction toggleColours = [this, coloured](const CommandContext& context) {
+        setHtmlColours(!coloured(context));
+    };
+    catalog.menus.push_back(
+        {doc, kPopup, QStringLiteral("HtmlEdit"), {nullptr, 0, 0}, {{2, "nul24"}}});
+    declareTagItems(catalog);
+    catalog.commands.insert(
+        catalog.commands.end(),
+        {
+            {doc, "NEWHTMLMM", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml},
+            {frame, "NEWHTMLMDI", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml},
+            {doc,
+             "mnuFPreview",
+             QStringLiteral("Pre&view in Browser"),
+             {"mnuFile", 1, 70},
+             QKeySequence(Qt::Key_F12),
+             [this](const CommandContext& context) {
+                 if (context.document)
+                     PreviewInBrowser(*context.document);
+             },
+             [](const CommandContext& context) {
+                 return context.document && context.document->isHtml();
+             }},
+            {doc,
+             "HTMLImage",
+             QStringLiteral("Image TAG"),
+             {kPopup, 2, 100},
+             {},
+             showDialog<IMG>()},
+            {doc, "HTMLLink", QStringLiteral("Link TAG"), {kPopup, 2, 110}, {}, showDialog<Lnk>()},
+            // Preview closes the popup, below the designed items.
+            {doc, "HTMLPreview", {}, {kPopup, 3, 10}, {}, {}, {}, {}, "mnuFPreview"},
+            {doc,
+             "mnuOHtmlColours",
+             QStringLiteral("&HTML Colours"),
+             {"mnuOptions", 1, 20},
+             {},
+             toggleColours,
+             {},
+             coloured},
+            {frame,
+             "mnuOHtmlColours",
+             QStringLiteral("&HTML Colours"),
+             {"mnuOptions", 1, 20},
+             {},
+             toggleColours,
+             {},
+             coloured},
+        });
 }
 
 void HtmlCommands::NewHtmlDocument() {
-    showDialog<NewHTM>(host_);
+    showDialog<NewHTM>()({host_, nullptr});
 }
 
 void HtmlCommands::PreviewInBrowser(frmNotePad& window) {
-    const std::optional<std::string> saved = window.Save();
-    if (saved && !saved->empty())
-        showInBrowser(host_.platform(), *saved);
+    const SaveResult saved = window.Save();
+    if (saved.wasWritten())
+        showInBrowser(host_.platform(), saved.path);
+}
+
+void HtmlCommands::setHtmlColours(bool on) {
+    saveSwitch(host_.platform().settings, kHtmlColours, on);
+    for (frmNotePad* window : host_.documentWindows())
+        window->setHtmlColours(on);
 }
 
 } // namespace quillet

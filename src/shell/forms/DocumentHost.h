@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "shell/DocumentTable.h"
 #include "shell/ProgramPaths.h"
 
 #include <QList>
@@ -12,6 +11,7 @@ class QWidget;
 
 namespace quillet {
 
+struct CommandCatalog;
 class frmNotePad;
 class PrintDialogs;
 class TextControl;
@@ -27,8 +27,11 @@ public:
     // The frame's window: the owner of the tool windows, which place themselves by it.
     virtual QWidget& frameWindow() = 0;
 
-    // The document table: the slots and their Changed flags.
-    virtual DocumentTable& documents() = 0;
+    // Every command of the program, from which the windows build their menus.
+    virtual const CommandCatalog& commands() const = 0;
+    // Sets the enabled state and check mark of every menu item from the program's state.
+    virtual void refreshCommands() = 0;
+
     // The active document window and its edit control, looked up anew at every call; null while
     // no document window is open.
     virtual frmNotePad* activeDocument() const = 0;
@@ -46,6 +49,8 @@ public:
     // Adds the path to the recent list unless the frame's menu shows it already, then refreshes
     // every recent-files menu.
     virtual void RememberRecentFile(const std::string& path) = 0;
+    // Opens a file of the recent list in a new window and refreshes every recent-files menu.
+    virtual void openRecentFile(const std::string& path) = 0;
 
 protected:
     ~DocumentHost() = default;

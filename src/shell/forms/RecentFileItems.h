@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shell/RecentMenu.h"
+
 #include <QAction>
 
 #include <array>
-#include <string>
-#include <vector>
+
+class QMenu;
 
 namespace quillet {
 
@@ -15,14 +17,7 @@ using RecentFileItems = std::array<QAction*, 6>;
 // Adds the six items to the menu, all hidden, with their placeholder captions.
 RecentFileItems addRecentFileItems(QMenu* menu);
 
-// The path item k stands for, byte for byte (its placeholder until an entry was shown).
-std::string recentItemCaption(const QAction* item);
-
-// Captions of items 1 to 5.
-std::vector<std::string> recentItemCaptions(const RecentFileItems& items);
-
-// Shows the separator and one item per entry. Items are never hidden again, and items past the
-// entries keep their captions.
-void showRecentEntries(const RecentFileItems& items, const std::vector<std::string>& entries);
+// Shows what the model holds. Each item keeps the path it stands for, byte for byte, as its data.
+void showRecentMenu(const RecentFileItems& items, const RecentMenu& model);
 
 } // namespace quillet

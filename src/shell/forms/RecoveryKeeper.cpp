@@ -2,8 +2,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
-#include "shell/Captions.h"
-#include "shell/DocumentTable.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/frmNotePad.h"
 
@@ -38,13 +36,13 @@ void RecoveryKeeper::writeNow() {
     if (over_)
         return;
     for (frmNotePad* window : host_.documentWindows()) {
-        if (!host_.documents().changed(window->slot())) {
+        if (!window->isChanged()) {
             store_.remove(window->slot());
             continue;
         }
         // A failed write leaves the older recovery file; typing goes on either way.
         store_.write(window->slot(),
-                     {window->caption(), isUntitled(window->caption()) ? "" : window->filePath(),
+                     {window->caption(), window->isUntitled() ? "" : window->filePath(),
                       window->textControl().text()});
     }
 }
@@ -62,12 +60,11 @@ void RecoveryKeeper::offerRestore() {
         return;
     // The empty window of the start gives way to the restored ones.
     for (frmNotePad* window : host_.documentWindows())
-        if (window->caption() == "Untitled" && !host_.documents().changed(window->slot()) &&
+        if (window->caption() == "Untitled" && !window->isChanged() &&
             window->textControl().text().empty())
             window->closeWindow();
     for (const RecoveredText& text : texts) {
-        frmNotePad& window = host_.openDocumentWindow(text.caption, text.filePath, text.text);
-        host_.documents().setChanged(window.slot(), true);
+        host_.openDocumentWindow(text.caption, text.filePath, text.text).setChanged(true);
     }
     host_.showDocumentButtons(true, true);
     writeNow();

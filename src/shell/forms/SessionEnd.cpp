@@ -1,6 +1,5 @@
 #include "shell/forms/SessionEnd.h"
 
-#include "shell/DocumentTable.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 
@@ -33,7 +32,7 @@ void SessionEnd::answer(bool mayAsk, const std::function<void()>& cancel) {
     // Each text has been written or given up: the end of the session asks nothing more, and no
     // recovery file offers a text the user gave up.
     for (frmNotePad* window : open)
-        frame_.documents().setChanged(window->slot(), false);
+        window->setChanged(false);
     frame_.writeRecoveryFiles();
 }
 

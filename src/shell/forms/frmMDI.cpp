@@ -1,6 +1,6 @@
 #include "shell/forms/frmMDI.h"
 
-#include "about/forms/about.h"
+#include "about/forms/AboutCommand.h"
 #include "booklet/forms/PrintBookletCommand.h"
 #include "edit/forms/EditingCommands.h"
 #include "html/HtmlColours.h"
@@ -11,14 +11,12 @@
 #include "shell/FileModule.h"
 #include "shell/RecentFiles.h"
 #include "shell/forms/ArrangeWindows.h"
-#include "shell/forms/MenuItems.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/ToolWindow.h"
-#include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmNotePad.h"
-#include "spell/SpellTextOnly.h"
 #include "spell/forms/SpellCheck.h"
+#include "spell/forms/SpellCommands.h"
 #include "sysedit/forms/SystemEdit.h"
 
 #include <QCloseEvent>
@@ -48,6 +46,13 @@ frmMDI::frmMDI(Platform platform, PrintDialogs* printDialogs)
     : platform_(platform), printDialogs_(printDialogs ? printDialogs : &qtPrintDialogs_),
       editing_(new EditingCommands(*this, this)), html_(new HtmlCommands(*this, this)) {
     setObjectName(QStringLiteral("frmMDI"));
+    declareShellCommands();
+    editing_->declare(catalog_);
+    html_->declare(catalog_);
+    declareSpellCommands(catalog_);
+    declarePrintBooklet(catalog_);
+    declareSystemEdit(catalog_);
+    declareAboutCommands(catalog_);
     setWindowTitle(QLatin1String(kFrameCaption));
     setWindowIcon(icons::program());
     auto* client = new QWidget(this);
@@ -78,7 +83,6 @@ frmMDI::~frmMDI() {
     // The area announces activations while it is taken down with the frame, whose document
     // table is gone by then.
     mdiArea->disconnect(this);
-    delete aboutBox_;
     if (recovery_)
         recovery_->endNormally();
 }
@@ -87,120 +91,36 @@ void frmMDI::buildToolbar() {
     picToolbar = new QWidget(this);
     picToolbar->setObjectName(QStringLiteral("picToolbar"));
     picToolbar->setFixedHeight(twips(435));
-    const auto button = [this](const char* name, int left, const QIcon& icon, const QString& tip) {
+    for (const ToolbarButton& declared : catalog_.buttons) {
         auto* b = new QToolButton(picToolbar);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(twips(left), 0, twips(375), twips(375));
-        b->setIcon(icon);
+        b->setObjectName(QLatin1String(declared.name));
+        b->setGeometry(twips(declared.left), 0, twips(375), twips(375));
+        b->setIcon(declared.icon());
         b->setIconSize(QSize(16, 16));
-        b->setToolTip(tip);
+        b->setToolTip(declared.tip);
         b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    SSCommand2 = button("SSCommand2", 0, icons::blankPage(), QStringLiteral("New"));
-    SSCommand1 = button("SSCommand1", 360, icons::openFolder(), QStringLiteral("Open"));
-    SSCommand7 = button("SSCommand7", 720, icons::floppyDisk(), QStringLiteral("Save"));
-    SSCommand3 = button("SSCommand3", 1320, icons::scissors(), QStringLiteral("Cut"));
-    SSCommand4 = button("SSCommand4", 1680, icons::twoPages(), QStringLiteral("Copy"));
-    SSCommand5 = button("SSCommand5", 2040, icons::clipboardWithPage(), QStringLiteral("Paste"));
-    SSCommand6 = button("SSCommand6", 2640, icons::printer(), QStringLiteral("Print"));
-    connect(SSCommand2, &QToolButton::clicked, this, &frmMDI::NewDocument);
-    connect(SSCommand1, &QToolButton::clicked, this, &frmMDI::OpenDocument);
-    connect(SSCommand7, &QToolButton::clicked, this, [this] {
-        if (frmNotePad* window = activeDocument())
-            window->Save();
-    });
-    connect(SSCommand3, &QToolButton::clicked, editing_, &EditingCommands::cut);
-    connect(SSCommand4, &QToolButton::clicked, editing_, &EditingCommands::copy);
-    connect(SSCommand5, &QToolButton::clicked, editing_, &EditingCommands::paste);
-    connect(SSCommand6, &QToolButton::clicked, editing_, &EditingCommands::print);
+        connect(b, &QToolButton::clicked, this, [this, &declared] {
+            declared.run({*this, activeDocument()});
+        });
+        toolbarButtons_.append({declared.group, b});
+    }
 }
 
+// The recent items end the frame's File menu after a separator of its own, so that once the
+// list shows, two separators stand in a row there.
 void frmMDI::buildMenus() {
-    mnuFile = new QMenu(QStringLiteral("&File"), this);
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFNew = addMenuItem(mnuFile, "mnuFNew", QStringLiteral("&New"));
-    NEWHTMLMDI = addMenuItem(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
-    mnuFOpen = addMenuItem(mnuFile, "mnuFOpen", QStringLiteral("&Open"),
-                           QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFile->addSeparator();
-    SaveWorkSpaceMenu = addMenuItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
-    mnuFile->addSeparator();
-    mnuFExit = addMenuItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
-    mnuSeparator = mnuFile->addSeparator();
-    mnuSeparator->setObjectName(QStringLiteral("mnuSeparator"));
-    mnuRecentFile = addRecentFileItems(mnuFile);
-    // Two separators in a row would be folded into one; the recent list keeps both.
-    mnuFile->setSeparatorsCollapsible(false);
-
-    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
-    mnuOToolbar->setCheckable(true);
-    mnuOHtmlColours = addMenuItem(mnuOptions, "mnuOHtmlColours", QStringLiteral("&HTML Colours"));
-    mnuOHtmlColours->setCheckable(true);
-    mnuOHtmlColours->setChecked(htmlColours_);
-
-    SystemEditMenu = new QAction(QStringLiteral("System Edit"), this);
-    SystemEditMenu->setObjectName(QStringLiteral("SystemEditMenu"));
-
-    HelpMenu = new QMenu(QStringLiteral("&Help"), this);
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AboutMenu = addMenuItem(HelpMenu, "AboutMenu", QStringLiteral("About Quillet"));
-    HelpMenu->addSeparator();
-    QuilletHelp = addMenuItem(HelpMenu, "QuilletHelp", QStringLiteral("Quillet Help"),
-                              QKeySequence(Qt::Key_F1));
-
-    connect(mnuFNew, &QAction::triggered, this, &frmMDI::NewDocument);
-    connect(NEWHTMLMDI, &QAction::triggered, html_, &HtmlCommands::NewHtmlDocument);
-    connect(mnuFOpen, &QAction::triggered, this, &frmMDI::OpenDocument);
-    connect(SaveWorkSpaceMenu, &QAction::triggered, this, [this] { saveWorkspace(nullptr); });
-    connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
-    for (size_t k = 1; k < mnuRecentFile.size(); ++k)
-        connect(mnuRecentFile[k], &QAction::triggered, this,
-                [this, item = mnuRecentFile[k]] { openRecentFile(recentItemCaption(item)); });
-    connect(mnuOptions, &QMenu::aboutToShow, this,
-            [this] { mnuOToolbar->setChecked(!picToolbar->isHidden()); });
-    connect(mnuOToolbar, &QAction::triggered, this, &frmMDI::ToggleToolbar);
-    connect(mnuOHtmlColours, &QAction::triggered, this, &frmMDI::setHtmlColours);
-    connect(SystemEditMenu, &QAction::triggered, this,
-            [this] { SystemEdit(*this, SystemEditFrom::FrameMenu); });
-    connect(AboutMenu, &QAction::triggered, this, &frmMDI::showAboutBox);
-    connect(QuilletHelp, &QAction::triggered, this, &frmMDI::showHelpContents);
-    refreshMenuBar();
-}
-
-void frmMDI::wireDocumentWindow(frmNotePad* window) {
-    connect(window, &frmNotePad::newChosen, this, &frmMDI::NewDocument);
-    connect(window, &frmNotePad::openChosen, this, &frmMDI::OpenDocument);
-    connect(window, &frmNotePad::saveWorkspaceChosen, this,
-            [this, window] { saveWorkspace(window); });
-    connect(window, &frmNotePad::exitChosen, this, &QWidget::close);
-    connect(window, &frmNotePad::recentFileChosen, this, &frmMDI::openRecentFile);
-    connect(window, &frmNotePad::printBookletChosen, this,
-            [this, window] { printBooklet(*this, *window); });
-    connect(window, &frmNotePad::spellCheckChosen, this, [this] {
-        if (spellCheck_)
-            spellCheck_->SpellMenu();
+    menus_ = std::make_unique<CommandMenus>(catalog_, MenuOwner::Frame, *this, [this] {
+        return CommandContext{*this, activeDocument()};
     });
-    connect(window, &frmNotePad::spellTextOnlyChosen, this, &frmMDI::setSpellTextOnly);
-    connect(window, &frmNotePad::systemEditChosen, this,
-            [this] { SystemEdit(*this, SystemEditFrom::DocumentMenu); });
-    connect(window, &frmNotePad::optionsMenuOpening, this,
-            [this, window] { window->setToolbarMark(!picToolbar->isHidden()); });
-    connect(window, &frmNotePad::toolbarChosen, this, &frmMDI::ToggleToolbar);
-    connect(window, &frmNotePad::htmlColoursChosen, this, &frmMDI::setHtmlColours);
-    connect(window, &frmNotePad::cascadeChosen, this, [this] { cascadeWindows(*mdiArea); });
-    connect(window, &frmNotePad::tileChosen, this, [this] { tileWindows(*mdiArea); });
-    connect(window, &frmNotePad::arrangeIconsChosen, this,
-            [this] { arrangeWindowIcons(*mdiArea); });
-    connect(window, &frmNotePad::aboutChosen, this, &frmMDI::showAboutBox);
-    connect(window, &frmNotePad::helpChosen, this, &frmMDI::showHelpContents);
-    connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
-    editing_->attach(*window);
-    html_->attach(*window);
-    if (recovery_)
-        recovery_->watch(*window);
+    QMenu* file = menus_->menu(QStringLiteral("mnuFile"));
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+    mnuRecentFile = addRecentFileItems(file);
+    file->setSeparatorsCollapsible(false);
+    for (int k = 1; k < static_cast<int>(mnuRecentFile.size()); ++k)
+        connect(mnuRecentFile[k], &QAction::triggered, this,
+                [this, k] { openRecentFile(recentList_.caption(k)); });
+    menus_->refresh();
+    refreshMenuBar();
 }
 
 void frmMDI::startUp(const std::string& commandLine) {
@@ -221,8 +141,7 @@ void frmMDI::startUp(const std::string& commandLine) {
     workspace_ = readWorkspace(paths_.SettingsFilePath);
     resize(twips(static_cast<int>(workspace_.frameWidth)),
            twips(static_cast<int>(workspace_.frameHeight)));
-    htmlColours_ = switchedOn(platform_.settings, kHtmlColours);
-    mnuOHtmlColours->setChecked(htmlColours_);
+    menus_->refresh();
 
     showDocumentWindow(createDocumentWindow("Untitled"));
 
@@ -237,7 +156,7 @@ void frmMDI::startUp(const std::string& commandLine) {
     }
 
     // Made hidden; it loads the dictionary while the program goes on.
-    spellCheck_ = new SpellCheck(*this);
+    new SpellCheck(*this);
     UpdateRecentFileMenus();
     editing_->search().SearchDirection = kSearchDown;
     recovery_->offerRestore();
@@ -269,13 +188,6 @@ QList<frmNotePad*> frmMDI::documentWindows() const {
     return open;
 }
 
-frmNotePad* frmMDI::documentInSlot(int slot) const {
-    for (frmNotePad* window : documentWindows())
-        if (window->slot() == slot)
-            return window;
-    return nullptr;
-}
-
 void frmMDI::activateDocument(frmNotePad& window) {
     mdiArea->setActiveSubWindow(subWindowOf(&window));
 }
@@ -283,13 +195,15 @@ void frmMDI::activateDocument(frmNotePad& window) {
 frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::string& filePath) {
     auto* window = new frmNotePad(*this, documents_.allocate());
     window->textControl().setFont(workspace_.editorFont());
-    window->setHtmlColours(htmlColours_);
-    window->setSpellTextOnlyMark(switchedOn(platform_.settings, kSpellTextOnly));
+    window->setHtmlColours(switchedOn(platform_.settings, kHtmlColours));
     window->setCaption(caption, filePath);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();
-    wireDocumentWindow(window);
+    connect(window, &frmNotePad::textFocused, editing_, &EditingCommands::raiseFindDialog);
+    connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
+    if (recovery_)
+        recovery_->watch(*window);
     return window;
 }
 
@@ -306,7 +220,7 @@ frmNotePad& frmMDI::openDocumentWindow(const std::string& caption, const std::st
     frmNotePad* window = createDocumentWindow(caption, filePath);
     window->textControl().setEncoding(detectEncoding(text));
     window->textControl().setText(text);
-    documents_.setChanged(window->slot(), false);
+    window->setChanged(false);
     if (!filePath.empty())
         window->watchFile();
     showDocumentWindow(window);
@@ -369,7 +283,7 @@ void frmMDI::unloadDocument(const frmNotePad& window) {
 }
 
 void frmMDI::RememberRecentFile(const std::string& path) {
-    if (!IsInRecentMenu(recentItemCaptions(mnuRecentFile), path))
+    if (!IsInRecentMenu(recentList_.captions(), path))
         AddRecentFile(platform_.settings, path);
     UpdateRecentFileMenus();
 }
@@ -378,22 +292,29 @@ void frmMDI::UpdateRecentFileMenus() {
     const std::vector<std::string> entries = recentMenuEntries(platform_.settings);
     if (entries.empty())
         return;
-    showRecentEntries(mnuRecentFile, entries);
+    recentList_.show(entries);
+    showRecentMenu(mnuRecentFile, recentList_);
     for (frmNotePad* window : documentWindows())
         window->showRecentFiles(entries);
 }
 
 void frmMDI::showDocumentButtons(bool save, bool clipboardAndPrint) {
-    if (save)
-        SSCommand7->show();
-    if (clipboardAndPrint)
-        for (QToolButton* button : {SSCommand3, SSCommand4, SSCommand5, SSCommand6})
+    for (const auto& [group, button] : toolbarButtons_)
+        if ((save && group == ButtonGroup::Save) ||
+            (clipboardAndPrint && group == ButtonGroup::ClipboardAndPrint))
             button->show();
 }
 
 void frmMDI::hideDocumentButtons() {
-    for (QToolButton* button : {SSCommand7, SSCommand3, SSCommand4, SSCommand5, SSCommand6})
-        button->hide();
+    for (const auto& [group, button] : toolbarButtons_)
+        if (group != ButtonGroup::Always)
+            button->hide();
+}
+
+void frmMDI::refreshCommands() {
+    menus_->refresh();
+    for (frmNotePad* window : documentWindows())
+        window->refreshCommands();
 }
 
 void frmMDI::refreshMenuBar() {
@@ -405,29 +326,11 @@ void frmMDI::refreshMenuBar() {
     }
     if (!documentWindows().isEmpty())
         return;
-    bar->addAction(mnuFile->menuAction());
-    bar->addAction(mnuOptions->menuAction());
-    bar->addAction(SystemEditMenu);
-    bar->addAction(HelpMenu->menuAction());
+    bar->addActions(menus_->barItems());
 }
 
 void frmMDI::ToggleToolbar(bool shown) {
-    mnuOToolbar->setChecked(shown);
     picToolbar->setVisible(shown);
-}
-
-void frmMDI::setHtmlColours(bool on) {
-    htmlColours_ = on;
-    saveSwitch(platform_.settings, kHtmlColours, on);
-    mnuOHtmlColours->setChecked(on);
-    for (frmNotePad* window : documentWindows())
-        window->setHtmlColours(on);
-}
-
-void frmMDI::setSpellTextOnly(bool on) {
-    saveSwitch(platform_.settings, kSpellTextOnly, on);
-    for (frmNotePad* window : documentWindows())
-        window->setSpellTextOnlyMark(on);
 }
 
 void frmMDI::saveWorkspace(frmNotePad* window) {
@@ -438,14 +341,7 @@ void frmMDI::saveWorkspace(frmNotePad* window) {
                                                         frameHeight, window->textControl().font())
                                : saveFrameSize(paths_.SettingsFilePath, frameWidth, frameHeight);
     if (!saved)
-        platform_.messageBox.show(saved.error().description(), MessageButtons::Ok,
-                                  MessageIcon::Exclamation, kApplicationTitle);
-}
-
-void frmMDI::showAboutBox() {
-    hide();
-    aboutBox_ = new about(*this);
-    aboutBox_->show();
+        platform_.messageBox.warn(saved.error().description());
 }
 
 void frmMDI::showHelpContents() {
@@ -466,8 +362,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
             return;
         }
     for (frmNotePad* window : open)
-        documents_.setChanged(window->slot(), false);
-    mdiArea->closeAllSubWindows();
+        window->closeAnswered();
     event->accept();
     endProgram();
 }

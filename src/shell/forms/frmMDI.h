@@ -1,12 +1,18 @@
 #pragma once
 
 #include "platform/qt/PrintDialogs.h"
+#include "shell/DocumentTable.h"
+#include "shell/RecentMenu.h"
 #include "shell/SettingsFile.h"
+#include "shell/forms/Command.h"
+#include "shell/forms/CommandMenus.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/RecentFileItems.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <memory>
 
 class QMdiArea;
 class QToolButton;
@@ -16,11 +22,11 @@ namespace quillet {
 class EditingCommands;
 class HtmlCommands;
 class RecoveryKeeper;
-class SpellCheck;
 
 // The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
 // active document window. Its start-up runs the program's start. It is the one place that knows
-// every feature: it builds them and connects the menus to them.
+// every feature: it builds them and collects their command declarations, from which it builds
+// its own menus and toolbar and the document windows build theirs.
 class frmMDI : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
@@ -35,7 +41,8 @@ public:
     PrintDialogs& printDialogs() override { return *printDialogs_; }
     const ProgramPaths& paths() const override { return paths_; }
     QWidget& frameWindow() override { return *this; }
-    DocumentTable& documents() override { return documents_; }
+    const CommandCatalog& commands() const override { return catalog_; }
+    void refreshCommands() override;
     frmNotePad* activeDocument() const override;
     TextControl* activeTextControl() const override;
     QList<frmNotePad*> documentWindows() const override;
@@ -44,9 +51,10 @@ public:
                                    const std::string& text) override;
     void showDocumentButtons(bool save, bool clipboardAndPrint) override;
     void RememberRecentFile(const std::string& path) override;
+    void openRecentFile(const std::string& path) override;
 
-    // The open document window in the slot, or null.
-    frmNotePad* documentInSlot(int slot) const;
+    // The design's numbering of the document windows.
+    const DocumentTable& documents() const { return documents_; }
 
     void NewDocument();
     void OpenDocument();
@@ -69,31 +77,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The commands of the shell itself: files, the toolbar, window arrangement and help.
+    void declareShellCommands();
     void buildToolbar();
     void buildMenus();
     // Takes a slot and makes its window with the caption, loaded with the editor font, hidden.
     frmNotePad* createDocumentWindow(const std::string& caption, const std::string& filePath = {});
     // Shows a created window and makes it the active one.
     void showDocumentWindow(frmNotePad* window);
-    void wireDocumentWindow(frmNotePad* window);
     bool isOpen(const frmNotePad* window) const;
     // A document window has closed: its slot is free again.
     void unloadDocument(const frmNotePad& window);
-    void openRecentFile(const std::string& path);
     // Shows the stored list in the recent items of the frame and of every open document window.
     void UpdateRecentFileMenus();
     void refreshMenuBar();
     void hideDocumentButtons();
-    // The Toolbar item of an Options menu was chosen and now carries the mark shown.
+    // The Toolbar item of an Options menu was chosen.
     void ToggleToolbar(bool shown);
-    // An HTML Colours item was chosen: every window follows, and the store keeps the choice.
-    void setHtmlColours(bool on);
-    // The Tools menu's Spell Check Text Only, kept in the settings store and marked in every
-    // document window.
-    void setSpellTextOnly(bool on);
     void saveWorkspace(frmNotePad* window);
-    // Hides the frame and shows the About box, which shows the frame again when it closes.
-    void showAboutBox();
     void showHelpContents();
     void endProgram();
 
@@ -104,40 +105,19 @@ private:
     Workspace workspace_;
     DocumentTable documents_;
     bool ending_ = false;
-    bool htmlColours_ = true;
-
-    QWidget* picToolbar;
-    QToolButton* SSCommand1; // Open
-    QToolButton* SSCommand2; // New
-    QToolButton* SSCommand3; // Cut
-    QToolButton* SSCommand4; // Copy
-    QToolButton* SSCommand5; // Paste
-    QToolButton* SSCommand6; // Print
-    QToolButton* SSCommand7; // Save
-
-    QMenu* mnuFile;
-    QAction* mnuFNew;
-    QAction* NEWHTMLMDI;
-    QAction* mnuFOpen;
-    QAction* SaveWorkSpaceMenu;
-    QAction* mnuFExit;
-    QAction* mnuSeparator;
-    RecentFileItems mnuRecentFile;
-    QMenu* mnuOptions;
-    QAction* mnuOToolbar;
-    QAction* mnuOHtmlColours;
-    QAction* SystemEditMenu;
-    QMenu* HelpMenu;
-    QAction* AboutMenu;
-    QAction* QuilletHelp;
-
-    QMdiArea* mdiArea;
 
     EditingCommands* editing_;
     HtmlCommands* html_;
-    // Made hidden at start-up; it lives until the program ends.
-    QPointer<SpellCheck> spellCheck_;
-    QPointer<QWidget> aboutBox_;
+    CommandCatalog catalog_;
+
+    QWidget* picToolbar;
+    QList<std::pair<ButtonGroup, QToolButton*>> toolbarButtons_;
+    std::unique_ptr<CommandMenus> menus_;
+    RecentMenu recentList_;
+    RecentFileItems mnuRecentFile;
+
+    QMdiArea* mdiArea;
+
     RecoveryKeeper* recovery_ = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/MenuItems.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -22,240 +21,83 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(rect());
     setFocusProxy(Text1);
-    buildMenus();
-    buildHtmlMenu();
+    menus_ = std::make_unique<CommandMenus>(host_.commands(), MenuOwner::Document, *this, [this] {
+        return CommandContext{host_, this};
+    });
+    addRecentItems();
     // The menus' shortcut keys reach the menus, not the editor's own commands.
-    QList<QKeySequence> shortcuts;
-    for (const QMenu* menu : findChildren<QMenu*>())
-        for (const QAction* action : menu->actions())
-            if (!action->shortcut().isEmpty())
-                shortcuts << action->shortcut();
-    Text1->releaseKeys(shortcuts);
+    Text1->releaseKeys(menus_->shortcuts());
     connect(Text1, &ScintillaEditor::controlCharacter, this, &frmNotePad::popUpForControlCharacter);
     connect(Text1, &ScintillaEditor::gotFocus, this, &frmNotePad::textFocused);
     connect(Text1, &ScintillaEditor::textChanging, this, [this] {
-        host_.documents().setChanged(slot_, true);
+        setChanged(true);
         emit textEdited();
     });
     setCaption("Untitled");
 }
 
-void frmNotePad::buildMenus() {
-    mnuFile = new QMenu(QStringLiteral("&File"), this);
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFNew =
-        addMenuItem(mnuFile, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    NEWHTMLMM = addMenuItem(mnuFile, "NEWHTMLMM", QStringLiteral("New HTML"));
-    mnuFOpen = addMenuItem(mnuFile, "mnuFOpen", QStringLiteral("&Open..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFClose = addMenuItem(mnuFile, "mnuFClose", QStringLiteral("Clos&e"),
-                            QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuFSave = addMenuItem(mnuFile, "mnuFSave", QStringLiteral("&Save"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFSaveAs = addMenuItem(mnuFile, "mnuFSaveAs", QStringLiteral("Save &As..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuFPreview = addMenuItem(mnuFile, "mnuFPreview", QStringLiteral("Pre&view in Browser"),
-                              QKeySequence(Qt::Key_F12));
-    mnuFile->addSeparator();
-    SaveWorkSpaceMenu = addMenuItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
-    mnuFile->addSeparator();
-    PrintText = addMenuItem(mnuFile, "PrintText", QStringLiteral("Print"));
-    PrintBooklet = addMenuItem(mnuFile, "PrintBooklet", QStringLiteral("Print Booklet"));
-    PrintSetup = addMenuItem(mnuFile, "PrintSetup", QStringLiteral("Print Setup"));
-    mnuFile->addSeparator();
-    mnuFExit = addMenuItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
-    mnuRecentFile = addRecentFileItems(mnuFile);
-    connect(mnuFile, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
+frmNotePad::~frmNotePad() = default;
 
-    mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuECut = addMenuItem(mnuEdit, "mnuECut", QStringLiteral("Cu&t"),
-                          QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    mnuECopy = addMenuItem(mnuEdit, "mnuECopy", QStringLiteral("&Copy"),
-                           QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEPaste = addMenuItem(mnuEdit, "mnuEPaste", QStringLiteral("&Paste"),
-                            QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    mnuEDelete =
-        addMenuItem(mnuEdit, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete));
-    mnuEdit->addSeparator();
-    mnuESelectAll = addMenuItem(mnuEdit, "mnuESelectAll", QStringLiteral("Select &All"));
-    mnuEdit->addSeparator();
-    mnuSFind = addMenuItem(mnuEdit, "mnuSFind", QStringLiteral("&Find"), QKeySequence(Qt::Key_F2));
-    mnuSFindNext = addMenuItem(mnuEdit, "mnuSFindNext", QStringLiteral("Find &Next"),
-                               QKeySequence(Qt::Key_F3));
-
-    ToolsMenu = new QMenu(QStringLiteral("&Tools"), this);
-    ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
-    SpellMenu = addMenuItem(ToolsMenu, "SpellMenu", QStringLiteral("Spell Check"));
-    SpellTextOnlyMenu =
-        addMenuItem(ToolsMenu, "SpellTextOnlyMenu", QStringLiteral("Spell Check Text &Only"));
-    SpellTextOnlyMenu->setCheckable(true);
-    ToolsMenu->addSeparator();
-    SystemEditMenu = addMenuItem(ToolsMenu, "SystemEditMenu", QStringLiteral("System Edit"));
-
-    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
-    mnuOToolbar->setCheckable(true);
-    mnuOHtmlColours = addMenuItem(mnuOptions, "mnuOHtmlColours", QStringLiteral("&HTML Colours"));
-    mnuOHtmlColours->setCheckable(true);
-    mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
-    mnuFont->setObjectName(QStringLiteral("mnuFont"));
-    ArialMenu = addMenuItem(mnuFont, "ArialMenu", QStringLiteral("Select Font"));
-    ArialMenu->setCheckable(true);
-    mnuFont->addSeparator();
-    SystemMenu = addMenuItem(mnuFont, "SystemMenu", QStringLiteral("System Font"));
-    SystemMenu->setCheckable(true);
-
-    mnuWindow = new QMenu(QStringLiteral("&Window"), this);
-    mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
-    mnuWCascade = addMenuItem(mnuWindow, "mnuWCascade", QStringLiteral("&Cascade"));
-    mnuWTile = addMenuItem(mnuWindow, "mnuWTile", QStringLiteral("&Tile"));
-    mnuWArrange = addMenuItem(mnuWindow, "mnuWArrange", QStringLiteral("&Arrange Icons"));
-
-    HelpMenu = new QMenu(QStringLiteral("&Help"), this);
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AboutQL = addMenuItem(HelpMenu, "AboutQL", QStringLiteral("&About Quillet"));
-    HelpMenu->addSeparator();
-    QLHelp =
-        addMenuItem(HelpMenu, "QLHelp", QStringLiteral("Quillet Help"), QKeySequence(Qt::Key_F1));
-
-    // The window's own commands.
-    connect(mnuFClose, &QAction::triggered, this, &frmNotePad::closeWindow);
-    connect(mnuFSave, &QAction::triggered, this, [this] { Save(); });
-    connect(mnuFSaveAs, &QAction::triggered, this, &frmNotePad::SaveAs);
-
-    // The commands others carry out.
-    const std::pair<QAction*, void (frmNotePad::*)()> announced[] = {
-        {mnuFNew, &frmNotePad::newChosen},
-        {NEWHTMLMM, &frmNotePad::newHtmlChosen},
-        {mnuFOpen, &frmNotePad::openChosen},
-        {SaveWorkSpaceMenu, &frmNotePad::saveWorkspaceChosen},
-        {PrintText, &frmNotePad::printChosen},
-        {PrintBooklet, &frmNotePad::printBookletChosen},
-        {PrintSetup, &frmNotePad::printSetupChosen},
-        {mnuFPreview, &frmNotePad::previewChosen},
-        {mnuFExit, &frmNotePad::exitChosen},
-        {mnuECut, &frmNotePad::cutChosen},
-        {mnuECopy, &frmNotePad::copyChosen},
-        {mnuEPaste, &frmNotePad::pasteChosen},
-        {mnuEDelete, &frmNotePad::deleteChosen},
-        {mnuESelectAll, &frmNotePad::selectAllChosen},
-        {mnuSFind, &frmNotePad::findChosen},
-        {mnuSFindNext, &frmNotePad::findNextChosen},
-        {SpellMenu, &frmNotePad::spellCheckChosen},
-        {SystemEditMenu, &frmNotePad::systemEditChosen},
-        {SystemMenu, &frmNotePad::systemFontChosen},
-        {mnuWCascade, &frmNotePad::cascadeChosen},
-        {mnuWTile, &frmNotePad::tileChosen},
-        {mnuWArrange, &frmNotePad::arrangeIconsChosen},
-        {AboutQL, &frmNotePad::aboutChosen},
-        {QLHelp, &frmNotePad::helpChosen},
-    };
-    for (const auto& [action, signal] : announced)
-        connect(action, &QAction::triggered, this, signal);
-    for (size_t k = 1; k < mnuRecentFile.size(); ++k)
-        connect(mnuRecentFile[k], &QAction::triggered, this, [this, item = mnuRecentFile[k]] {
-            emit recentFileChosen(recentItemCaption(item));
-        });
-    connect(mnuOptions, &QMenu::aboutToShow, this, &frmNotePad::optionsMenuOpening);
-    connect(mnuOToolbar, &QAction::triggered, this, &frmNotePad::toolbarChosen);
-    connect(mnuOHtmlColours, &QAction::triggered, this, &frmNotePad::htmlColoursChosen);
-    connect(SpellTextOnlyMenu, &QAction::triggered, this, &frmNotePad::spellTextOnlyChosen);
-    // A checkable item turns its own mark over when chosen; the command decides both marks.
-    connect(ArialMenu, &QAction::triggered, this, [this](bool checked) {
-        ArialMenu->setChecked(!checked);
-        emit selectFontChosen();
-    });
-}
-
-// The popup's clipboard items are the Edit menu's own commands.
-void frmNotePad::buildHtmlMenu() {
-    mnuHTML = new QMenu(QStringLiteral("HtmlEdit"), this);
-    mnuHTML->setObjectName(QStringLiteral("mnuHTML"));
-    const std::pair<const char*, QAction*> clipboardItems[] = {
-        {"HTMLCut", mnuECut}, {"HTMLCopy", mnuECopy}, {"HTMLPaste", mnuEPaste}};
-    for (const auto& [name, editItem] : clipboardItems)
-        connect(addMenuItem(mnuHTML, name, editItem->text()), &QAction::triggered, editItem,
-                &QAction::trigger);
-    mnuHTML->addSeparator()->setObjectName(QStringLiteral("nul24"));
-}
-
-// Preview closes the popup, below the designed items.
-void frmNotePad::addHtmlItems(const QList<QAction*>& items) {
-    mnuHTML->addActions(items);
-    mnuHTML->addSeparator();
-    connect(addMenuItem(mnuHTML, "HTMLPreview", mnuFPreview->text()), &QAction::triggered,
-            mnuFPreview, &QAction::trigger);
-}
-
-QList<QAction*> frmNotePad::menuBarActions() const {
-    return {mnuFile->menuAction(),    mnuEdit->menuAction(),   ToolsMenu->menuAction(),
-            mnuOptions->menuAction(), mnuWindow->menuAction(), HelpMenu->menuAction()};
+// The recent items come after Exit, and the platform's list of open windows follows them.
+void frmNotePad::addRecentItems() {
+    QMenu* file = menus_->menu(QStringLiteral("mnuFile"));
+    mnuRecentFile = addRecentFileItems(file);
+    for (int k = 1; k < static_cast<int>(mnuRecentFile.size()); ++k)
+        connect(mnuRecentFile[k], &QAction::triggered, this,
+                [this, k] { host_.openRecentFile(recentList_.caption(k)); });
+    connect(file, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
 }
 
 void frmNotePad::setCaption(const std::string& caption, const std::string& filePath) {
-    caption_ = caption;
-    filePath_ = filePath;
+    document_.setCaption(caption, filePath);
     setWindowTitle(qs(caption));
-    refreshHtmlState();
+    text_.setMarkupColours(isHtml() && htmlColours_);
+    refreshCommands();
 }
 
 void frmNotePad::setHtmlColours(bool on) {
     htmlColours_ = on;
-    mnuOHtmlColours->setChecked(on);
-    refreshHtmlState();
+    text_.setMarkupColours(isHtml() && htmlColours_);
 }
 
-void frmNotePad::setSpellTextOnlyMark(bool on) {
-    SpellTextOnlyMenu->setChecked(on);
-}
-
-void frmNotePad::refreshHtmlState() {
-    const bool html = isHtmlCaption(caption_);
-    text_.setMarkupColours(html && htmlColours_);
-    mnuFPreview->setEnabled(html);
+void frmNotePad::setMarked(const QString& item, bool marked) {
+    if (marked)
+        marks_.insert(item);
+    else
+        marks_.remove(item);
 }
 
 QMenu* frmNotePad::controlBMenu() const {
-    return isHtmlCaption(caption_) ? mnuHTML : mnuEdit;
+    return menus_->menu(isHtml() ? QStringLiteral("mnuHTML") : QStringLiteral("mnuEdit"));
 }
 
 void frmNotePad::showRecentFiles(const std::vector<std::string>& entries) {
-    showRecentEntries(mnuRecentFile, entries);
+    recentList_.show(entries);
+    showRecentMenu(mnuRecentFile, recentList_);
 }
 
-void frmNotePad::setToolbarMark(bool shown) {
-    mnuOToolbar->setChecked(shown);
-}
-
-void frmNotePad::setFontMarks(bool selectFont, bool systemFont) {
-    ArialMenu->setChecked(selectFont);
-    SystemMenu->setChecked(systemFont);
-}
-
-std::optional<std::string> frmNotePad::Save() {
-    const std::string path =
-        isUntitled(caption_) ? SaveAsDialog(host_.platform().dialog, "") : filePath();
-    if (!path.empty() && !WriteDocument(path))
-        return std::nullopt;
-    return path;
+SaveResult frmNotePad::Save() {
+    const std::string path = isUntitled() ? SaveAsDialog(host_.platform().dialog, "") : filePath();
+    if (path.empty())
+        return SaveResult::cancelled();
+    return WriteDocument(path) ? SaveResult::written(path) : SaveResult::failed(path);
 }
 
 // A saved window offers its real path: where letter case matters, the caption names no file.
-void frmNotePad::SaveAs() {
+SaveResult frmNotePad::SaveAs() {
     const std::string path =
-        SaveAsDialog(host_.platform().dialog, isUntitled(caption_) ? "Untitled.txt" : filePath());
+        SaveAsDialog(host_.platform().dialog, isUntitled() ? "Untitled.txt" : filePath());
     if (path.empty())
-        return;
-    WriteDocument(path);
+        return SaveResult::cancelled();
+    const bool written = WriteDocument(path);
     host_.RememberRecentFile(path);
+    return written ? SaveResult::written(path) : SaveResult::failed(path);
 }
 
 bool frmNotePad::WriteDocument(const std::string& path) {
     Platform& platform = host_.platform();
     if (const auto change = path == filePath() ? fileWatch_.changeSince(path) : std::nullopt)
-        if (!platform.messageBox.confirm(overwriteQuestion(caption_))) {
+        if (!platform.messageBox.confirm(overwriteQuestion(caption()))) {
             // No answers this change: becoming active does not ask about it again.
             fileWatch_.answered(*change);
             return false;
@@ -266,8 +108,7 @@ bool frmNotePad::WriteDocument(const std::string& path) {
         written = writeFileAtomically(path, text_.text() + "\r\n");
     }
     if (!written) {
-        platform.messageBox.show(written.error().description(), MessageButtons::Ok,
-                                 MessageIcon::Exclamation, kApplicationTitle);
+        platform.messageBox.warn(written.error().description());
         return false;
     }
     // A window written to its own file keeps its caption: a system file's caption names it as
@@ -275,7 +116,7 @@ bool frmNotePad::WriteDocument(const std::string& path) {
     if (path != filePath())
         setCaption(captionForPath(path), path);
     fileWatch_.remember(path);
-    host_.documents().setChanged(slot_, false);
+    setChanged(false);
     emit saved();
     return true;
 }
@@ -292,12 +133,11 @@ void frmNotePad::checkFileOnDisk() {
     MessageBox& messageBox = host_.platform().messageBox;
     switch (fileWatch_.check(filePath())) {
     case FileWatch::Change::Deleted:
-        host_.documents().setChanged(slot_, true);
+        setChanged(true);
         break;
     case FileWatch::Change::Modified:
-        if (messageBox.confirm(reloadQuestion(caption_)) &&
-            (!host_.documents().changed(slot_) ||
-             messageBox.confirm(reloadOverChangesQuestion(caption_))))
+        if (messageBox.confirm(reloadQuestion(caption())) &&
+            (!isChanged() || messageBox.confirm(reloadOverChangesQuestion(caption()))))
             reloadFile();
         break;
     case FileWatch::Change::None:
@@ -315,19 +155,18 @@ void frmNotePad::reloadFile() {
     // The other program may have written the file in another character set.
     text_.setEncoding(detectEncoding(*content));
     text_.setText(*content);
-    host_.documents().setChanged(slot_, false);
+    setChanged(false);
     fileWatch_.remember(filePath());
 }
 
 bool frmNotePad::QueryUnload() {
-    if (!host_.documents().changed(slot_))
+    if (!isChanged())
         return true;
-    switch (host_.platform().messageBox.show(closeQuestion(caption_), MessageButtons::YesNoCancel,
+    switch (host_.platform().messageBox.show(closeQuestion(caption()), MessageButtons::YesNoCancel,
                                              MessageIcon::Exclamation, kFrameCaption)) {
     case MessageAnswer::Yes: {
-        const std::string path = isUntitled(caption_)
-                                     ? SaveAsDialog(host_.platform().dialog, "untitled.txt")
-                                     : filePath();
+        const std::string path =
+            isUntitled() ? SaveAsDialog(host_.platform().dialog, "untitled.txt") : filePath();
         return !path.empty() && WriteDocument(path);
     }
     case MessageAnswer::No:
@@ -350,10 +189,11 @@ void frmNotePad::refreshWindowList() {
     const QList<frmNotePad*> windows = host_.documentWindows();
     if (windows.isEmpty())
         return;
-    windowListActions_ << mnuFile->addSeparator();
+    QMenu* file = menus_->menu(QStringLiteral("mnuFile"));
+    windowListActions_ << file->addSeparator();
     int number = 1;
     for (frmNotePad* window : windows) {
-        QAction* item = mnuFile->addAction(QStringLiteral("&%1 %2").arg(number++).arg(
+        QAction* item = file->addAction(QStringLiteral("&%1 %2").arg(number++).arg(
             window->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"))));
         item->setCheckable(true);
         item->setChecked(window == host_.activeDocument());
@@ -370,8 +210,13 @@ void frmNotePad::closeWindow() {
     (frame ? frame : this)->close();
 }
 
+void frmNotePad::closeAnswered() {
+    closeAnswered_ = true;
+    closeWindow();
+}
+
 void frmNotePad::closeEvent(QCloseEvent* event) {
-    if (!QueryUnload()) {
+    if (!closeAnswered_ && !QueryUnload()) {
         event->ignore();
         return;
     }

@@ -229,8 +229,7 @@ void SpellCheck::cmdAdd_Click() {
     resumePass();
     if (added.unwritten && !toldWordListUnwritable_) {
         toldWordListUnwritable_ = true;
-        host_.platform().messageBox.show(added.unwritten->description(), MessageButtons::Ok,
-                                         MessageIcon::Exclamation, kApplicationTitle);
+        host_.platform().messageBox.warn(added.unwritten->description());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "shell/FileModule.h"
+#include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
 #include "sysedit/SystemFiles.h"
 
@@ -30,6 +31,26 @@ void SystemEdit(DocumentHost& host, SystemEditFrom from) {
     }
     if (!failed.empty())
         platform.messageBox.inform(cantOpenMessage(failed));
+}
+
+void declareSystemEdit(CommandCatalog& catalog) {
+    const auto from = [](SystemEditFrom menu) -> CommandAction {
+        return [menu](const CommandContext& context) { SystemEdit(context.host, menu); };
+    };
+    catalog.commands.insert(catalog.commands.end(), {
+                                                        {MenuOwner::Document,
+                                                         "SystemEditMenu",
+                                                         QStringLiteral("System Edit"),
+                                                         {"ToolsMenu", 2, 10},
+                                                         {},
+                                                         from(SystemEditFrom::DocumentMenu)},
+                                                        {MenuOwner::Frame,
+                                                         "SystemEditMenu",
+                                                         QStringLiteral("System Edit"),
+                                                         {kMenuBar, 0, 30},
+                                                         {},
+                                                         from(SystemEditFrom::FrameMenu)},
+                                                    });
 }
 
 } // namespace quillet

@@ -98,7 +98,7 @@ TEST_F(BookPrintTest, PrintBookletWritesTheFileWithoutAskingAndShowsTheDialog) {
 
     EXPECT_EQ(readFileBytes(home.file("notes.txt")), "edited text\r\n");
     EXPECT_TRUE(services.dialog.saveRequests.empty());
-    EXPECT_FALSE(frame().documents().changed(window->slot()));
+    EXPECT_FALSE(window->isChanged());
 
     BookPrint* dialog = loaded();
     ASSERT_NE(dialog, nullptr);
@@ -191,7 +191,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     start();
     frmNotePad* unsaved = active();
     unsaved->textControl().setText("unsaved work");
-    ASSERT_TRUE(frame().documents().changed(unsaved->slot()));
+    ASSERT_TRUE(unsaved->isChanged());
     QSignalSpy ended(&frame(), &frmMDI::ended);
     BookPrint* dialog = fivePagesReady();
     services.port.failWritesAfter = 5;
@@ -220,7 +220,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     EXPECT_TRUE(frame().isVisible());
     EXPECT_EQ(frame().documentWindows().size(), 2);
     EXPECT_EQ(unsaved->textControl().text(), "unsaved work");
-    EXPECT_TRUE(frame().documents().changed(unsaved->slot()));
+    EXPECT_TRUE(unsaved->isChanged());
 
     // The next attempt prints the whole booklet.
     services.port.failWritesAfter = -1;

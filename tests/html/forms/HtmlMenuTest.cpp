@@ -93,9 +93,9 @@ TEST_F(HtmlMenu, TagItemsActOnTheActiveWindow) {
     frame().NewDocument();
     frame().activateDocument(*first);
     settle();
-    htmlItem(frame().documentInSlot(2), "HTMLBold").trigger();
+    htmlItem(documentInSlot(2), "HTMLBold").trigger();
     EXPECT_EQ(first->textControl().text(), "<B></B>");
-    EXPECT_EQ(frame().documentInSlot(2)->textControl().text(), "");
+    EXPECT_EQ(documentInSlot(2)->textControl().text(), "");
 }
 
 TEST_F(HtmlMenu, ClipboardItemsAreTheEditMenusCommands) {

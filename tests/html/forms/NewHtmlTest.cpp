@@ -65,9 +65,9 @@ TEST_F(NewHtml, CreateWithTheInitialFieldsOpensTheSkeletonUnchanged) {
     click(create(form));
     ASSERT_NE(active(), nullptr);
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled.HTML"}));
-    EXPECT_EQ(active()->Tag(), "2");
+    EXPECT_EQ(active()->slot(), 2);
     EXPECT_EQ(activeText().text(), kInitialHtmlPage);
-    EXPECT_FALSE(frame().documents().changed(2));
+    EXPECT_FALSE(changedInSlot(2));
     EXPECT_EQ(dialog(), nullptr);
 }
 
@@ -92,12 +92,10 @@ TEST_F(NewHtml, CreatingTwiceGivesTwoSlotsBothUntitledHtml) {
     click(create(openFromWindow()));
     click(create(openFromWindow()));
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled.HTML", "Untitled.HTML"}));
-    ASSERT_NE(frame().documentInSlot(2), nullptr);
-    ASSERT_NE(frame().documentInSlot(3), nullptr);
-    EXPECT_EQ(frame().documentInSlot(2)->Tag(), "2");
-    EXPECT_EQ(frame().documentInSlot(3)->Tag(), "3");
-    EXPECT_EQ(frame().documentInSlot(3), active());
-    EXPECT_EQ(frame().documentInSlot(2)->textControl().text(), kInitialHtmlPage);
+    ASSERT_NE(documentInSlot(2), nullptr);
+    ASSERT_NE(documentInSlot(3), nullptr);
+    EXPECT_EQ(documentInSlot(3), active());
+    EXPECT_EQ(documentInSlot(2)->textControl().text(), kInitialHtmlPage);
 }
 
 TEST_F(NewHtml, WithNoDocumentOpenCreateShowsTheClipboardAndPrintButtonsButNotSave) {
@@ -106,7 +104,7 @@ TEST_F(NewHtml, WithNoDocumentOpenCreateShowsTheClipboardAndPrintButtonsButNotSa
     ASSERT_FALSE(shown("SSCommand7"));
     click(create(openFromFrame()));
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled.HTML"});
-    EXPECT_EQ(active()->Tag(), "1");
+    EXPECT_EQ(active()->slot(), 1);
     EXPECT_FALSE(shown("SSCommand7"));
     for (const char* name : {"SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6"})
         EXPECT_TRUE(shown(name)) << name;

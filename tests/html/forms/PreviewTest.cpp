@@ -17,7 +17,7 @@ TEST_F(Preview, SavesASavedPageThenShowsItsFile) {
     item(active(), "mnuFPreview").trigger();
     EXPECT_TRUE(services.dialog.saveRequests.empty());
     EXPECT_EQ(readFileBytes(path), "<P>new</P>\r\n");
-    EXPECT_FALSE(frame().documents().changed(active()->slot()));
+    EXPECT_FALSE(active()->isChanged());
     EXPECT_EQ(services.browser.shown, std::vector<std::string>{path});
 }
 

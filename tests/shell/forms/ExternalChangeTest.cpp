@@ -82,7 +82,7 @@ TEST_F(ExternalChange, AWindowBecomingActiveOffersToReloadItsFileOnce) {
         EXPECT_EQ(questions(), expected);
         EXPECT_EQ(windowA->textControl().text(),
                   c.reloaded ? "changed by another program\r\n" : before);
-        EXPECT_EQ(frame().documents().changed(windowA->slot()), c.edited && !c.reloaded);
+        EXPECT_EQ(windowA->isChanged(), c.edited && !c.reloaded);
 
         activate(windowB);
         activate(windowA);
@@ -102,12 +102,12 @@ TEST_F(ExternalChange, SaveAsksBeforeOverwritingAFileChangedSinceItWasOpened) {
     item(windowA, "mnuFSave").trigger();
     EXPECT_EQ(questions(), std::vector<std::string>{overwrite()});
     EXPECT_EQ(readFileBytes(home.file("a.txt")), "changed by another program\r\n");
-    EXPECT_TRUE(frame().documents().changed(windowA->slot()));
+    EXPECT_TRUE(windowA->isChanged());
 
     services.messageBox.answers = {MessageAnswer::Yes};
     item(windowA, "mnuFSave").trigger();
     EXPECT_EQ(readFileBytes(home.file("a.txt")), "my edit\r\n");
-    EXPECT_FALSE(frame().documents().changed(windowA->slot()));
+    EXPECT_FALSE(windowA->isChanged());
 
     // The program's own writes are no change by another program.
     windowA->textControl().setText("more");
@@ -156,7 +156,7 @@ TEST_F(ExternalChange, ADeletedFileMarksTheWindowChangedSoClosingAsks) {
     std::filesystem::remove(home.file("a.txt"));
     activate(windowA);
     EXPECT_TRUE(services.messageBox.shown.empty());
-    EXPECT_TRUE(frame().documents().changed(windowA->slot()));
+    EXPECT_TRUE(windowA->isChanged());
 
     services.messageBox.answers = {MessageAnswer::Cancel};
     closeWindow(windowA);

@@ -51,8 +51,8 @@ TEST_F(Frame, StartsWithOneUntitledWindowInSlotOne) {
     EXPECT_EQ(frame().windowTitle(), "Quillet for Windows95 v1.05");
     ASSERT_NE(active(), nullptr);
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
-    EXPECT_EQ(active()->Tag(), "1");
-    EXPECT_FALSE(frame().documents().changed(1));
+    EXPECT_EQ(active()->slot(), 1);
+    EXPECT_FALSE(changedInSlot(1));
     EXPECT_EQ(visibleButtons(), kAllButtons);
     EXPECT_EQ(menuBarTitles(), kDocumentMenus);
     EXPECT_EQ(frame().size(), QSize(570, 328));
@@ -65,11 +65,11 @@ TEST_F(Frame, StartsWithAFileNamedOnTheCommandLine) {
     start(path);
     ASSERT_NE(active(), nullptr);
     EXPECT_EQ(captions(), std::vector<std::string>{captionForPath(path)});
-    EXPECT_EQ(active()->Tag(), "1");
+    EXPECT_EQ(active()->slot(), 1);
     EXPECT_EQ(active()->filePath(), path);
     EXPECT_EQ(activeText().text(), "line one\r\nline two\r\n");
     EXPECT_TRUE(active()->parentWidget()->isMaximized());
-    EXPECT_FALSE(frame().documents().changed(1));
+    EXPECT_FALSE(changedInSlot(1));
     EXPECT_EQ(visibleButtons(), kAllButtons);
     EXPECT_TRUE(services.messageBox.shown.empty());
 }
@@ -146,28 +146,28 @@ TEST_F(Frame, NewReusesTheLowestFreeSlot) {
     frame().NewDocument();
     frame().NewDocument();
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled:2", "Untitled:3"}));
-    closeWindow(frame().documentInSlot(2));
+    closeWindow(documentInSlot(2));
     frame().NewDocument();
     EXPECT_EQ(active()->caption(), "Untitled:2");
-    EXPECT_EQ(active()->Tag(), "2");
+    EXPECT_EQ(active()->slot(), 2);
     EXPECT_EQ(frame().documents().size(), 3);
-    closeWindow(frame().documentInSlot(1));
-    closeWindow(frame().documentInSlot(3));
+    closeWindow(documentInSlot(1));
+    closeWindow(documentInSlot(3));
     frame().NewDocument();
-    EXPECT_EQ(active()->Tag(), "1");
+    EXPECT_EQ(active()->slot(), 1);
     frame().NewDocument();
-    EXPECT_EQ(active()->Tag(), "3");
+    EXPECT_EQ(active()->slot(), 3);
     frame().NewDocument();
-    EXPECT_EQ(active()->Tag(), "4");
+    EXPECT_EQ(active()->slot(), 4);
 }
 
 TEST_F(Frame, ClosingTheLastWindowHidesTheDocumentButtonsAndShowsTheFrameMenus) {
     start();
     frame().NewDocument();
     EXPECT_EQ(menuBarTitles(), kDocumentMenus);
-    closeWindow(frame().documentInSlot(1));
+    closeWindow(documentInSlot(1));
     EXPECT_EQ(visibleButtons(), kAllButtons);
-    closeWindow(frame().documentInSlot(2));
+    closeWindow(documentInSlot(2));
     EXPECT_EQ(visibleButtons(), (QStringList{"SSCommand2", "SSCommand1"}));
     EXPECT_EQ(menuBarTitles(), kFrameMenus);
     button("SSCommand2").click();
@@ -200,8 +200,8 @@ TEST_F(Frame, MenuShortcutsActOnTheActiveWindowOnly) {
     ASSERT_EQ(active(), first);
     QTest::keyClick(&Text1(first), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(captions(), (std::vector<std::string>{"Untitled", "Untitled:2"}));
-    closeWindow(frame().documentInSlot(1));
-    closeWindow(frame().documentInSlot(2));
+    closeWindow(documentInSlot(1));
+    closeWindow(documentInSlot(2));
     QSignalSpy opens(&frameItem("mnuFOpen"), &QAction::triggered);
     QTest::keyClick(&frame(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(opens.count(), 1);
@@ -272,8 +272,8 @@ TEST_F(Frame, OpeningKeepsEveryByteAndStartsUnchanged) {
     frame().LoadFileIntoDocument(path);
     ASSERT_EQ(captions().size(), 3u);
     EXPECT_EQ(activeText().text(), bytes);
-    EXPECT_EQ(active()->Tag(), "3");
-    EXPECT_FALSE(frame().documents().changed(3));
+    EXPECT_EQ(active()->slot(), 3);
+    EXPECT_FALSE(changedInSlot(3));
     EXPECT_GE(services.pointer.hourglasses, 2);
     EXPECT_FALSE(services.pointer.busy);
 }
@@ -282,9 +282,9 @@ TEST_F(Frame, TypingMarksTheDocumentChangedAndAClickAloneDoesNot) {
     start();
     ScintillaEditor& editor = Text1(active());
     QTest::mouseClick(editor.viewport(), Qt::LeftButton);
-    EXPECT_FALSE(frame().documents().changed(1));
+    EXPECT_FALSE(changedInSlot(1));
     QTest::keyClicks(&editor, "hi");
-    EXPECT_TRUE(frame().documents().changed(1));
+    EXPECT_TRUE(changedInSlot(1));
     QTest::keyClick(&editor, Qt::Key_Return);
     EXPECT_EQ(activeText().text(), "hi\r\n");
 }

@@ -79,7 +79,7 @@ TEST_F(Recovery, AKilledProgramsTextIsOfferedAtTheNextStart) {
     EXPECT_EQ(services.messageBox.shown[0].buttons, MessageButtons::YesNo);
     std::map<std::string, std::pair<std::string, std::string>> restored;
     for (frmNotePad* window : frame().documentWindows())
-        if (frame().documents().changed(window->slot()))
+        if (window->isChanged())
             restored[window->caption()] = {isUntitled(window->caption()) ? "" : window->filePath(),
                                            window->textControl().text()};
     EXPECT_EQ(restored, (std::map<std::string, std::pair<std::string, std::string>>{

@@ -29,7 +29,7 @@ TEST_F(SaveAndClose, SaveOnAnUntitledWindowAsksForAPathFromTheMenuAndTheToolbar)
     services.dialog.saveAnswers = {std::nullopt, home.file("a.txt")};
     item(window, "mnuFSave").trigger();
     EXPECT_EQ(window->caption(), "Untitled:2");
-    EXPECT_TRUE(frame().documents().changed(2));
+    EXPECT_TRUE(changedInSlot(2));
     EXPECT_FALSE(std::filesystem::exists(home.file("a.txt")));
 
     button("SSCommand7").click();
@@ -40,7 +40,7 @@ TEST_F(SaveAndClose, SaveOnAnUntitledWindowAsksForAPathFromTheMenuAndTheToolbar)
     }
     EXPECT_EQ(readFileBytes(home.file("a.txt")), "abc\r\n");
     EXPECT_EQ(window->caption(), captionForPath(home.file("a.txt")));
-    EXPECT_FALSE(frame().documents().changed(2));
+    EXPECT_FALSE(changedInSlot(2));
     EXPECT_TRUE(services.settings.list("Recent Files").empty());
 }
 
@@ -54,7 +54,7 @@ TEST_F(SaveAndClose, SaveOnASavedWindowWritesItsOwnFileWithoutADialog) {
     EXPECT_TRUE(services.dialog.saveRequests.empty());
     EXPECT_EQ(readFileBytes(path), "new\r\n");
     EXPECT_EQ(active()->caption(), captionForPath(path));
-    EXPECT_FALSE(frame().documents().changed(active()->slot()));
+    EXPECT_FALSE(active()->isChanged());
     // No file was made under the capitalised name.
     EXPECT_FALSE(std::filesystem::exists(captionForPath(path)));
 }
@@ -162,7 +162,7 @@ TEST_F(SaveAndClose, YesKeepsTheWindowOpenWhenNothingWasWritten) {
     EXPECT_EQ(services.messageBox.shown[2].text, "No such file or directory");
     EXPECT_EQ(services.messageBox.shown[2].title, "Quillet");
     EXPECT_EQ(window->textControl().text(), "keep me");
-    EXPECT_TRUE(frame().documents().changed(window->slot()));
+    EXPECT_TRUE(window->isChanged());
 }
 
 TEST_F(SaveAndClose, CancelAtTheSecondWindowStopsTheFramesCloseAndKeepsTheFirstWritten) {

@@ -33,7 +33,7 @@ protected:
             count += entry.path().extension() == ".rec";
         return count;
     }
-    bool changed(const frmNotePad* window) { return frame().documents().changed(window->slot()); }
+    static bool changed(const frmNotePad* window) { return window->isChanged(); }
 
     frmNotePad* fileWindow = nullptr;
     frmNotePad* untitled = nullptr;

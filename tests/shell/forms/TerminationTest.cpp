@@ -136,7 +136,7 @@ protected:
         }
         Recovered restored;
         for (frmNotePad* window : frame().documentWindows())
-            if (frame().documents().changed(window->slot()))
+            if (window->isChanged())
                 restored[window->caption()] = {
                     isUntitled(window->caption()) ? "" : window->filePath(),
                     window->textControl().text()};

@@ -140,7 +140,7 @@ TEST_F(WindowCommands, TileLeavesTheIconsRowFreeAndArrangeIconsLinesThemUp) {
     start();
     frame().NewDocument();
     frame().NewDocument();
-    QMdiSubWindow* icon = subWindowOf(frame().documentInSlot(1));
+    QMdiSubWindow* icon = subWindowOf(documentInSlot(1));
     icon->showMinimized();
     settle();
     icon->move(40, 10);
@@ -150,7 +150,7 @@ TEST_F(WindowCommands, TileLeavesTheIconsRowFreeAndArrangeIconsLinesThemUp) {
 
     item(active(), "mnuWTile").trigger();
     for (int slot : {2, 3}) {
-        const QRect place = subWindowOf(frame().documentInSlot(slot))->geometry();
+        const QRect place = subWindowOf(documentInSlot(slot))->geometry();
         EXPECT_EQ(place.width(), size.width());
         EXPECT_LE(place.bottom(), icon->geometry().top());
     }
@@ -221,7 +221,7 @@ TEST_F(WindowCommands, TheTextGettingTheFocusIsAnnounced) {
     frame().NewDocument();
     frmNotePad* second = active();
     QSignalSpy focused(second, &frmNotePad::textFocused);
-    frame().activateDocument(*frame().documentInSlot(1));
+    frame().activateDocument(*documentInSlot(1));
     settle();
     const int before = static_cast<int>(focused.count());
     frame().activateDocument(*second);
@@ -238,7 +238,7 @@ TEST_F(WindowCommands, ClosingTheActiveWindowActivatesTheOneUsedBeforeIt) {
     frame().NewDocument();
     const std::vector<int> used = {2, 4, 3};
     for (int slot : used) {
-        frame().activateDocument(*frame().documentInSlot(slot));
+        frame().activateDocument(*documentInSlot(slot));
         settle();
     }
     closeWindow(active());

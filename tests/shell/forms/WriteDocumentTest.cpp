@@ -26,7 +26,7 @@ TEST_F(WriteDocument, WritesTheTextAndOneLineBreak) {
     EXPECT_EQ(readFileBytes(path), "abc\r\n");
     EXPECT_EQ(active()->caption(), captionForPath(path));
     EXPECT_EQ(active()->filePath(), path);
-    EXPECT_FALSE(frame().documents().changed(1));
+    EXPECT_FALSE(changedInSlot(1));
 
     activeText().setText("");
     ASSERT_TRUE(active()->WriteDocument(path));
@@ -55,15 +55,15 @@ TEST_F(WriteDocument, KeysTypedAtTheEndOfALargePageAreSavedWithEveryByte) {
     writeFileBytes(path, bytes);
     frame().LoadFileIntoDocument(path);
     ScintillaEditor& editor = Text1(active());
-    EXPECT_FALSE(frame().documents().changed(active()->slot()));
+    EXPECT_FALSE(active()->isChanged());
     QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(&editor, "xyz");
     QTest::keyClick(&editor, Qt::Key_Backspace);
     QTest::keyClick(&editor, Qt::Key_Return);
-    EXPECT_TRUE(frame().documents().changed(active()->slot()));
+    EXPECT_TRUE(active()->isChanged());
     item(active(), "mnuFSave").trigger();
     EXPECT_EQ(readFileBytes(path), bytes + "xy\r\n\r\n");
-    EXPECT_FALSE(frame().documents().changed(active()->slot()));
+    EXPECT_FALSE(active()->isChanged());
 }
 
 // A file is shown in the encoding its bytes are in; typing adds characters in that encoding and
@@ -148,7 +148,7 @@ protected:
         EXPECT_EQ(box.icon, MessageIcon::Exclamation);
         EXPECT_EQ(box.title, "Quillet");
         EXPECT_EQ(window->caption(), caption);
-        EXPECT_TRUE(frame().documents().changed(window->slot()));
+        EXPECT_TRUE(window->isChanged());
         EXPECT_EQ(readFileBytes(kept), kKeptBytes);
         EXPECT_EQ(entries(), before);
         EXPECT_FALSE(services.pointer.busy);

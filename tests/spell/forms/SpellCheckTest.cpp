@@ -57,7 +57,7 @@ protected:
     }
     void typeDocument(const std::string& text) {
         activeText().setText(text);
-        frame().documents().setChanged(active()->slot(), false);
+        active()->setChanged(false);
     }
     std::string document() { return activeText().text(); }
     void chooseSpellCheck() { item(active(), "SpellMenu").trigger(); }
@@ -203,7 +203,7 @@ TEST_F(SpellChecker, StopsAtEachUnknownWordUntilIgnored) {
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdStart", "cmdExit"}));
     EXPECT_EQ(wordBox().text(), "go?");
     EXPECT_EQ(document(), "Why go?\r\n");
-    EXPECT_FALSE(frame().documents().changed(active()->slot()));
+    EXPECT_FALSE(active()->isChanged());
 }
 
 TEST_F(SpellChecker, ChangeReplacesTheWordWithTheWordBox) {
@@ -228,7 +228,7 @@ TEST_F(SpellChecker, ChangeReplacesTheWordWithTheWordBox) {
         waitForPass();
         EXPECT_EQ(status(), "Done Searching") << c.before;
         EXPECT_EQ(document(), c.after);
-        EXPECT_TRUE(frame().documents().changed(active()->slot()));
+        EXPECT_TRUE(active()->isChanged());
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(SystemEditTest, OpensTheFiveFilesInOrderFromTheFramesMenu) {
     for (int i = 0; i < windows.size(); ++i) {
         EXPECT_EQ(windows[i]->filePath(), drive.file(kOnDisk[i]));
         EXPECT_EQ(windows[i]->textControl().text(), "contents of " + kOnDisk[i] + "\r\n");
-        EXPECT_FALSE(frame().documents().changed(windows[i]->slot()));
+        EXPECT_FALSE(windows[i]->isChanged());
     }
     EXPECT_EQ(active()->caption(), "C:\\WINDOWS\\PROTOCOL.INI");
     EXPECT_EQ(visibleButtons(), kDocumentButtons);
@@ -63,7 +63,7 @@ TEST_F(SystemEditTest, OpensTheFiveFilesInOrderFromTheFramesMenu) {
     // Again, from a document window: a second set in new slots, the first kept.
     item(active(), "SystemEditMenu").trigger();
     EXPECT_EQ(captions().size(), 10u);
-    EXPECT_EQ(active()->Tag(), "10");
+    EXPECT_EQ(active()->slot(), 10);
 }
 
 TEST_F(SystemEditTest, TheDocumentWindowsMenuLeavesTheSaveButtonAlone) {
@@ -119,7 +119,7 @@ TEST_F(SystemEditTest, SavingASystemFileWritesTheMappedFile) {
     EXPECT_TRUE(services.dialog.saveRequests.empty());
     EXPECT_EQ(readFileBytes(drive.file("Config.Sys")), "FILES=40\r\n");
     EXPECT_EQ(config->caption(), "C:\\CONFIG.SYS");
-    EXPECT_FALSE(frame().documents().changed(config->slot()));
+    EXPECT_FALSE(config->isChanged());
     EXPECT_FALSE(fs::exists(drive.file("CONFIG.SYS")));
 }
 

@@ -1,0 +1,32 @@
+#include "about/forms/AboutCommand.h"
+
+#include "about/forms/about.h"
+#include "shell/forms/Command.h"
+#include "shell/forms/DocumentHost.h"
+
+namespace quillet {
+
+void declareAboutCommands(CommandCatalog& catalog) {
+    // The frame hides while the box is open; the box shows it again when it closes.
+    const CommandAction showAbout = [](const CommandContext& context) {
+        QWidget& frame = context.host.frameWindow();
+        frame.hide();
+        (new about(frame))->show();
+    };
+    catalog.commands.insert(catalog.commands.end(), {
+                                                        {MenuOwner::Document,
+                                                         "AboutQL",
+                                                         QStringLiteral("&About Quillet"),
+                                                         {"HelpMenu", 1, 10},
+                                                         {},
+                                                         showAbout},
+                                                        {MenuOwner::Frame,
+                                                         "AboutMenu",
+                                                         QStringLiteral("About Quillet"),
+                                                         {"HelpMenu", 1, 10},
+                                                         {},
+                                                         showAbout},
+                                                    });
+}
+
+} // namespace quillet
