@@ -2,6 +2,8 @@
 #include "platform/qt/Windows1252Glyphs.h"
 #include "shell/CommandLine.h"
 #include "shell/forms/ProgramIcon.h"
+#include "shell/forms/SessionEnd.h"
+#include "shell/forms/TerminationHandler.h"
 #include "shell/forms/frmMDI.h"
 
 #include <QApplication>
@@ -29,6 +31,9 @@ int main(int argc, char* argv[]) {
     quillet::frmMDI frame(services.platform());
     QObject::connect(&frame, &quillet::frmMDI::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
+    // A logout, a shutdown or a closed terminal keeps the unsaved text.
+    new quillet::TerminationHandler(frame);
+    new quillet::SessionEnd(frame);
     // What is left after Qt has taken its own options is the one path, found from where the user
     // started the program before start-up makes the program's directory current.
     std::error_code noDirectory;

@@ -16,14 +16,19 @@ public:
     // The file at path is as the window knows it now.
     void remember(const std::string& path);
 
-    // What happened to the file since it was last known; the state found becomes the known one.
+    // What happened to the file since it was last known or asked about; the state found becomes
+    // the known one.
     Change check(const std::string& path);
-    // Whether the file exists and differs from the known state, which stays as it is.
-    bool changedSince(const std::string& path) const;
+    // The file's state when it exists and differs from the known one, which stays as it is.
+    std::optional<FileStamp> changeSince(const std::string& path) const;
+    // The user has been asked about the change found by changeSince and kept the window's text:
+    // check does not report that state again, while the known one stays for the next save.
+    void answered(const FileStamp& change) { asked_ = change; }
 
 private:
     bool watching_ = false;
     std::optional<FileStamp> known_;
+    std::optional<FileStamp> asked_;
 };
 
 } // namespace quillet

@@ -1,37 +1,39 @@
 #include "spell/AddToDictionary.h"
 
+#include "platform/FileDescriptor.h"
 #include "spell/SpellText.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet {
 
 namespace {
 
-bool endsWithLineBreak(std::FILE* file) {
+bool endsWithLineBreak(const FileDescriptor& file) {
+    struct stat status = {};
+    if (::fstat(file.get(), &status) != 0 || status.st_size == 0)
+        return true;
     char last[2] = {};
-    if (std::fseek(file, 0, SEEK_END) != 0)
-        return true;
-    const long size = std::ftell(file);
-    if (size <= 0)
-        return true;
-    if (size < 2 || std::fseek(file, -2, SEEK_END) != 0 || std::fread(last, 1, 2, file) != 2)
-        return false;
-    return last[0] == '\r' && last[1] == '\n';
+    return status.st_size >= 2 && ::pread(file.get(), last, 2, status.st_size - 2) == 2 &&
+           last[0] == '\r' && last[1] == '\n';
 }
 
+// Another program may add to the same list at the same moment: the lock keeps its line and ours
+// whole and apart, and O_APPEND puts each at the end as the file is then.
 Result<> appendLine(const std::string& path, const std::string& line) {
-    std::FILE* file = std::fopen(path.c_str(), "ab+");
-    if (!file)
+    FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (!file.isOpen())
         return lastSystemError();
+    while (::flock(file.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
     const std::string bytes = (endsWithLineBreak(file) ? "" : "\r\n") + line + "\r\n";
-    // Writes in append mode go to the end whatever was read; the seek only switches direction.
-    std::fseek(file, 0, SEEK_END);
-    Result<> written;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0)
-        written = lastSystemError();
-    if (std::fclose(file) != 0 && written)
-        written = lastSystemError();
+    Result<> written = file.writeAll(bytes);
+    if (const Result<> closed = file.close(); !closed && written)
+        written = closed;
     return written;
 }
 

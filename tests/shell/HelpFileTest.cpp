@@ -34,6 +34,7 @@ TEST(HelpFile, ItsMessagesTableExplainsEveryMessageTheProgramShows) {
         kTooManyPages,
         kFirstPassCompleted,
         "Help is not available",
+        "Quillet was not closed properly. Restore the unsaved text of ",
     };
     for (const int code : {52, 54, 55, 57, 61, 62, 64, 68, 71, 76, 482}) {
         const std::string box = errorMessage(JobError::withCode(code));

@@ -69,6 +69,25 @@ TEST(RecoveryStore, OnlyTheTextOfAProgramThatDiedIsLeftOver) {
         << "only this program's lock file stays";
 }
 
+// Another program's start and end, which offers and then clears what dead programs left, and
+// removes its own files, leave the text of a program that still runs alone.
+TEST(RecoveryStore, AnotherProgramNeitherOffersNorRemovesTheTextOfOneThatRuns) {
+    TempDir folder;
+    const pid_t child = writeInChild(folder.path().string());
+    ASSERT_GT(child, 0);
+    {
+        RecoveryStore other(folder.path().string());
+        EXPECT_TRUE(other.leftOver().empty());
+        other.discardLeftOver();
+        ASSERT_TRUE(other.write(1, kTexts[0]));
+        other.removeAll();
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    RecoveryStore next(folder.path().string());
+    EXPECT_EQ(sorted(next.leftOver()), sorted(kTexts));
+}
+
 // A store that goes without its normal end stands for a killed program; the next one may get
 // the same process number, as this one does here, and must still find the text.
 TEST(RecoveryStore, AProgramWithTheNumberOfOneThatDiedFindsItsText) {

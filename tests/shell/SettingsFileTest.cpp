@@ -1,6 +1,7 @@
 #include "shell/SettingsFile.h"
 
 #include "support/FileAttributes.h"
+#include "support/Processes.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace quillet {
 namespace {
 
 using testing::readFileBytes;
+using testing::runTogether;
 using testing::TempDir;
 using testing::writeFileBytes;
 using namespace std::string_literals;
@@ -175,6 +177,44 @@ TEST(SettingsFile, WorkspaceWritesTheFontAndReadsBackWithoutItalic) {
     const Workspace w = readWorkspace(path);
     EXPECT_EQ(w.editorFont(), (FontSpec{"Courier New", 10, false, false}));
     EXPECT_EQ(w.frameWidth, 9000);
+}
+
+// Two programs saving their workspaces at the same moment, while a third reads: every read and
+// the file left find one program's workspace whole.
+TEST(SettingsFile, TwoProgramsSavingAtOnceLeaveAWholeFile) {
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    const FontSpec fonts[] = {{"Arial", 12, true, false}, {"Courier New", 10, false, false}};
+    const auto isOneWhole = [&path, &fonts] {
+        const Workspace read = readWorkspace(path);
+        for (const FontSpec& font : fonts)
+            if (read.frameWidth == font.size * 1000 && read.frameHeight == 5000 &&
+                read.editorFontName == font.name &&
+                read.editorFontBold == (font.bold ? "True" : "False") &&
+                read.editorFontSize == font.size)
+                return true;
+        return false;
+    };
+    const auto saveRepeatedly = [&path](const FontSpec& font) {
+        return [&path, font] {
+            for (int i = 0; i < 100; ++i)
+                if (!saveWorkspace(path, font.size * 1000, 5000, font).ok())
+                    return false;
+            return true;
+        };
+    };
+    const auto readRepeatedly = [&isOneWhole] {
+        for (int i = 0; i < 1000; ++i)
+            if (!isOneWhole())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(saveWorkspace(path, 1, 1, fonts[1]).ok());
+    ASSERT_FALSE(isOneWhole());
+    ASSERT_TRUE(saveWorkspace(path, 12000, 5000, fonts[0]).ok());
+    ASSERT_TRUE(isOneWhole());
+    ASSERT_TRUE(runTogether({saveRepeatedly(fonts[0]), saveRepeatedly(fonts[1]), readRepeatedly}));
+    EXPECT_TRUE(isOneWhole());
 }
 
 // Record text is UTF-8 when valid, else Windows-1252; a name goes back in the set it came in.

@@ -1,16 +1,19 @@
 #include "spell/AddToDictionary.h"
 #include "spell/LoadDictionary.h"
 
+#include "support/Processes.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 
 namespace quillet {
 namespace {
 
 using testing::readFileBytes;
+using testing::runTogether;
 using testing::TempDir;
 using testing::writeFileBytes;
 
@@ -77,6 +80,37 @@ TEST(AddToDictionary, AFileThatCannotBeWrittenKeepsTheWordInMemoryAndSaysWhy) {
         SystemError{EISDIR});
     EXPECT_TRUE(dictionary.FindInDictionary("QWERTY"));
     EXPECT_TRUE(dictionary.FindInDictionary("COLOUR"));
+}
+
+// Two programs adding to one list at the same moment: every word of both is on a line of its
+// own, whatever the order.
+TEST(AddToDictionary, TwoProgramsAddingAtOnceKeepEveryWord) {
+    TempDir dir;
+    const std::string path = dir.file("ql_spell.dat");
+    writeFileBytes(path, "CAT");
+    const auto addThousand = [&path](char program) {
+        return [&path, program] {
+            Dictionary dictionary;
+            for (int i = 0; i < 1000; ++i)
+                if (AddToDictionary(dictionary, path, program + std::to_string(i),
+                                    TextEncoding::Utf8)
+                        .unwritten)
+                    return false;
+            return true;
+        };
+    };
+    ASSERT_TRUE(runTogether({addThousand('a'), addThousand('b')}));
+
+    const std::string bytes = readFileBytes(path);
+    std::multiset<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.insert(bytes.substr(at, end - at));
+    EXPECT_EQ(at, bytes.size()) << "the file ends in CR LF";
+    std::multiset<std::string> expected = {"CAT"};
+    for (int i = 0; i < 1000; ++i)
+        expected.insert({"A" + std::to_string(i), "B" + std::to_string(i)});
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(AddToDictionary, AnEmptyWordAddsNothing) {

@@ -19,11 +19,18 @@ RecoveryKeeper::RecoveryKeeper(DocumentHost& host, const std::string& folder, QO
 void RecoveryKeeper::watch(frmNotePad& window) {
     connect(&window, &frmNotePad::textEdited, timer_, qOverload<>(&QTimer::start));
     const int slot = window.slot();
-    connect(&window, &frmNotePad::saved, this, [this, slot] { store_.remove(slot); });
-    connect(&window, &frmNotePad::unloaded, this, [this, slot] { store_.remove(slot); });
+    connect(&window, &frmNotePad::saved, this, [this, slot] { forget(slot); });
+    connect(&window, &frmNotePad::unloaded, this, [this, slot] { forget(slot); });
+}
+
+void RecoveryKeeper::forget(int slot) {
+    if (!over_)
+        store_.remove(slot);
 }
 
 void RecoveryKeeper::writeNow() {
+    if (over_)
+        return;
     for (frmNotePad* window : host_.documentWindows()) {
         if (!window->isChanged()) {
             store_.remove(window->slot());
@@ -47,6 +54,11 @@ void RecoveryKeeper::offerRestore() {
     store_.discardLeftOver();
     if (!restore)
         return;
+    // The empty window of the start gives way to the restored ones.
+    for (frmNotePad* window : host_.documentWindows())
+        if (window->caption() == "Untitled" && !window->isChanged() &&
+            window->textControl().text().empty())
+            window->closeWindow();
     for (const RecoveredText& text : texts) {
         host_.openDocumentWindow(text.caption, text.filePath, text.text).setChanged(true);
     }
@@ -56,7 +68,17 @@ void RecoveryKeeper::offerRestore() {
 
 void RecoveryKeeper::endNormally() {
     timer_->stop();
-    store_.removeAll();
+    if (!over_)
+        store_.removeAll();
+    over_ = true;
+}
+
+void RecoveryKeeper::keepForNextStart() {
+    timer_->stop();
+    if (over_)
+        return;
+    writeNow();
+    over_ = true;
 }
 
 } // namespace quillet

@@ -29,14 +29,22 @@ public:
     void offerRestore();
     // The normal end: every recovery file of this program goes.
     void endNormally();
+    // The desktop ends the program: the text of every changed window is written now and stays
+    // for the next start to offer, whatever happens to the windows from here on.
+    void keepForNextStart();
 
     // Writes the text of every changed window now, and removes the files of the others.
     void writeNow();
 
 private:
+    // The slot's window was saved or closed: its text needs no keeping.
+    void forget(int slot);
+
     DocumentHost& host_;
     RecoveryStore store_;
     QTimer* timer_;
+    // Ended one way or the other: the files stay as they are now.
+    bool over_ = false;
 };
 
 } // namespace quillet

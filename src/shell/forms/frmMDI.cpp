@@ -414,6 +414,17 @@ void frmMDI::changeEvent(QEvent* event) {
             QTimer::singleShot(0, window, &frmNotePad::checkFileOnDisk);
 }
 
+void frmMDI::writeRecoveryFiles() {
+    if (recovery_)
+        recovery_->writeNow();
+}
+
+void frmMDI::endKeepingUnsavedText() {
+    if (recovery_)
+        recovery_->keepForNextStart();
+    endProgram();
+}
+
 // Ending the program discards every dialog still loaded, the Spell Checker too, which refuses
 // only the user's close; a running booklet job stops first.
 void frmMDI::endProgram() {

@@ -60,6 +60,12 @@ public:
     // cannot be read in full opens no window and is reported.
     void LoadFileIntoDocument(const std::string& path);
 
+    // The unsaved text of every changed window goes into its recovery file now.
+    void writeRecoveryFiles();
+    // The desktop ends the program: the unsaved text stays in recovery files for the next start
+    // to offer, and the program ends as Exit does, asking nothing.
+    void endKeepingUnsavedText();
+
 signals:
     // The program is over: the frame has closed, or Exit ended it at once.
     void ended();

@@ -168,9 +168,12 @@ SaveResult frmNotePad::SaveAs() {
 
 bool frmNotePad::WriteDocument(const std::string& path) {
     Platform& platform = host_.platform();
-    if (path == filePath() && fileWatch_.changedSince(path) &&
-        !platform.messageBox.confirm(overwriteQuestion(caption())))
-        return false;
+    if (const auto change = path == filePath() ? fileWatch_.changeSince(path) : std::nullopt)
+        if (!platform.messageBox.confirm(overwriteQuestion(caption()))) {
+            // No answers this change: becoming active does not ask about it again.
+            fileWatch_.answered(*change);
+            return false;
+        }
     Result<> written;
     {
         Hourglass busy(platform.pointer);

@@ -2,6 +2,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/FilePrinterPort.h"
 #include "platform/qt/Twips.h"
+#include "shell/forms/TerminationHandler.h"
 #include "shell/forms/ToolWindow.h"
 #include "support/BookPrintSteps.h"
 #include "support/ExpectedBooklet.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <unistd.h>
 
@@ -316,11 +318,12 @@ TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) 
     EXPECT_EQ(got, 0);
 }
 
-// Cancel, the close box, and the end of the program stop a running job.
+// Cancel, the close box, the end of the program and a termination signal stop a running job.
 class StopDuringJob : public BookPrintTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     start();
+    new TerminationHandler(frame());
     BookPrint* dialog = fivePagesReady();
     const std::size_t descriptors = openDescriptors();
     int steps = 0;
@@ -334,8 +337,11 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
         case 1:
             dialog->close();
             break;
-        default:
+        case 2:
             frame().close();
+            break;
+        default:
+            ::raise(SIGTERM);
         }
     });
     print(dialog).click();
@@ -351,9 +357,9 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     EXPECT_EQ(loaded(), nullptr);
 }
 
-const char* const kStops[] = {"Cancel", "CloseBox", "ProgramEnd"};
+const char* const kStops[] = {"Cancel", "CloseBox", "ProgramEnd", "Sigterm"};
 
-INSTANTIATE_TEST_SUITE_P(BookPrint, StopDuringJob, ::testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(BookPrint, StopDuringJob, ::testing::Values(0, 1, 2, 3),
                          [](const auto& instance) { return std::string(kStops[instance.param]); });
 
 } // namespace

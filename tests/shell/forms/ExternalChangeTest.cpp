@@ -118,6 +118,39 @@ TEST_F(ExternalChange, SaveAsksBeforeOverwritingAFileChangedSinceItWasOpened) {
     EXPECT_EQ(readFileBytes(home.file("a.txt")), "more\r\n");
 }
 
+// No to either question answers the change, whichever comes first: the reload question of the
+// window becoming active or the overwrite question of a save. The next change asks again.
+TEST_F(ExternalChange, EachChangeIsAskedAboutOnceWhicheverQuestionComesFirst) {
+    for (const bool reloadFirst : {true, false}) {
+        SCOPED_TRACE(reloadFirst ? "reload first" : "overwrite first");
+        services.messageBox.shown.clear();
+        openTwo();
+        activate(windowA);
+        windowA->textControl().setText("my edit");
+        writeFileBytes(home.file("a.txt"), "changed by another program\r\n");
+        const auto reactivate = [this] {
+            activate(windowB);
+            activate(windowA);
+        };
+        const auto save = [this] { item(windowA, "mnuFSave").trigger(); };
+
+        services.messageBox.answers = {MessageAnswer::No};
+        reloadFirst ? reactivate() : save();
+        reloadFirst ? save() : reactivate();
+        EXPECT_EQ(questions(), std::vector<std::string>{reloadFirst ? reload() : overwrite()});
+        EXPECT_EQ(readFileBytes(home.file("a.txt")),
+                  reloadFirst ? "my edit\r\n" : "changed by another program\r\n");
+
+        writeFileBytes(home.file("a.txt"), "a second change by another program\r\n");
+        services.messageBox.answers = {MessageAnswer::No};
+        reactivate();
+        EXPECT_EQ(questions(), (std::vector<std::string>{reloadFirst ? reload() : overwrite(),
+                                                         reload()}));
+        frame_.reset();
+        settle();
+    }
+}
+
 TEST_F(ExternalChange, ADeletedFileMarksTheWindowChangedSoClosingAsks) {
     openTwo();
     std::filesystem::remove(home.file("a.txt"));

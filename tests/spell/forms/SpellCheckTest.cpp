@@ -1,6 +1,7 @@
 #include "spell/forms/SpellCheck.h"
 
 #include "platform/qt/Twips.h"
+#include "shell/forms/TerminationHandler.h"
 #include "support/FormFixture.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -516,6 +518,28 @@ TEST_F(SpellChecker, TheProgramsEndClosesIt) {
             EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
         frame_.reset();
     }
+}
+
+// The signal of a logout while a word waits for the user's decision.
+TEST_F(SpellChecker, ATerminationSignalWhileAWordWaitsEndsTheProgramAndKeepsTheText) {
+    startWith("GO\r\n");
+    activeText().setText("Why go?\r\n");
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
+    waitForPass();
+    ASSERT_EQ(status(), "Not Recognized");
+    new TerminationHandler(frame());
+    bool ended = false;
+    QObject::connect(&frame(), &frmMDI::ended, [&ended] { ended = true; });
+    ::raise(SIGTERM);
+    waitUntil([&ended] { return ended; });
+    EXPECT_EQ(ToolWindow::loadedIn<SpellCheck>(frame()), nullptr);
+
+    services.messageBox.answers = {MessageAnswer::Yes};
+    start();
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
+    EXPECT_EQ(activeText().text(), "Why go?\r\n");
 }
 
 TEST_F(SpellChecker, StartWithoutADocumentWindowEndsAtOnce) {
