@@ -13,6 +13,7 @@ void MemoryTextControl::setText(std::string_view text) {
     start_ = 0;
     length_ = 0;
     ++modifications_;
+    undoSteps_ = 0;
 }
 
 std::string MemoryTextControl::textRange(long start, long length) const {
@@ -40,7 +41,22 @@ void MemoryTextControl::setSelText(std::string_view text) {
     start_ += static_cast<long>(text.size());
     length_ = 0;
     if (changes)
-        ++modifications_;
+        recordChange();
+}
+
+void MemoryTextControl::endUndoAction() {
+    if (undoActionDepth_ > 0 && --undoActionDepth_ == 0 && changedInUndoAction_) {
+        ++undoSteps_;
+        changedInUndoAction_ = false;
+    }
+}
+
+void MemoryTextControl::recordChange() {
+    ++modifications_;
+    if (undoActionDepth_ > 0)
+        changedInUndoAction_ = true;
+    else
+        ++undoSteps_;
 }
 
 } // namespace quillet

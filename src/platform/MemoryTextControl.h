@@ -22,6 +22,9 @@ public:
     std::string selText() const override;
     void setSelText(std::string_view text) override;
 
+    void beginUndoAction() override { ++undoActionDepth_; }
+    void endUndoAction() override;
+
     TextEncoding encoding() const override { return encoding_; }
     void setEncoding(TextEncoding encoding) override { encoding_ = encoding; }
 
@@ -32,9 +35,14 @@ public:
     int repaintCount() const { return repaints_; }
     // Counts every change of the text, as an edit control's modification notice would.
     int modificationCount() const { return modifications_; }
+    // Counts the steps an undo would take back: each change outside an undo action, and each
+    // undo action that changed the text; setting the whole text leaves none, as in the edit
+    // control.
+    int undoStepCount() const { return undoSteps_; }
 
 private:
     long clamp(long offset) const;
+    void recordChange();
 
     std::string text_;
     long start_ = 0;
@@ -43,6 +51,9 @@ private:
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
     int repaints_ = 0;
     int modifications_ = 0;
+    int undoSteps_ = 0;
+    int undoActionDepth_ = 0;
+    bool changedInUndoAction_ = false;
 };
 
 } // namespace quillet

@@ -38,6 +38,10 @@ public:
     // Replaces the selection, or inserts at the caret; the caret ends after the inserted bytes.
     virtual void setSelText(std::string_view text) = 0;
 
+    // The changes between the two calls are undone as one step.
+    virtual void beginUndoAction() = 0;
+    virtual void endUndoAction() = 0;
+
     // How the bytes stand for characters; the control shows them so and never converts them.
     virtual TextEncoding encoding() const = 0;
     virtual void setEncoding(TextEncoding encoding) = 0;

@@ -26,6 +26,9 @@ public:
     std::string selText() const override;
     void setSelText(std::string_view text) override;
 
+    void beginUndoAction() override;
+    void endUndoAction() override;
+
     TextEncoding encoding() const override { return encoding_; }
     void setEncoding(TextEncoding encoding) override;
 
