@@ -6,6 +6,17 @@
 
 namespace quillet {
 
+namespace {
+
+// A CR LF line break goes as one character, so no empty match falls between its two bytes.
+std::size_t characterLength(std::string_view text) {
+    if (text.starts_with("\r\n"))
+        return 2;
+    return static_cast<std::size_t>(std::max(1, utf8SequenceLength(text)));
+}
+
+} // namespace
+
 MatchScan::MatchScan(Pattern& pattern, const SearchSubject& subject, std::size_t fromDocument)
     : pattern_(pattern), subject_(subject), at_(subject.toSubject(fromDocument)) {}
 
@@ -22,8 +33,7 @@ MatchStatus MatchScan::next() {
     if (match.end > match.start)
         at_ = match.end;
     else if (match.start < text.size())
-        at_ = match.start +
-              static_cast<std::size_t>(std::max(1, utf8SequenceLength(text.substr(match.start))));
+        at_ = match.start + characterLength(text.substr(match.start));
     else
         ended_ = true;
     return status;

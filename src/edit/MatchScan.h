@@ -6,8 +6,8 @@
 namespace quillet {
 
 // The matches of a pattern in a document's text from left to right, in document offsets. After
-// a match of the empty string the next one is looked for a character further on, so a scan
-// always ends.
+// a match of the empty string the next one is looked for a character (or a CR LF) further on, so
+// a scan always ends.
 class MatchScan {
 public:
     MatchScan(Pattern& pattern, const SearchSubject& subject, std::size_t fromDocument = 0);

@@ -79,6 +79,8 @@ TEST(Pattern, FindsTheMatchesOfEachKindInBothEncodings) {
          {{0, 0}, {1, 1}, {2, 0}, {3, 0}}},
         {"an empty match moves on by a whole character", expression("(?=.)"), "\xc3\xa9\xc3\xa9",
          utf8, {{0, 0}, {2, 0}}},
+        {"an empty match steps over a CR LF whole", expression("$"), "a\r\nb", utf8,
+         {{1, 0}, {4, 0}}},
         {"an empty text matches once", expression("^"), "", utf8, {{0, 0}}},
     };
     for (const auto& c : cases) {
