@@ -20,7 +20,8 @@ public:
     void advanceTo(std::size_t offset) {
         for (; at_ < offset; ++at_) {
             const char byte = text_[at_];
-            if (byte == '\n' || (byte == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'))) {
+            if (byte == '\n' ||
+                (byte == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'))) {
                 ++line_;
                 lineStart_ = at_ + 1;
             }
@@ -49,14 +50,15 @@ std::size_t characterStart(std::string_view text, std::size_t offset, TextEncodi
 LineHit hitIn(std::string_view text, TextEncoding encoding, TextRange match,
               const LineCounter& lines) {
     const std::size_t lineStart = lines.lineStart();
-    const auto breakAt = std::find_if(text.begin() + static_cast<long>(match.start), text.end(),
-                                      lineBreak);
+    const auto breakAt =
+        std::find_if(text.begin() + static_cast<long>(match.start), text.end(), lineBreak);
     const auto lineEnd = static_cast<std::size_t>(breakAt - text.begin());
     // A long line shows a stretch before the hit and as much after it as the excerpt holds.
     const std::size_t from = characterStart(
         text, std::max(lineStart, match.start - std::min(match.start, kLongestExcerpt / 4)),
         encoding);
-    const std::size_t to = characterStart(text, std::min(lineEnd, from + kLongestExcerpt), encoding);
+    const std::size_t to =
+        characterStart(text, std::min(lineEnd, from + kLongestExcerpt), encoding);
     LineHit hit{static_cast<long>(match.start),
                 static_cast<long>(match.length()),
                 lines.line(),

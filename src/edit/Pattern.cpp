@@ -101,9 +101,9 @@ Pattern::~Pattern() = default;
 MatchStatus Pattern::find(std::string_view subject, std::size_t from, bool anchored) {
     if (!engine_ || from > subject.size())
         return MatchStatus::NotFound;
-    const int result = pcre2_match(engine_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()),
-                                   subject.size(), from, anchored ? PCRE2_ANCHORED : 0,
-                                   engine_->data, engine_->context);
+    const int result =
+        pcre2_match(engine_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
+                    from, anchored ? PCRE2_ANCHORED : 0, engine_->data, engine_->context);
     if (result >= 0)
         return MatchStatus::Found;
     if (result == PCRE2_ERROR_NOMATCH)

@@ -63,21 +63,24 @@ TEST_F(Replace, ReplaceAllChangesEveryMatchInOneUndoStepAndSaysHowMany) {
         {"whole words", plain("cat", false, true), "dog", "cat cats concat cat", utf8,
          "dog cats concat dog", 2},
         {"a plain replacement keeps its dollars", plain("a"), "$1$$", "bab", utf8, "b$1$$b", 1},
-        {"tags taken out", expression("<(/?)FONT[^>]*>"), "", "<FONT SIZE=2>big</FONT> end",
-         utf8, "big end", 2},
-        {"groups in the replacement", expression("(\\w+)@(\\w+)"), "$2 at $1 ($0) $$5",
-         "me@home", utf8, "home at me (me@home) $5", 1},
-        {"an unset group gives nothing", expression("a(x)?b"), "[$1]", "ab axb", utf8,
-         "[] [x]", 2},
+        {"tags taken out", expression("<(/?)FONT[^>]*>"), "", "<FONT SIZE=2>big</FONT> end", utf8,
+         "big end", 2},
+        {"groups in the replacement", expression("(\\w+)@(\\w+)"), "$2 at $1 ($0) $$5", "me@home",
+         utf8, "home at me (me@home) $5", 1},
+        {"an unset group gives nothing", expression("a(x)?b"), "[$1]", "ab axb", utf8, "[] [x]", 2},
         {"a lone dollar is itself", expression("b"), "$ $a $", "abc", utf8, "a$ $a $c", 1},
         {"an empty match moves on", expression("x*"), "-", "axb", utf8, "-a--b-", 4},
         {"an empty document matches the empty string", expression("^"), "X", "", utf8, "X", 1},
         {"Windows-1252 letters and the euro", plain("\xc3\xa9t\xc3\xa9"), "\xe2\x82\xac",
          "\xc9t\xc9 caf\xe9 \xe9t\xe9", cp1252, "\x80 caf\xe9 \x80", 2},
         {"Windows-1252 groups keep their bytes", expression("(\xc5\xa1+)"), "<$1>",
-         "a\x8a\x9a" "b", cp1252, "a<\x8a\x9a>b", 1},
+         "a\x8a\x9a"
+         "b",
+         cp1252, "a<\x8a\x9a>b", 1},
         {"UTF-8 groups keep their bytes", expression("(\xc3\xa9+)"), "<$1>",
-         "a\xc3\x89\xc3\xa9" "b", utf8, "a<\xc3\x89\xc3\xa9>b", 1},
+         "a\xc3\x89\xc3\xa9"
+         "b",
+         utf8, "a<\xc3\x89\xc3\xa9>b", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,8 +88,9 @@ TEST_F(Replace, ReplaceAllChangesEveryMatchInOneUndoStepAndSaysHowMany) {
         EXPECT_EQ(ReplaceAll(c.options, c.replacement, control, messages), c.count);
         EXPECT_EQ(control.text(), c.expected);
         EXPECT_EQ(control.undoStepCount(), 1);
-        const std::string said = std::to_string(c.count) +
-                                 (c.count == 1 ? " occurrence replaced." : " occurrences replaced.");
+        const std::string said =
+            std::to_string(c.count) +
+            (c.count == 1 ? " occurrence replaced." : " occurrences replaced.");
         EXPECT_EQ(messageTexts(), std::vector<std::string>{said});
     }
 }
@@ -155,8 +159,11 @@ TEST_F(Replace, FindMatchSelectsTheNextMatchEitherWayWithoutWrapping) {
         {"down from a caret right at a hit", plain("ab"), kSearchDown, {4, 0}, {4, 2}},
         {"up before the selected hit", plain("ab"), kSearchUp, {7, 2}, {4, 2}},
         {"up from the caret finds a hit just before it", plain("ab"), kSearchUp, {6, 0}, {4, 2}},
-        {"an empty match is not found again where the caret is", expression("$"), kSearchDown,
-         {2, 0}, {9, 0}},
+        {"an empty match is not found again where the caret is",
+         expression("$"),
+         kSearchDown,
+         {2, 0},
+         {9, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,15 +190,32 @@ TEST_F(Replace, ReplaceChangesTheSelectionOnlyWhenItIsAMatchThenSelectsTheNext) 
         std::string expected;
         Selection next;
     } cases[] = {
-        {"a selected match", plain("cat"), "lion", kSearchDown, {4, 3}, true,
-         "cat lion cat", {9, 3}},
-        {"a caret before a match only finds it", plain("cat"), "lion", kSearchDown, {2, 0}, false,
-         "cat cat cat", {4, 3}},
-        {"a selection that is not a match only finds the next", plain("cat"), "lion",
-         kSearchDown, {3, 3}, false, "cat cat cat", {8, 3}},
+        {"a selected match",
+         plain("cat"),
+         "lion",
+         kSearchDown,
+         {4, 3},
+         true,
+         "cat lion cat",
+         {9, 3}},
+        {"a caret before a match only finds it",
+         plain("cat"),
+         "lion",
+         kSearchDown,
+         {2, 0},
+         false,
+         "cat cat cat",
+         {4, 3}},
+        {"a selection that is not a match only finds the next",
+         plain("cat"),
+         "lion",
+         kSearchDown,
+         {3, 3},
+         false,
+         "cat cat cat",
+         {8, 3}},
         {"upwards", plain("cat"), "lion", kSearchUp, {4, 3}, true, "cat lion cat", {0, 3}},
-        {"groups", expression("c(a)t"), "$1$1", kSearchDown, {0, 3}, true, "aa cat cat",
-         {3, 3}},
+        {"groups", expression("c(a)t"), "$1$1", kSearchDown, {0, 3}, true, "aa cat cat", {3, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,8 +229,8 @@ TEST_F(Replace, ReplaceChangesTheSelectionOnlyWhenItIsAMatchThenSelectsTheNext) 
 
 TEST_F(Replace, ReplacingTheLastMatchSaysThereIsNoOtherAndKeepsTheReplacementSelected) {
     open("a cat", cp1252, 2, 3);
-    EXPECT_TRUE(ReplaceMatch(plain("CAT"), "\xc3\xa9l\xc3\xa9phant", kSearchDown, control,
-                             messages));
+    EXPECT_TRUE(
+        ReplaceMatch(plain("CAT"), "\xc3\xa9l\xc3\xa9phant", kSearchDown, control, messages));
     EXPECT_EQ(control.text(), "a \xe9l\xe9phant");
     EXPECT_EQ(selection(), Selection(2, 8));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Cannot find \"CAT\""});

@@ -4,6 +4,7 @@
 #include "edit/EditorFont.h"
 #include "edit/PlainPrinting.h"
 #include "edit/forms/frmFind.h"
+#include "edit/forms/frmFindAll.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/ToolbarIcons.h"
@@ -98,6 +99,18 @@ void EditingCommands::declare(CommandCatalog& catalog) {
              QKeySequence(Qt::Key_F3),
              onWindow([this](frmNotePad& window) { FindNext(window); })},
             {doc,
+             "mnuSReplace",
+             QStringLiteral("&Replace..."),
+             {"mnuEdit", 3, 30},
+             QKeySequence(Qt::CTRL | Qt::Key_H),
+             onWindow([this](frmNotePad& window) { Replace(window); })},
+            {doc,
+             "mnuSFindAll",
+             QStringLiteral("Find in All &Documents..."),
+             {"mnuEdit", 3, 40},
+             QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F),
+             onWindow([this](frmNotePad& window) { FindInAllDocuments(window); })},
+            {doc,
              kSelectFontItem,
              QStringLiteral("Select Font"),
              {"mnuFont", 1, 10},
@@ -181,6 +194,36 @@ void EditingCommands::FindNext(frmNotePad& window) {
     }
     if (TextControl* target = host_.activeTextControl())
         FindText(search_, *target, host_.platform().messageBox);
+}
+
+namespace {
+
+// The selection as a text to look for: a selection over a line break is not one.
+std::string selectionToLookFor(TextControl& text) {
+    const std::string selected = text.selText();
+    if (selected.empty() || selected.find_first_of("\r\n") != std::string::npos)
+        return {};
+    return convertText(selected, text.encoding(), TextEncoding::Utf8).value_or("");
+}
+
+} // namespace
+
+void EditingCommands::Replace(frmNotePad& window) {
+    frmReplace* dialog = ToolWindow::loadedIn<frmReplace>(host_.frameWindow());
+    if (!dialog)
+        dialog = new frmReplace(host_, replace_);
+    if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
+        dialog->prime(selected);
+    dialog->bringToFront();
+}
+
+void EditingCommands::FindInAllDocuments(frmNotePad& window) {
+    frmFindAll* dialog = ToolWindow::loadedIn<frmFindAll>(host_.frameWindow());
+    if (!dialog)
+        dialog = new frmFindAll(host_, findAll_);
+    if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
+        dialog->prime(selected);
+    dialog->bringToFront();
 }
 
 void EditingCommands::raiseFindDialog() {
