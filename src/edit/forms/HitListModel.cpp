@@ -39,7 +39,8 @@ QVariant HitListModel::data(const QModelIndex& index, int role) const {
     if (role == MarkRole && index.column() == TextColumn) {
         const std::string_view excerpt = line.excerpt;
         const auto before = qs(excerpt.substr(0, line.hitOffset), listed.encoding).size();
-        const auto marked = qs(excerpt.substr(line.hitOffset, line.hitLength), listed.encoding).size();
+        const auto marked =
+            qs(excerpt.substr(line.hitOffset, line.hitLength), listed.encoding).size();
         return QPoint(static_cast<int>(before), static_cast<int>(marked));
     }
     return {};
@@ -88,9 +89,9 @@ void MarkedHitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->fillRect(markRect, option.palette.brush(QPalette::Highlight));
     painter->setPen(textColour);
     painter->drawText(area, flags, before);
-    painter->drawText(QRect(markRect.right() + 1, area.top(), area.right() - markRect.right(),
-                            area.height()),
-                      flags, text.mid(hit.x() + hit.y()));
+    painter->drawText(
+        QRect(markRect.right() + 1, area.top(), area.right() - markRect.right(), area.height()),
+        flags, text.mid(hit.x() + hit.y()));
     painter->setPen(option.palette.color(QPalette::HighlightedText));
     painter->drawText(markRect, flags, marked);
     painter->restore();

@@ -34,9 +34,8 @@ frmFindAll::frmFindAll(DocumentHost& host, SearchOptions& options)
                          twipsRect(1380, 540, 1800, 255), formFont);
     chkWholeWord = place(new QCheckBox(QStringLiteral("&Whole word"), this), "chkWholeWord",
                          twipsRect(3240, 540, 1800, 255), formFont);
-    chkRegularExpression =
-        place(new QCheckBox(QStringLiteral("Regular e&xpression"), this), "chkRegularExpression",
-              twipsRect(5100, 540, 2280, 255), formFont);
+    chkRegularExpression = place(new QCheckBox(QStringLiteral("Regular e&xpression"), this),
+                                 "chkRegularExpression", twipsRect(5100, 540, 2280, 255), formFont);
     cmdFindAll = place(new QPushButton(QStringLiteral("&Find All"), this), "cmdFindAll",
                        twipsRect(7260, 120, 1575, 375), threeDFont);
     cmdClose = place(new QPushButton(QStringLiteral("Close"), this), "cmdClose",

@@ -36,9 +36,8 @@ frmReplace::frmReplace(DocumentHost& host, ReplaceState& state)
                          twipsRect(120, 960, 2280, 255), formFont);
     chkWholeWord = place(new QCheckBox(QStringLiteral("&Whole word"), this), "chkWholeWord",
                          twipsRect(120, 1260, 2280, 255), formFont);
-    chkRegularExpression =
-        place(new QCheckBox(QStringLiteral("Regular e&xpression"), this), "chkRegularExpression",
-              twipsRect(120, 1560, 2280, 255), formFont);
+    chkRegularExpression = place(new QCheckBox(QStringLiteral("Regular e&xpression"), this),
+                                 "chkRegularExpression", twipsRect(120, 1560, 2280, 255), formFont);
     SSFrame2 = place(new QGroupBox(QStringLiteral("Direction"), this), "SSFrame2",
                      twipsRect(2520, 900, 2160, 855), threeDFont);
     optDirection[kSearchUp] = place(new QRadioButton(QStringLiteral("&Up"), SSFrame2),

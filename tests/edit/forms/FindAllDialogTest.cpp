@@ -33,7 +33,9 @@ protected:
         QStringList cells;
         for (int column = 0; column < HitListModel::ColumnCount; ++column)
             cells << list().model()->index(index, column).data().toString();
-        const QPoint mark = list().model()->index(index, HitListModel::TextColumn)
+        const QPoint mark = list()
+                                .model()
+                                ->index(index, HitListModel::TextColumn)
                                 .data(HitListModel::MarkRole)
                                 .toPoint();
         cells << cells.last().mid(mark.x(), mark.y());
@@ -52,10 +54,12 @@ TEST_F(FindAllDialog, ListsTheHitsOfEveryWindowAndShowsOneOnADoubleClick) {
     const QString b = QString::fromStdString(second->caption());
     findAll(QString::fromUtf8("café"));
     ASSERT_EQ(list().model()->rowCount(), 3);
-    EXPECT_EQ(row(0), QStringList({a, "1", QString::fromUtf8("one café"), QString::fromUtf8("café")}));
+    EXPECT_EQ(row(0),
+              QStringList({a, "1", QString::fromUtf8("one café"), QString::fromUtf8("café")}));
     EXPECT_EQ(row(1), QStringList({a, "2", QString::fromUtf8("two CAFÉ three"),
                                    QString::fromUtf8("CAFÉ")}));
-    EXPECT_EQ(row(2), QStringList({b, "1", QString::fromUtf8("€ café"), QString::fromUtf8("café")}));
+    EXPECT_EQ(row(2),
+              QStringList({b, "1", QString::fromUtf8("€ café"), QString::fromUtf8("café")}));
     EXPECT_EQ(control<QLabel>("lblCount").text(), "3 hits in 2 windows.");
 
     doubleClick(1);

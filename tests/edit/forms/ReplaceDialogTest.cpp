@@ -121,7 +121,9 @@ TEST_F(ReplaceDialog, FindNextAndReplaceWalkTheMatchesInEitherEncoding) {
 
 TEST_F(ReplaceDialog, AFaultChangesNothing) {
     start();
-    openText("a\x80" "b", TextEncoding::Windows1252);
+    openText("a\x80"
+             "b",
+             TextEncoding::Windows1252);
     active()->setChanged(false);
     fill("(b", "x", true);
     click("cmdReplaceAll");
@@ -135,7 +137,8 @@ TEST_F(ReplaceDialog, AFaultChangesNothing) {
                   cannotHoldMessage(TextEncoding::Windows1252),
                   cannotHoldMessage(TextEncoding::Windows1252),
               }));
-    EXPECT_EQ(activeText().text(), "a\x80" "b");
+    EXPECT_EQ(activeText().text(), "a\x80"
+                                   "b");
     EXPECT_FALSE(active()->isChanged());
 }
 
