@@ -33,9 +33,9 @@ frmFindAll::frmFindAll(DocumentHost& host, SearchOptions& options)
     chkMatchCase = place(new QCheckBox(QStringLiteral("Match &case"), this), "chkMatchCase",
                          twipsRect(1380, 540, 1800, 255), formFont);
     chkWholeWord = place(new QCheckBox(QStringLiteral("&Whole word"), this), "chkWholeWord",
-                         twipsRect(3240, 540, 1800, 255), formFont);
+                         twipsRect(3180, 540, 1680, 255), formFont);
     chkRegularExpression = place(new QCheckBox(QStringLiteral("Regular e&xpression"), this),
-                                 "chkRegularExpression", twipsRect(5100, 540, 2280, 255), formFont);
+                                 "chkRegularExpression", twipsRect(4920, 540, 2220, 255), formFont);
     cmdFindAll = place(new QPushButton(QStringLiteral("&Find All"), this), "cmdFindAll",
                        twipsRect(7260, 120, 1575, 375), threeDFont);
     cmdClose = place(new QPushButton(QStringLiteral("Close"), this), "cmdClose",

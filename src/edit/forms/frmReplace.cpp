@@ -25,10 +25,10 @@ frmReplace::frmReplace(DocumentHost& host, ReplaceState& state)
     setFont(formFont);
 
     lblFind = place(new QLabel(QStringLiteral("Fi&nd what:"), this), "lblFind",
-                    twipsRect(120, 180, 1200, 255), formFont);
+                    twipsRect(120, 180, 1260, 255), formFont);
     Text1 = place(new QLineEdit(this), "Text1", twipsRect(1380, 150, 3300, 285), formFont);
     lblReplace = place(new QLabel(QStringLiteral("Re&place with:"), this), "lblReplace",
-                       twipsRect(120, 540, 1200, 255), formFont);
+                       twipsRect(120, 540, 1260, 255), formFont);
     Text2 = place(new QLineEdit(this), "Text2", twipsRect(1380, 510, 3300, 285), formFont);
     lblFind->setBuddy(Text1);
     lblReplace->setBuddy(Text2);
