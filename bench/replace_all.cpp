@@ -1,6 +1,6 @@
-// Replace All on the 3,000,000-byte page, offscreen, in its document window: a word with more than
-// 100,000 hits (128,571) at most 250 ms, as one undo step after which Undo gives back every byte; the
-// expression <(/?)FONT[^>]*> taken out of a page of FONT tags at most 500 ms.
+// Replace All on the 3,000,000-byte page, offscreen, in its document window: a word with more
+// than 100,000 hits (128,571) at most 250 ms, as one undo step after which Undo gives back every
+// byte; the expression <(/?)FONT[^>]*> taken out of a page of FONT tags at most 500 ms.
 #include "edit/Replace.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "shell/forms/frmNotePad.h"
