@@ -36,6 +36,7 @@ public:
     ~LargeDocument();
 
     frmNotePad& window() const { return *window_; }
+    frmMDI& frame() const { return *frame_; }
     // The edit control as the widget that takes the keys.
     QWidget& editor() const;
 

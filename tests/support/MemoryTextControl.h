@@ -41,6 +41,10 @@ public:
     int repaintCount() const { return repaints_; }
     // Counts every change of the text, as an edit control's modification notice would.
     int modificationCount() const { return modifications_; }
+    // Counts the steps an undo would take back: each change outside an undo action, and each
+    // undo action that changed the text; setting the whole text leaves none, as in the edit
+    // control.
+    int undoStepCount() const { return static_cast<int>(undo_.size()); }
 
 private:
     struct Snapshot {

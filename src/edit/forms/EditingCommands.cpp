@@ -4,6 +4,7 @@
 #include "edit/EditorFont.h"
 #include "edit/PlainPrinting.h"
 #include "edit/forms/frmFind.h"
+#include "edit/forms/frmFindAll.h"
 #include "edit/forms/frmGoToLine.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
@@ -63,6 +64,12 @@ void EditingCommands::declare(CommandCatalog& catalog) {
     catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), {"mnuEdit", 3, 20},
                 QKeySequence(Qt::Key_F3),
                 onDocument([this](frmNotePad& window) { FindNext(window); }));
+    catalog.add(doc, "mnuSReplace", QStringLiteral("&Replace..."), {"mnuEdit", 3, 30},
+                QKeySequence(Qt::CTRL | Qt::Key_H),
+                onDocument([this](frmNotePad& window) { Replace(window); }));
+    catalog.add(doc, "mnuSFindAll", QStringLiteral("Find in All &Documents..."), {"mnuEdit", 3, 40},
+                QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F),
+                onDocument([this](frmNotePad& window) { FindInAllDocuments(window); }));
     catalog.add(doc, "mnuEGoToLine", QStringLiteral("&Go To Line..."), {"mnuEdit", 3, 50},
                 QKeySequence(Qt::CTRL | Qt::Key_G),
                 onDocument([this](frmNotePad& window) { GoToLine(window); }));
@@ -158,6 +165,36 @@ void EditingCommands::GoToLine(frmNotePad& window) {
     if (!dialog)
         dialog = new frmGoToLine(host_);
     dialog->prime(window.textControl());
+    dialog->bringToFront();
+}
+
+namespace {
+
+// The selection as a text to look for: a selection over a line break is not one.
+std::string selectionToLookFor(TextControl& text) {
+    const std::string selected = text.selText();
+    if (selected.empty() || selected.find_first_of("\r\n") != std::string::npos)
+        return {};
+    return convertText(selected, text.encoding(), TextEncoding::Utf8).value_or("");
+}
+
+} // namespace
+
+void EditingCommands::Replace(frmNotePad& window) {
+    frmReplace* dialog = ToolWindow::loadedIn<frmReplace>(host_.frameWindow());
+    if (!dialog)
+        dialog = new frmReplace(host_, replace_);
+    if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
+        dialog->prime(selected);
+    dialog->bringToFront();
+}
+
+void EditingCommands::FindInAllDocuments(frmNotePad& window) {
+    frmFindAll* dialog = ToolWindow::loadedIn<frmFindAll>(host_.frameWindow());
+    if (!dialog)
+        dialog = new frmFindAll(host_, findAll_);
+    if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
+        dialog->prime(selected);
     dialog->bringToFront();
 }
 

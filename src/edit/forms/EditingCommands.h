@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/Search.h"
+#include "edit/forms/frmReplace.h"
 
 #include <QObject>
 
@@ -11,7 +12,8 @@ class DocumentHost;
 class frmNotePad;
 
 // The editing commands of the document windows' menus and the toolbar: clipboard and selection,
-// Find and Find Next with the search values they share, the editor font and plain printing.
+// Find and Find Next with the search values they share, Replace, Find in All Documents, the editor
+// font and plain printing.
 class EditingCommands : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,10 @@ public:
     void FindNext(frmNotePad& window);
     // Opens the Go To Line box with the caret's line of the window.
     void GoToLine(frmNotePad& window);
+    // Opens the Replace dialog, or Find in All Documents, primed with the window's selection
+    // when it is on one line, else with the last text looked for there.
+    void Replace(frmNotePad& window);
+    void FindInAllDocuments(frmNotePad& window);
     // A document's text got the focus: a shown Find dialog comes to the front, without the focus.
     void raiseFindDialog();
 
@@ -46,6 +52,8 @@ public:
 private:
     DocumentHost& host_;
     SearchState search_;
+    ReplaceState replace_;
+    SearchOptions findAll_;
 };
 
 } // namespace quillet

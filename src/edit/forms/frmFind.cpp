@@ -1,6 +1,7 @@
 #include "edit/forms/frmFind.h"
 
 #include "edit/Search.h"
+#include "edit/forms/DialogControls.h"
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -13,18 +14,6 @@
 #include <QRadioButton>
 
 namespace quillet {
-
-namespace {
-
-template <typename Control>
-Control* place(Control* control, const char* name, const QRect& geometry, const QFont& font) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    control->setFont(font);
-    return control;
-}
-
-} // namespace
 
 frmFind::frmFind(DocumentHost& host, SearchState& search)
     : ToolWindow(host.frameWindow(), "frmFind", QStringLiteral("Find"), 4950, 2025, Topmost::No),

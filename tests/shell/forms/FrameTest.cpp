@@ -104,7 +104,9 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
                            "mnuEPaste|&Paste|Shift+Ins", "mnuEDelete|De&lete|Del", "|-|",
                            "mnuESelectAll|Select &All|", "|-|", "mnuSFind|&Find|F2",
-                           "mnuSFindNext|Find &Next|F3", "mnuEGoToLine|&Go To Line...|Ctrl+G"}));
+                           "mnuSFindNext|Find &Next|F3", "mnuSReplace|&Replace...|Ctrl+H",
+                           "mnuSFindAll|Find in All &Documents...|Ctrl+Shift+F",
+                           "mnuEGoToLine|&Go To Line...|Ctrl+G"}));
     EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
               QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
                            "|-|", "SystemEditMenu|System Edit|"}));
