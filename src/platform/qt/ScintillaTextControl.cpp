@@ -109,14 +109,6 @@ void ScintillaTextControl::setSelText(std::string_view text) {
     selectBytes(caret, caret);
 }
 
-void ScintillaTextControl::beginUndoAction() {
-    editor_.SendScintilla(QsciScintilla::SCI_BEGINUNDOACTION);
-}
-
-void ScintillaTextControl::endUndoAction() {
-    editor_.SendScintilla(QsciScintilla::SCI_ENDUNDOACTION);
-}
-
 void ScintillaTextControl::setEncoding(TextEncoding encoding) {
     encoding_ = encoding;
     // The editor's 8-bit mode shows each byte as one character of the 8-bit set.
