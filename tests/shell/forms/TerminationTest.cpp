@@ -66,7 +66,7 @@ protected:
         services.directory.userData = std::getenv(kChildData);
         start();
         watchSignals();
-        frame().findChild<RecoveryKeeper*>()->setDelay(24 * 3600 * 1000);
+        frame().findChild<RecoveryKeeper*>()->findChild<QTimer*>()->setInterval(24 * 3600 * 1000);
         QObject::connect(&frame(), &frmMDI::ended, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         return frame();
@@ -76,7 +76,9 @@ protected:
         QObject::connect(&frame(), &frmMDI::ended, [this] { ended = true; });
     }
     static void sayReady() { std::cout << '\n' << kReady << std::endl; }
-    void waitForTheEnd() { EXPECT_TRUE(QTest::qWaitFor([this] { return ended; }, 60000)); }
+    void waitForTheEnd() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return ended; }, 60000));
+    }
     // The child runs the application's event loop, as the program does, until the end quits it.
     void runUntilTheEnd() {
         QCoreApplication::exec();
@@ -102,9 +104,9 @@ protected:
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.setWorkingDirectory(QString::fromStdString(home.path().string()));
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2")
-                         .arg(test->test_suite_name(), test->name())});
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
     }
     // Waits until the child has done its part; a child that ends first has failed.
     static bool waitUntilReady(QProcess& child) {
@@ -137,9 +139,9 @@ protected:
         Recovered restored;
         for (frmNotePad* window : frame().documentWindows())
             if (window->isChanged())
-                restored[window->caption()] = {
-                    isUntitled(window->caption()) ? "" : window->filePath(),
-                    window->textControl().text()};
+                restored[window->caption()] = {isUntitled(window->caption()) ? ""
+                                                                             : window->filePath(),
+                                               window->textControl().text()};
         return restored;
     }
 
@@ -203,13 +205,8 @@ TEST_F(Termination, SighupWithFiftyChangedWindowsKeepsThemAll) {
 TEST_F(Termination, SigtermWhileAQuestionWaitsEndsWithoutAnAnswer) {
     if (childPart()) {
         QtMessageBox realBox;
-        const Platform scripted = services.platform();
         services.directory.userData = std::getenv(kChildData);
-        frame_ = std::make_unique<frmMDI>(
-            Platform{realBox, scripted.dialog, scripted.clipboard, scripted.settings,
-                     scripted.printer, scripted.port, scripted.pointer, scripted.directory,
-                     scripted.beep, scripted.clock, scripted.browser},
-            &printDialogs);
+        frame_ = std::make_unique<frmMDI>(services.with(realBox));
         frame().startUp("");
         watchSignals();
         QObject::connect(&frame(), &frmMDI::ended, qApp, &QCoreApplication::quit,
@@ -277,7 +274,7 @@ TEST_F(Termination, SigtermDuringASaveLeavesTheOldFileOrTheNewOne) {
 TEST_F(Termination, AnotherProgramLeavesTheFilesOfOneThatRunsAlone) {
     if (childPart()) {
         startAsChild();
-        frame().findChild<RecoveryKeeper*>()->setDelay(10);
+        frame().findChild<RecoveryKeeper*>()->findChild<QTimer*>()->setInterval(10);
         editTwoOfThree();
         EXPECT_TRUE(QTest::qWaitFor([this] { return recoveryFiles(recoveryFolder()) == 2; }));
         sayReady();
