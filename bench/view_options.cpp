@@ -65,8 +65,7 @@ QUILLET_VIEW_BENCHMARK(TypeOneKeyAtEnd);
 QUILLET_VIEW_BENCHMARK(CtrlEndFromStart);
 
 const bench::Bounds bounds{
-    bench::timeAtMostTimes("TypeOneKeyAtEnd/LineNumbersAndStatusBar", 1.2,
-                           "TypeOneKeyAtEnd/Plain"),
+    bench::timeAtMostTimes("TypeOneKeyAtEnd/LineNumbersAndStatusBar", 1.2, "TypeOneKeyAtEnd/Plain"),
     bench::timeAtMost("TypeOneKeyAtEnd/LineNumbersAndStatusBar", 3),
     bench::timeAtMost("CtrlEndFromStart/LineNumbersAndStatusBar", 10),
 };

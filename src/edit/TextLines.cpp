@@ -26,7 +26,8 @@ long lineCount(std::string_view text) {
 }
 
 long lineOfOffset(std::string_view text, long offset) {
-    const size_t until = static_cast<size_t>(std::clamp(offset, 0L, static_cast<long>(text.size())));
+    const size_t until =
+        static_cast<size_t>(std::clamp(offset, 0L, static_cast<long>(text.size())));
     long line = 1;
     for (size_t start = nextLineStart(text, 0); start != std::string_view::npos && start <= until;
          start = nextLineStart(text, start))

@@ -30,9 +30,9 @@ TEST(TextLines, LineEndsAreOneKindOrMixed) {
         const char* text;
         LineEnds ends;
     } cases[] = {
-        {"", LineEnds::CrLf},          {"a\r\nb\r\n", LineEnds::CrLf}, {"a\nb\n", LineEnds::Lf},
-        {"a\rb", LineEnds::Cr},        {"a\r\nb\n", LineEnds::Mixed},  {"a\rb\n", LineEnds::Mixed},
-        {"\r\r\n", LineEnds::Mixed},   {"a\r", LineEnds::Cr},
+        {"", LineEnds::CrLf},        {"a\r\nb\r\n", LineEnds::CrLf}, {"a\nb\n", LineEnds::Lf},
+        {"a\rb", LineEnds::Cr},      {"a\r\nb\n", LineEnds::Mixed},  {"a\rb\n", LineEnds::Mixed},
+        {"\r\r\n", LineEnds::Mixed}, {"a\r", LineEnds::Cr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -71,8 +71,8 @@ void frmNotePad::fitLineNumberMargin() {
         Text1->setMarginWidth(0, 0);
         return;
     }
-    const int digits =
-        static_cast<int>(std::to_string(Text1->SendScintilla(ScintillaEditor::SCI_GETLINECOUNT)).size());
+    const int digits = static_cast<int>(
+        std::to_string(Text1->SendScintilla(ScintillaEditor::SCI_GETLINECOUNT)).size());
     if (digits == lineNumberDigits_)
         return;
     lineNumberDigits_ = digits;

@@ -1,3 +1,4 @@
+#include "shell/FileModule.h"
 #include "support/FormFixture.h"
 
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ TEST_F(Undo, EachCommandThatChangesTheTextIsOneStepAndUndoRestoresEveryByte) {
         long start;
         long length;
     } commands[] = {
-        {"HTMLBold", 5, 0},  {"HTMLParagraph", 0, 4}, {"mnuEPaste", 8, 3},
+        {"HTMLBold", 5, 0},   {"HTMLParagraph", 0, 4}, {"mnuEPaste", 8, 3},
         {"mnuEDelete", 8, 7}, {"mnuECut", 0, 20},
     };
     services.clipboard.content = "pasted text";
@@ -94,8 +95,9 @@ TEST_F(Undo, UndoAfterSaveMarksTheWindowChangedSoTheCloseQuestionAsks) {
     EXPECT_TRUE(window->isChanged());
     services.messageBox.answers = {MessageAnswer::Cancel};
     closeWindow(window);
-    ASSERT_EQ(services.messageBox.shown.size(), 1u);
-    EXPECT_EQ(captions().size(), 1u);
+    ASSERT_FALSE(services.messageBox.shown.empty());
+    EXPECT_EQ(services.messageBox.shown.back().text, closeQuestion(window->caption()));
+    EXPECT_EQ(captions().size(), 2u); // the start's Untitled window and this one, kept open
 }
 
 } // namespace

@@ -144,8 +144,8 @@ TEST_F(ExternalChange, EachChangeIsAskedAboutOnceWhicheverQuestionComesFirst) {
         writeFileBytes(home.file("a.txt"), "a second change by another program\r\n");
         services.messageBox.answers = {MessageAnswer::No};
         reactivate();
-        EXPECT_EQ(questions(), (std::vector<std::string>{reloadFirst ? reload() : overwrite(),
-                                                         reload()}));
+        EXPECT_EQ(questions(),
+                  (std::vector<std::string>{reloadFirst ? reload() : overwrite(), reload()}));
         frame_.reset();
         settle();
     }

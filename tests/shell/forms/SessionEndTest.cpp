@@ -28,8 +28,8 @@ protected:
     int recoveryFiles() const {
         std::error_code error;
         int count = 0;
-        for (const auto& entry : fs::directory_iterator(
-                 fs::path(services.directory.userData) / "recovery", error))
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(services.directory.userData) / "recovery", error))
             count += entry.path().extension() == ".rec";
         return count;
     }
@@ -68,12 +68,24 @@ TEST_F(SessionEndTest, WithQuestionsEveryChangedWindowAsksAndCancelStopsTheLogou
     };
     const std::vector<Case> cases = {
         {"Yes and No", {MessageAnswer::Yes, MessageAnswer::No}, {}, false, "edited\r\n", false},
-        {"No and Yes, Save As", {MessageAnswer::No, MessageAnswer::Yes}, {"b.txt"}, false,
-         "saved\r\n", false},
-        {"Yes and Cancel", {MessageAnswer::Yes, MessageAnswer::Cancel}, {}, true, "edited\r\n",
+        {"No and Yes, Save As",
+         {MessageAnswer::No, MessageAnswer::Yes},
+         {"b.txt"},
+         false,
+         "saved\r\n",
+         false},
+        {"Yes and Cancel",
+         {MessageAnswer::Yes, MessageAnswer::Cancel},
+         {},
+         true,
+         "edited\r\n",
          true},
-        {"Yes and a cancelled Save As", {MessageAnswer::Yes, MessageAnswer::Yes}, {std::nullopt},
-         true, "edited\r\n", true},
+        {"Yes and a cancelled Save As",
+         {MessageAnswer::Yes, MessageAnswer::Yes},
+         {std::nullopt},
+         true,
+         "edited\r\n",
+         true},
         {"Cancel at once", {MessageAnswer::Cancel}, {}, true, "saved\r\n", true},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,8 @@ protected:
         QTRY_COMPARE_WITH_TIMEOUT(field(name), expected, 5000);
     }
     static int marginWidth(const frmNotePad* window) {
-        return static_cast<int>(Text1(window).SendScintilla(ScintillaEditor::SCI_GETMARGINWIDTHN, 0UL));
+        return static_cast<int>(
+            Text1(window).SendScintilla(ScintillaEditor::SCI_GETMARGINWIDTHN, 0UL));
     }
 };
 
@@ -74,7 +75,7 @@ TEST_F(ViewOptions, TheStatusBarShowsTheCaretTheCharacterSetTheLineEndsAndTheTyp
     EXPECT_EQ(field("StatusMode"), "INS");
 
     frame().openDocumentWindow("OLD.TXT", "", "a\nb\xe9\nc");
-    activeText().setSelStart(5);
+    activeText().setSelStart(4);
     settle();
     EXPECT_EQ(field("StatusCaret"), "Ln 2, Col 3");
     waitForStatus("StatusEncoding", "Windows-1252");
