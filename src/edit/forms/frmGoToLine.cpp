@@ -70,6 +70,9 @@ void frmGoToLine::cmdGoTo_Click() {
     }
     target.setSelStart(lineStartOffset(text, request.line));
     close();
+    // Typing and the menus' keys go on in the document, also where no window manager hands the
+    // activation back to the frame.
+    host_.frameWindow().activateWindow();
     window->setFocus();
 }
 
