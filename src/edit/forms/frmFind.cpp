@@ -18,6 +18,7 @@ namespace quillet {
 frmFind::frmFind(DocumentHost& host, SearchState& search)
     : ToolWindow(host.frameWindow(), "frmFind", QStringLiteral("Find"), 4950, 2025, Topmost::No),
       host_(host), search_(search) {
+    closeOnEscape();
     const QFont formFont = designFont("MS Sans Serif", 8.25, true);
     const QFont threeDFont = designFont("Arial", 8.25, true);
     setFont(formFont);
@@ -56,14 +57,6 @@ frmFind::frmFind(DocumentHost& host, SearchState& search)
 
 void frmFind::prime(const std::string& text, TextEncoding encoding) {
     Text1->setText(qs(text, encoding));
-}
-
-// Escape closes the dialog as a dialog box's does: nothing is searched and the text is not kept.
-void frmFind::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
-        ToolWindow::keyPressEvent(event);
 }
 
 void frmFind::Text1_Change() {

@@ -27,9 +27,6 @@ public:
     // Puts the text into the box, which sets the Find button's state.
     void prime(const std::string& text, TextEncoding encoding);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Text1_Change();
     void optDirection_Click(int index);

@@ -22,6 +22,7 @@ frmFindAll::frmFindAll(DocumentHost& host, SearchOptions& options)
     : ToolWindow(host.frameWindow(), "frmFindAll", QStringLiteral("Find in All Documents"), 9000,
                  5700, Topmost::No),
       host_(host), options_(options) {
+    closeOnEscape();
     const QFont formFont = designFont("MS Sans Serif", 8.25, true);
     const QFont threeDFont = designFont("Arial", 8.25, true);
     setFont(formFont);
@@ -70,13 +71,6 @@ frmFindAll::frmFindAll(DocumentHost& host, SearchOptions& options)
 void frmFindAll::prime(const std::string& text) {
     Text1->setText(QString::fromStdString(text));
     Text1->selectAll();
-}
-
-void frmFindAll::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
-        ToolWindow::keyPressEvent(event);
 }
 
 void frmFindAll::Text1_Change() {

@@ -18,6 +18,7 @@ frmGoToLine::frmGoToLine(DocumentHost& host)
     : ToolWindow(host.frameWindow(), "frmGoToLine", QStringLiteral("Go To Line"), 3780, 1260,
                  Topmost::No),
       host_(host) {
+    closeOnEscape();
     setFont(designFont("MS Sans Serif", 8.25, true));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -43,13 +44,6 @@ void frmGoToLine::prime(const TextControl& text) {
     Label1->setText(QStringLiteral("&Line number (1 to %1):").arg(lineCount(bytes)));
     Text1->setText(QString::number(lineOfOffset(bytes, text.selStart())));
     Text1->selectAll();
-}
-
-void frmGoToLine::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
-        ToolWindow::keyPressEvent(event);
 }
 
 // The document may have changed, or another become active, since the box was primed.

@@ -21,9 +21,6 @@ public:
 
     void prime(const TextControl& text);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void cmdGoTo_Click();
 

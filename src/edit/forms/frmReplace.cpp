@@ -20,6 +20,7 @@ frmReplace::frmReplace(DocumentHost& host, ReplaceState& state)
     : ToolWindow(host.frameWindow(), "frmReplace", QStringLiteral("Replace"), 6600, 2040,
                  Topmost::No),
       host_(host), state_(state) {
+    closeOnEscape();
     const QFont formFont = designFont("MS Sans Serif", 8.25, true);
     const QFont threeDFont = designFont("Arial", 8.25, true);
     setFont(formFont);
@@ -75,13 +76,6 @@ frmReplace::frmReplace(DocumentHost& host, ReplaceState& state)
 void frmReplace::prime(const std::string& text) {
     Text1->setText(QString::fromStdString(text));
     Text1->selectAll();
-}
-
-void frmReplace::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
-        ToolWindow::keyPressEvent(event);
 }
 
 void frmReplace::Text1_Change() {

@@ -35,9 +35,6 @@ public:
     // Puts the text (UTF-8) into the Find what box.
     void prime(const std::string& text);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Text1_Change();
     void cmdFindNext_Click();

@@ -1,5 +1,7 @@
 #include "shell/forms/ToolWindow.h"
 
+#include <QKeyEvent>
+
 #include "platform/qt/Twips.h"
 
 #include <QCloseEvent>
@@ -36,6 +38,13 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
     }
     loaded_ = false;
     event->accept();
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (closesOnEscape_ && event->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace quillet

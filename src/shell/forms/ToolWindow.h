@@ -38,12 +38,16 @@ protected:
     virtual bool mayClose() { return true; }
     // Whether the close being asked is the program's end rather than the user's request.
     bool programEnding() const { return unloading_; }
+    // Escape closes the window as a dialog box's does.
+    void closeOnEscape() { closesOnEscape_ = true; }
+    void keyPressEvent(QKeyEvent* event) override;
 
     void closeEvent(QCloseEvent* event) final;
 
 private:
     bool loaded_ = true;
     bool unloading_ = false;
+    bool closesOnEscape_ = false;
 };
 
 } // namespace quillet
