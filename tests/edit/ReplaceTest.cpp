@@ -37,12 +37,7 @@ protected:
         messages.shown.clear();
     }
     Selection selection() const { return {control.selStart(), control.selLength()}; }
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages.shown)
-            texts.push_back(shown.text);
-        return texts;
-    }
+    std::vector<std::string> messageTexts() const { return messages.texts(); }
 
     MemoryTextControl control;
     testing::ScriptedMessageBox messages;

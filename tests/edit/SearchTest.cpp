@@ -27,12 +27,7 @@ protected:
     }
     bool findNext() { return FindText(search, control, messages); }
     Selection selection() const { return {control.selStart(), control.selLength()}; }
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages.shown)
-            texts.push_back(shown.text);
-        return texts;
-    }
+    std::vector<std::string> messageTexts() const { return messages.texts(); }
 
     MemoryTextControl control;
     SearchState search;

@@ -27,6 +27,14 @@ public:
     MessageAnswer show(const std::string& text, MessageButtons buttons, MessageIcon icon,
                        const std::string& title) override;
 
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> all;
+        for (const Shown& box : shown)
+            all.push_back(box.text);
+        return all;
+    }
+
     std::deque<MessageAnswer> answers;
     std::vector<Shown> shown;
     // Runs inside show(), before the answer is taken: a test can act while a box is "open".
