@@ -1,6 +1,7 @@
 #include "edit/DocumentHits.h"
 
 #include "edit/MatchScan.h"
+#include "edit/TextLines.h"
 
 #include <algorithm>
 
@@ -11,31 +12,6 @@ namespace {
 bool lineBreak(char byte) {
     return byte == '\r' || byte == '\n';
 }
-
-// Counts the lines of a text read forwards, to the offsets asked for in increasing order.
-class LineCounter {
-public:
-    explicit LineCounter(std::string_view text) : text_(text) {}
-
-    void advanceTo(std::size_t offset) {
-        for (; at_ < offset; ++at_) {
-            const char byte = text_[at_];
-            if (byte == '\n' ||
-                (byte == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'))) {
-                ++line_;
-                lineStart_ = at_ + 1;
-            }
-        }
-    }
-    long line() const { return line_; }
-    std::size_t lineStart() const { return lineStart_; }
-
-private:
-    std::string_view text_;
-    std::size_t at_ = 0;
-    long line_ = 1;
-    std::size_t lineStart_ = 0;
-};
 
 // Moves an offset back to the start of the character it is in.
 std::size_t characterStart(std::string_view text, std::size_t offset, TextEncoding encoding) {

@@ -25,14 +25,20 @@ long lineCount(std::string_view text) {
     return lineOfOffset(text, static_cast<long>(text.size()));
 }
 
+void LineCounter::advanceTo(std::size_t offset) {
+    for (; at_ < offset && at_ < text_.size(); ++at_) {
+        const char byte = text_[at_];
+        if (byte == '\n' || (byte == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'))) {
+            ++line_;
+            lineStart_ = at_ + 1;
+        }
+    }
+}
+
 long lineOfOffset(std::string_view text, long offset) {
-    const size_t until =
-        static_cast<size_t>(std::clamp(offset, 0L, static_cast<long>(text.size())));
-    long line = 1;
-    for (size_t start = nextLineStart(text, 0); start != std::string_view::npos && start <= until;
-         start = nextLineStart(text, start))
-        ++line;
-    return line;
+    LineCounter lines(text);
+    lines.advanceTo(static_cast<std::size_t>(std::max(offset, 0L)));
+    return lines.line();
 }
 
 long lineStartOffset(std::string_view text, long line) {

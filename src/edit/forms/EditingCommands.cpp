@@ -140,15 +140,13 @@ void EditingCommands::printSetup() {
 
 void EditingCommands::Find(frmNotePad& window) {
     const std::string selected = window.textControl().selText();
-    frmFind* dialog = ToolWindow::loadedIn<frmFind>(host_.frameWindow());
-    if (!dialog)
-        dialog = new frmFind(host_, search_);
+    frmFind& dialog = ToolWindow::loadedOrNew<frmFind>(host_.frameWindow(), host_, search_);
     if (selected.empty())
-        dialog->prime(search_.SearchText, TextEncoding::Utf8);
+        dialog.prime(search_.SearchText, TextEncoding::Utf8);
     else
-        dialog->prime(selected, window.textControl().encoding());
+        dialog.prime(selected, window.textControl().encoding());
     search_.FreshSearch = true;
-    dialog->bringToFront();
+    dialog.bringToFront();
 }
 
 void EditingCommands::FindNext(frmNotePad& window) {
@@ -161,11 +159,9 @@ void EditingCommands::FindNext(frmNotePad& window) {
 }
 
 void EditingCommands::GoToLine(frmNotePad& window) {
-    frmGoToLine* dialog = ToolWindow::loadedIn<frmGoToLine>(host_.frameWindow());
-    if (!dialog)
-        dialog = new frmGoToLine(host_);
-    dialog->prime(window.textControl());
-    dialog->bringToFront();
+    frmGoToLine& dialog = ToolWindow::loadedOrNew<frmGoToLine>(host_.frameWindow(), host_);
+    dialog.prime(window.textControl());
+    dialog.bringToFront();
 }
 
 namespace {
@@ -178,24 +174,21 @@ std::string selectionToLookFor(TextControl& text) {
     return convertText(selected, text.encoding(), TextEncoding::Utf8).value_or("");
 }
 
+// Brings the dialog to the front, primed with the window's selection when it is one to look for.
+template <class Dialog> void showPrimed(Dialog& dialog, frmNotePad& window) {
+    if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
+        dialog.prime(selected);
+    dialog.bringToFront();
+}
+
 } // namespace
 
 void EditingCommands::Replace(frmNotePad& window) {
-    frmReplace* dialog = ToolWindow::loadedIn<frmReplace>(host_.frameWindow());
-    if (!dialog)
-        dialog = new frmReplace(host_, replace_);
-    if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
-        dialog->prime(selected);
-    dialog->bringToFront();
+    showPrimed(ToolWindow::loadedOrNew<frmReplace>(host_.frameWindow(), host_, replace_), window);
 }
 
 void EditingCommands::FindInAllDocuments(frmNotePad& window) {
-    frmFindAll* dialog = ToolWindow::loadedIn<frmFindAll>(host_.frameWindow());
-    if (!dialog)
-        dialog = new frmFindAll(host_, findAll_);
-    if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
-        dialog->prime(selected);
-    dialog->bringToFront();
+    showPrimed(ToolWindow::loadedOrNew<frmFindAll>(host_.frameWindow(), host_, findAll_), window);
 }
 
 void EditingCommands::raiseFindDialog() {

@@ -21,8 +21,7 @@ constexpr const char* kPopup = "mnuHTML";
 // The loaded dialog of this kind brought to the front with its fields as they are, or a fresh one.
 template <class Dialog> CommandAction showDialog() {
     return [](const CommandContext& context) {
-        Dialog* dialog = ToolWindow::loadedIn<Dialog>(context.host.frameWindow());
-        (dialog ? dialog : new Dialog(context.host))->bringToFront();
+        ToolWindow::loadedOrNew<Dialog>(context.host.frameWindow(), context.host).bringToFront();
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace quillet {
 
 // A fixed-size modeless dialog of the program (Find, Spell Checker, Print Booklet and the HTML
@@ -27,6 +29,13 @@ public:
             if (window->isLoaded())
                 return window;
         return nullptr;
+    }
+
+    // The owner's loaded window of this kind, or a new one made with the arguments.
+    template <class Window, class... Arguments>
+    static Window& loadedOrNew(QWidget& owner, Arguments&&... arguments) {
+        Window* window = loadedIn<Window>(owner);
+        return window ? *window : *new Window(std::forward<Arguments>(arguments)...);
     }
 
 protected:
