@@ -1,5 +1,4 @@
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/Windows1252Glyphs.h"
 #include "shell/CommandLine.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/SessionEnd.h"
@@ -26,7 +25,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
     // Every window of the program, the help viewer and the message boxes too, shows its icon.
     application.setWindowIcon(quillet::icons::program());
-    quillet::addWindows1252Glyphs();
     quillet::QtPlatform services;
     quillet::frmMDI frame(services.platform());
     QObject::connect(&frame, &quillet::frmMDI::ended, &application, &QApplication::quit,

@@ -132,7 +132,7 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
     return static_cast<std::uintmax_t>(info.st_size);
 }
 
-Result<std::string> readWholeFile(const std::string& path) {
+Result<std::string> readWholeFile(const std::string& path, std::uintmax_t largest) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.isOpen())
         return lastSystemError();
@@ -141,6 +141,8 @@ Result<std::string> readWholeFile(const std::string& path) {
         return lastSystemError();
     if (!S_ISREG(info.st_mode))
         return SystemError{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
+    if (static_cast<std::uintmax_t>(info.st_size) > largest)
+        return SystemError{EFBIG};
     // One byte more than expected is asked for, so a file that grew is noticed; the room for it
     // is made at once, since growing the string later would copy the whole text.
     std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');

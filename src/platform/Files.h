@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,10 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 
 // The whole content of a regular file, or the error when it cannot be read in full: a missing or
 // unreadable file (ENOENT for a missing one), a directory (EISDIR), or a file whose length changes
-// while it is read (EIO).
-Result<std::string> readWholeFile(const std::string& path);
+// while it is read (EIO). A file longer than `largest` bytes is refused before anything is read
+// (EFBIG).
+Result<std::string> readWholeFile(const std::string& path,
+                                  std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 // Replaces the file's content in one step: the bytes go to a new file in the same folder, which
 // then takes the target's place, so a failed write leaves the old file as it was. The target's

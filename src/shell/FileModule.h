@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quillet {
 
@@ -16,6 +18,25 @@ inline constexpr const char* kFileTooLarge = "The file is too large to open.";
 inline std::string cantOpenMessage(const std::string& path) {
     return "Can't open file: " + path;
 }
+
+// No way of opening takes a longer file: its text and the edit control's copy of it would not fit
+// the memory of an ordinary machine.
+inline constexpr std::uintmax_t kLargestDocument = 500'000'000;
+// Nor a file with a longer line: the edit control measures a line's text whole each time it lays
+// it out, seconds for every megabyte, so a longer line would hold the program for minutes.
+inline constexpr size_t kLongestLine = 1'000'000;
+
+// A file read for a document window, or why it was refused: it could not be read in full, it is
+// longer than kLargestDocument (refused before a byte is read) or has a line longer than
+// kLongestLine.
+struct DocumentRead {
+    std::optional<std::string> text;
+    std::string refusal;
+};
+DocumentRead readDocumentFile(const std::string& path);
+
+// Whether a line of the text, ended by CR or LF, holds more than `longest` bytes.
+bool hasLineLongerThan(std::string_view text, size_t longest);
 
 // Asks for a path with the Save As dialog, offering name with Text Files chosen; "" when the user
 // cancelled.

@@ -39,6 +39,18 @@ TEST(ReadWholeFile, RefusesAFileLongerThanItsLength) {
     EXPECT_EQ(readWholeFile("/proc/self/status"), SystemError{EIO});
 }
 
+// A sparse file costs no disk, yet reading it would fill the memory with zeros.
+TEST(ReadWholeFile, RefusesAFileOverTheLargestBeforeReadingIt) {
+    TempDir dir;
+    const std::string path = dir.file("sparse");
+    writeFileBytes(path, "");
+    std::filesystem::resize_file(path, 10'000'000'000);
+    EXPECT_EQ(readWholeFile(path, 1'000'000), SystemError{EFBIG});
+    writeFileBytes(path, "12345");
+    EXPECT_EQ(readWholeFile(path, 5), "12345");
+    EXPECT_EQ(readWholeFile(path, 4), SystemError{EFBIG});
+}
+
 TEST(ReadWholeFile, RefusesWhatIsNoReadableFile) {
     TempDir dir;
     EXPECT_EQ(readWholeFile(dir.file("missing")), SystemError{ENOENT});

@@ -21,5 +21,42 @@ TEST(FileModule, SaveAsDialogOffersTheNameWithTextFilesChosen) {
               "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html");
 }
 
+// A line ends at CR, at LF or at both; what comes after the last break is a line too.
+TEST(FileModule, FindsALineLongerThanTheLongest) {
+    const struct {
+        std::string text;
+        bool tooLong;
+    } cases[] = {
+        {"", false},          {"abc", false},         {"abcd", true},
+        {"abc\nabc", false},  {"abc\nabcd", true},    {"abc\r\nabc\r\n", false},
+        {"abc\rabc\r", false}, {"ab\rabcd\nab", true}, {"\n\n\n\nabcd", true},
+        {"abcd\nab", true},   {"a\nb\rc\r\nd\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hasLineLongerThan(c.text, 3), c.tooLong) << c.text;
+    std::string lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += std::string(static_cast<size_t>(i % 7), 'x') + (i % 2 ? "\r\n" : "\r");
+    EXPECT_FALSE(hasLineLongerThan(lines, 6));
+    EXPECT_TRUE(hasLineLongerThan(lines + std::string(7, 'y'), 6));
+}
+
+TEST(FileModule, ReadingRefusesAFileTooLargeOrWithALineTooLong) {
+    TempDir dir;
+    const std::string path = dir.file("page.html");
+    writeFileBytes(path, std::string(kLongestLine, 'a') + "\r\n" + std::string(kLongestLine, 'b'));
+    DocumentRead read = readDocumentFile(path);
+    ASSERT_TRUE(read.text);
+    EXPECT_EQ(read.text->size(), 2 * kLongestLine + 2);
+    EXPECT_EQ(read.refusal, "");
+    writeFileBytes(path, "x\n" + std::string(kLongestLine + 1, 'a'));
+    read = readDocumentFile(path);
+    EXPECT_FALSE(read.text);
+    EXPECT_EQ(read.refusal, "The file has a line too long to show; the longest is 1 MB.");
+    read = readDocumentFile(dir.file("missing.html"));
+    EXPECT_FALSE(read.text);
+    EXPECT_EQ(read.refusal, "Can't open file: " + dir.file("missing.html"));
+}
+
 } // namespace
 } // namespace quillet::testing

@@ -1,10 +1,12 @@
 #include "platform/qt/ScintillaTextControl.h"
 
 #include "platform/qt/MarkupColours.h"
+#include "platform/qt/Windows1252Glyphs.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QFont>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -23,10 +25,12 @@ std::string ScintillaTextControl::text() const {
 }
 
 void ScintillaTextControl::setText(std::string_view text) {
-    // SCI_SETTEXT stops at a NUL byte; clearing and appending by length keeps every byte.
-    // Undo would keep a copy of the whole text only to throw it away.
+    // A document made to the text's size takes it in one copy; one byte of room more spares
+    // Scintilla moving the whole text when the gap closes. SCI_SETTEXT would stop at a NUL byte:
+    // appending by length keeps every byte. Undo would keep a copy of the whole text only to throw
+    // it away.
+    replaceDocument(text.size() + 1);
     editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
-    editor_.SendScintilla(QsciScintilla::SCI_CLEARALL);
     editor_.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()),
                           text.data());
     editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
@@ -111,7 +115,10 @@ void ScintillaTextControl::setSelText(std::string_view text) {
 
 void ScintillaTextControl::setEncoding(TextEncoding encoding) {
     encoding_ = encoding;
-    // The editor's 8-bit mode shows each byte as one character of the 8-bit set.
+    // The editor's 8-bit mode shows each byte as one character of the 8-bit set. Its glyphs for
+    // 0x80-0x9F are loaded when the first such text needs them rather than at start-up.
+    if (encoding == TextEncoding::Windows1252)
+        addWindows1252Glyphs();
     editor_.setUtf8(encoding == TextEncoding::Utf8);
 }
 
@@ -149,6 +156,49 @@ void ScintillaTextControl::setMarkupColours(bool on) {
         colourMarkup(editor_);
     else
         clearMarkup(editor_);
+}
+
+void ScintillaTextControl::setStylesKept(bool kept) {
+    stylesKept_ = kept;
+    if (kept == documentKeepsStyles())
+        return;
+    const long anchor = editor_.SendScintilla(QsciScintilla::SCI_GETANCHOR);
+    const long caret = editor_.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const long firstLine = editor_.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+    // The same text in another document is no change of the user's.
+    const QSignalBlocker quiet(editor_);
+    const std::string moved = text();
+    replaceDocument(moved.size() + 1);
+    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
+    editor_.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(moved.size()),
+                          moved.data());
+    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
+    editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    selectBytes(anchor, caret);
+    editor_.SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstLine));
+}
+
+bool ScintillaTextControl::documentKeepsStyles() const {
+    return !(editor_.SendScintilla(QsciScintilla::SCI_GETDOCUMENTOPTIONS) &
+             QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE);
+}
+
+void ScintillaTextControl::replaceDocument(size_t room) {
+    const long codePage = editor_.SendScintilla(QsciScintilla::SCI_GETCODEPAGE);
+    const long lineEnds = editor_.SendScintilla(QsciScintilla::SCI_GETEOLMODE);
+    const long tabWidth = editor_.SendScintilla(QsciScintilla::SCI_GETTABWIDTH);
+    const long options = stylesKept_ ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT
+                                     : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
+    auto* document = reinterpret_cast<void*>(
+        editor_.SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, static_cast<unsigned long>(room), options));
+    editor_.SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
+    // The editor holds the document now; it goes when the editor lets it go.
+    editor_.SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
+    editor_.SendScintilla(QsciScintilla::SCI_SETCODEPAGE, static_cast<unsigned long>(codePage));
+    editor_.SendScintilla(QsciScintilla::SCI_SETEOLMODE, static_cast<unsigned long>(lineEnds));
+    editor_.SendScintilla(QsciScintilla::SCI_SETTABWIDTH, static_cast<unsigned long>(tabWidth));
+    if (markupColours_)
+        colourMarkup(editor_);
 }
 
 void ScintillaTextControl::repaint() {

@@ -42,15 +42,24 @@ public:
 
     // Colours the HTML markup, in the font the control shows.
     void setMarkupColours(bool on);
+    // Whether the text keeps a style byte beside each of its bytes, which colouring the markup
+    // needs; a text that is never coloured does without them, in half the memory. Turning them on
+    // for a text already shown moves it into a document that keeps them, and Undo starts anew.
+    void setStylesKept(bool kept);
 
 private:
     long clamp(long offset) const;
     void selectBytes(long anchor, long caret);
+    bool documentKeepsStyles() const;
+    // Gives the editor an empty document of the kind stylesKept_ asks for, with room for that many
+    // bytes; the character set, line ends and colouring are carried over to it.
+    void replaceDocument(size_t room);
 
     QsciScintilla& editor_;
     TextEncoding encoding_ = TextEncoding::Utf8;
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
     bool markupColours_ = false;
+    bool stylesKept_ = true;
 };
 
 } // namespace quillet

@@ -269,17 +269,18 @@ void frmMDI::OpenDocument() {
 }
 
 void frmMDI::LoadFileIntoDocument(const std::string& path) {
-    bool opened = false;
+    std::string refusal;
     {
         Hourglass busy(platform_.pointer);
-        if (const Result<std::string> content = readWholeFile(path)) {
-            openDocumentWindow(captionForPath(path), path, *content);
+        const DocumentRead read = readDocumentFile(path);
+        if (read.text) {
+            openDocumentWindow(captionForPath(path), path, *read.text);
             showDocumentButtons(true, true);
-            opened = true;
         }
+        refusal = read.refusal;
     }
-    if (!opened)
-        platform_.messageBox.inform(cantOpenMessage(path));
+    if (!refusal.empty())
+        platform_.messageBox.inform(refusal);
 }
 
 void frmMDI::openRecentFile(const std::string& path) {

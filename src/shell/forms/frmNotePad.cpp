@@ -123,6 +123,7 @@ void frmNotePad::addRecentItems() {
 void frmNotePad::setCaption(const std::string& caption, const std::string& filePath) {
     document_.setCaption(caption, filePath);
     setWindowTitle(qs(caption));
+    text_.setStylesKept(isHtml());
     text_.setMarkupColours(isHtml() && htmlColours_);
     refreshCommands();
 }
@@ -219,14 +220,14 @@ void frmNotePad::checkFileOnDisk() {
 }
 
 void frmNotePad::reloadFile() {
-    const Result<std::string> content = readWholeFile(filePath());
-    if (!content) {
-        host_.platform().messageBox.inform(cantOpenMessage(filePath()));
+    const DocumentRead read = readDocumentFile(filePath());
+    if (!read.text) {
+        host_.platform().messageBox.inform(read.refusal);
         return;
     }
     // The other program may have written the file in another character set.
-    text_.setEncoding(detectEncoding(*content));
-    text_.setText(*content);
+    text_.setEncoding(detectEncoding(*read.text));
+    text_.setText(*read.text);
     setChanged(false);
     fileWatch_.remember(filePath());
 }

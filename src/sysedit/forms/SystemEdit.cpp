@@ -18,12 +18,12 @@ void SystemEdit(DocumentHost& host, SystemEditFrom from) {
         Hourglass busy(platform.pointer);
         for (const char* listed : kSystemFiles) {
             const std::string path = platform.directory.mapDrivePath(listed);
-            const Result<std::string> content = readWholeFile(path);
-            if (!content) {
+            const DocumentRead read = readDocumentFile(path);
+            if (!read.text) {
                 failed = listed;
                 break;
             }
-            host.openDocumentWindow(listed, path, *content);
+            host.openDocumentWindow(listed, path, *read.text);
             opened = true;
         }
         if (opened)

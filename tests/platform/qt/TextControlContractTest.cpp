@@ -1,8 +1,13 @@
 #include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaTextControl.h"
+#include "platform/qt/Windows1252Glyphs.h"
 #include "support/MemoryTextControl.h"
 
+#include <Qsci/qscilexerhtml.h>
 #include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QSignalSpy>
 
 namespace quillet {
 namespace {
@@ -24,7 +29,12 @@ struct ScintillaControl {
     operator TextControl&() { return control; }
 };
 
-using Controls = ::testing::Types<MemoryTextControl, ScintillaControl>;
+// The same with a document that keeps no style bytes, as a window of plain text has.
+struct PlainScintillaControl : ScintillaControl {
+    PlainScintillaControl() { control.setStylesKept(false); }
+};
+
+using Controls = ::testing::Types<MemoryTextControl, ScintillaControl, PlainScintillaControl>;
 TYPED_TEST_SUITE(TextControlContract, Controls);
 
 TYPED_TEST(TextControlContract, InsertingAtTheCaretLeavesTheCaretAfterTheText) {
@@ -151,6 +161,68 @@ TYPED_TEST(TextControlContract, FontIsReadBackAsSet) {
     const FontSpec font{"Liberation Serif", 14, false, true};
     c.setFont(font);
     EXPECT_EQ(c.font(), font);
+}
+
+bool keepsStyles(const ScintillaEditor& editor) {
+    return !(editor.SendScintilla(ScintillaEditor::SCI_GETDOCUMENTOPTIONS) &
+             ScintillaEditor::SC_DOCUMENTOPTION_STYLES_NONE);
+}
+
+int styleAt(const ScintillaEditor& editor, long position) {
+    editor.SendScintilla(ScintillaEditor::SCI_COLOURISE, 0UL, -1L);
+    return static_cast<int>(
+        editor.SendScintilla(ScintillaEditor::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+}
+
+// A plain text that becomes a page to colour moves into a document with style bytes: every byte,
+// the selection and the character set go with it, and the move is no change of the text.
+TEST(ScintillaTextControl, KeepingStylesLaterMovesTheTextAcrossAsItWas) {
+    ScintillaEditor editor;
+    ScintillaTextControl control{editor};
+    control.setStylesKept(false);
+    control.setEncoding(TextEncoding::Windows1252);
+    const std::string bytes = "<b>\0\xe9</b>\r\nx"s;
+    control.setText(bytes);
+    control.setSelStart(3);
+    control.setSelLength(2);
+    EXPECT_FALSE(keepsStyles(editor));
+    const QSignalSpy changes(&editor, &FastScintilla::textChanging);
+    control.setStylesKept(true);
+    EXPECT_TRUE(keepsStyles(editor));
+    EXPECT_EQ(control.text(), bytes);
+    EXPECT_EQ(control.selStart(), 3);
+    EXPECT_EQ(control.selLength(), 2);
+    EXPECT_FALSE(editor.isUtf8());
+    EXPECT_EQ(changes.count(), 0);
+    control.setMarkupColours(true);
+    EXPECT_EQ(styleAt(editor, 1), QsciLexerHTML::Tag);
+}
+
+// Each text set gets a new document of the kind asked for, coloured as the control was.
+TEST(ScintillaTextControl, SettingTheTextKeepsTheColouringAndTheKindOfDocument) {
+    ScintillaEditor editor;
+    ScintillaTextControl control{editor};
+    control.setMarkupColours(true);
+    control.setText("<p>one</p>");
+    EXPECT_TRUE(keepsStyles(editor));
+    EXPECT_EQ(styleAt(editor, 1), QsciLexerHTML::Tag);
+    control.setMarkupColours(false);
+    control.setStylesKept(false);
+    control.setEncoding(TextEncoding::Windows1252);
+    control.setText("plain \xe9");
+    EXPECT_FALSE(keepsStyles(editor));
+    EXPECT_FALSE(editor.isUtf8());
+    EXPECT_EQ(editor.SendScintilla(ScintillaEditor::SCI_GETEOLMODE), ScintillaEditor::SC_EOL_CRLF);
+}
+
+// The glyphs of 0x80-0x9F are loaded with the first 8-bit text, not at start-up.
+TEST(ScintillaTextControl, EightBitTextBringsItsGlyphs) {
+    ScintillaEditor editor;
+    ScintillaTextControl control{editor};
+    const QString glyphs = QString::fromLatin1(kWindows1252GlyphsFamily);
+    EXPECT_FALSE(QFontDatabase::hasFamily(glyphs));
+    control.setEncoding(TextEncoding::Windows1252);
+    EXPECT_TRUE(QFontDatabase::hasFamily(glyphs));
 }
 
 } // namespace

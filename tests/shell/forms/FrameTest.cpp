@@ -267,6 +267,24 @@ TEST_F(Frame, OpenOfWhatCannotBeReadOpensNoWindow) {
     EXPECT_FALSE(services.pointer.busy);
 }
 
+// Every way of opening a file refuses one too large to hold before reading a byte of it: a sparse
+// file that claims 10 GB costs no time and no memory.
+TEST_F(Frame, OpeningRefusesAFileTooLargeToHoldAndSaysHowLarge) {
+    start();
+    const std::string path = home.file("huge.txt");
+    writeFileBytes(path, "");
+    const std::pair<std::uintmax_t, std::string> cases[] = {
+        {1'000'000'000, "1.0 GB"}, {10'000'000'000, "10.0 GB"}, {500'000'001, "500 MB"}};
+    for (const auto& [size, shown] : cases) {
+        std::filesystem::resize_file(path, size);
+        frame().LoadFileIntoDocument(path);
+        EXPECT_EQ(services.messageBox.shown.back().text,
+                  "The file is too large to open: " + shown + "; the largest is 500 MB.");
+    }
+    EXPECT_EQ(captions().size(), 1u);
+    EXPECT_FALSE(services.pointer.busy);
+}
+
 TEST_F(Frame, OpeningKeepsEveryByteAndStartsUnchanged) {
     start();
     const std::string bytes = "caf\xc3\xa9 \xff\xfe\0end\r\n"s;
