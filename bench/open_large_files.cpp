@@ -162,7 +162,12 @@ void OpenInBareWidget(benchmark::State& state) {
     }
     state.counters["MiBPerMB"] = growth / static_cast<double>(megabytes);
 }
-BENCHMARK(OpenInBareWidget)->Arg(3)->Arg(30)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenInBareWidget)
+    ->Arg(3)
+    ->Arg(30)
+    ->Arg(100)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The time each megabyte past the first three adds, from the 3 and 30 MB files opened in turn.
 void CostPerExtraMegabyte(benchmark::State& state) {
@@ -211,10 +216,9 @@ BENCHMARK(TypeOneKeyAtEndOf100MB)->Unit(benchmark::kMillisecond);
 // first three costs at most 1.5 ms, a plain text holds its megabyte in at most 1.1 MiB, and typing
 // at the end of 100 MB stays within a frame.
 const bench::Bounds bounds{
-    bench::timeAtMostTimes("OpenInDocumentWindow/30/iterations:5", 1.1,
-                           "OpenInBareWidget/30/iterations:5"),
-    bench::counterAtMost("CostPerExtraMegabyte/iterations:7", "msPerMB", 1.5),
-    bench::counterAtMost("OpenInDocumentWindow/30/iterations:5", "MiBPerMB", 1.1),
+    bench::timeAtMostTimes("OpenInDocumentWindow/30", 1.1, "OpenInBareWidget/30"),
+    bench::counterAtMost("CostPerExtraMegabyte", "msPerMB", 1.5),
+    bench::counterAtMost("OpenInDocumentWindow/30", "MiBPerMB", 1.1),
     bench::timeAtMost("TypeOneKeyAtEndOf100MB", 3),
 };
 

@@ -1,3 +1,4 @@
+#include "platform/MemoryPolicy.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/CommandLine.h"
 #include "shell/forms/ProgramIcon.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    quillet::giveLargeBlocksBackWhenFreed();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     // The desktop matches the running program to its menu entry by this name.

@@ -2,6 +2,7 @@
 // edit control can be measured without a display. After the runs it prints each declared bound
 // beside its figure and fails when one is missed.
 #include "BoundsReport.h"
+#include "platform/MemoryPolicy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Memory is measured as the program holds it.
+    quillet::giveLargeBlocksBackWhenFreed();
     QApplication application(argc, argv);
     bool filtered = false;
     for (int i = 1; i < argc; ++i)

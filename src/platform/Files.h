@@ -28,8 +28,9 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 // unreadable file (ENOENT for a missing one), a directory (EISDIR), or a file whose length changes
 // while it is read (EIO). A file longer than `largest` bytes is refused before anything is read
 // (EFBIG).
-Result<std::string> readWholeFile(const std::string& path,
-                                  std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
+Result<std::string>
+readWholeFile(const std::string& path,
+              std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 // Replaces the file's content in one step: the bytes go to a new file in the same folder, which
 // then takes the target's place, so a failed write leaves the old file as it was. The target's

@@ -22,9 +22,10 @@ inline std::string cantOpenMessage(const std::string& path) {
 // No way of opening takes a longer file: its text and the edit control's copy of it would not fit
 // the memory of an ordinary machine.
 inline constexpr std::uintmax_t kLargestDocument = 500'000'000;
-// Nor a file with a longer line: the edit control measures a line's text whole each time it lays
-// it out, seconds for every megabyte, so a longer line would hold the program for minutes.
-inline constexpr size_t kLongestLine = 1'000'000;
+// Nor a file with a line longer than any file Open takes: the edit control measures a line's text
+// whole each time it lays it out, seconds for every megabyte, so that a line of 100 MB would hold
+// the program for minutes.
+inline constexpr size_t kLongestLine = kOpenSizeLimit;
 
 // A file read for a document window, or why it was refused: it could not be read in full, it is
 // longer than kLargestDocument (refused before a byte is read) or has a line longer than

@@ -27,10 +27,17 @@ TEST(FileModule, FindsALineLongerThanTheLongest) {
         std::string text;
         bool tooLong;
     } cases[] = {
-        {"", false},          {"abc", false},         {"abcd", true},
-        {"abc\nabc", false},  {"abc\nabcd", true},    {"abc\r\nabc\r\n", false},
-        {"abc\rabc\r", false}, {"ab\rabcd\nab", true}, {"\n\n\n\nabcd", true},
-        {"abcd\nab", true},   {"a\nb\rc\r\nd\n", false},
+        {"", false},
+        {"abc", false},
+        {"abcd", true},
+        {"abc\nabc", false},
+        {"abc\nabcd", true},
+        {"abc\r\nabc\r\n", false},
+        {"abc\rabc\r", false},
+        {"ab\rabcd\nab", true},
+        {"\n\n\n\nabcd", true},
+        {"abcd\nab", true},
+        {"a\nb\rc\r\nd\n", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hasLineLongerThan(c.text, 3), c.tooLong) << c.text;
@@ -52,7 +59,7 @@ TEST(FileModule, ReadingRefusesAFileTooLargeOrWithALineTooLong) {
     writeFileBytes(path, "x\n" + std::string(kLongestLine + 1, 'a'));
     read = readDocumentFile(path);
     EXPECT_FALSE(read.text);
-    EXPECT_EQ(read.refusal, "The file has a line too long to show; the longest is 1 MB.");
+    EXPECT_EQ(read.refusal, "The file has a line too long to show; the longest is 3 MB.");
     read = readDocumentFile(dir.file("missing.html"));
     EXPECT_FALSE(read.text);
     EXPECT_EQ(read.refusal, "Can't open file: " + dir.file("missing.html"));

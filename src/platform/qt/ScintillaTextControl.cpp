@@ -175,7 +175,8 @@ void ScintillaTextControl::setStylesKept(bool kept) {
     editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
     editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     selectBytes(anchor, caret);
-    editor_.SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstLine));
+    editor_.SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE,
+                          static_cast<unsigned long>(firstLine));
 }
 
 bool ScintillaTextControl::documentKeepsStyles() const {
@@ -189,8 +190,8 @@ void ScintillaTextControl::replaceDocument(size_t room) {
     const long tabWidth = editor_.SendScintilla(QsciScintilla::SCI_GETTABWIDTH);
     const long options = stylesKept_ ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT
                                      : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
-    auto* document = reinterpret_cast<void*>(
-        editor_.SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, static_cast<unsigned long>(room), options));
+    auto* document = reinterpret_cast<void*>(editor_.SendScintilla(
+        QsciScintilla::SCI_CREATEDOCUMENT, static_cast<unsigned long>(room), options));
     editor_.SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
     // The editor holds the document now; it goes when the editor lets it go.
     editor_.SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
