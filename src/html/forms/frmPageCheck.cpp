@@ -74,8 +74,10 @@ frmPageCheck::frmPageCheck(DocumentHost& host)
 
 void frmPageCheck::follow(PageChecker& checker) {
     if (checker_ != &checker) {
-        if (checker_)
+        if (checker_) {
             checker_->disconnect(this);
+            checker_->marks().disconnect(messages_);
+        }
         checker_ = &checker;
         connect(&checker, &PageChecker::stateChanged, this, &frmPageCheck::showState);
         connect(&checker, &PageChecker::checked, this, &frmPageCheck::showResult);
