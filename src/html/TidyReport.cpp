@@ -28,13 +28,16 @@ struct OwnedBuffer {
     OwnedBuffer& operator=(const OwnedBuffer&) = delete;
 };
 
-// The findings about the document itself; tidy's greetings, summaries and footnotes are left out.
+// The findings about the document itself; tidy's greetings, summaries and footnotes are left out,
+// and so are its notes on the doctype it read and would write, which are about no spot.
 bool isFinding(TidyMessage message) {
     const TidyReportLevel level = tidyGetMessageLevel(message);
     if (level == TidyAccess)
         return true;
     const unsigned code = tidyGetMessageCode(message);
+    const std::string_view key = tidyGetMessageKey(message);
     return code > REPORT_MESSAGE_FIRST && code < REPORT_MESSAGE_LAST &&
+           !key.starts_with("STRING_") &&
            (level == TidyInfo || level == TidyWarning || level == TidyError ||
             level == TidyBadDocument || level == TidyFatal);
 }

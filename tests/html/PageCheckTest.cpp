@@ -90,6 +90,9 @@ TEST_P(PageRules, FollowTheDoctype) {
     const RulesCase& c = GetParam();
     const PageCheck check = checkPage(c.doctype + kOldMarkup, TextEncoding::Utf8);
     EXPECT_EQ(check.rules, c.rules);
+    // Tidy's notes on what it read are said by the rules, not listed as messages.
+    for (const PageMessage& message : check.messages)
+        EXPECT_FALSE(message.key.starts_with("STRING_")) << message.key;
     EXPECT_EQ(hasKey(check, "REMOVED_HTML5"), c.oldMarkupFaulted);
     EXPECT_EQ(hasKey(check, "MISMATCHED_ATTRIBUTE_WARN"), c.oldMarkupFaulted);
 }

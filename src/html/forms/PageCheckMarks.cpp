@@ -152,10 +152,12 @@ void PageCheckMarks::drawMarks() {
         editor_.SendScintilla(Editor::SCI_SETINDICATORCURRENT, indicatorFor(message.level));
         editor_.SendScintilla(Editor::SCI_INDICATORFILLRANGE,
                               static_cast<unsigned long>(anchors_[index]), message.length);
-        const long line = editor_.SendScintilla(Editor::SCI_LINEFROMPOSITION,
-                                                static_cast<unsigned long>(anchors_[index]));
-        editor_.SendScintilla(Editor::SCI_MARKERADD, static_cast<unsigned long>(line),
-                              static_cast<long>(markerFor(message.level)));
+        const auto line = static_cast<unsigned long>(editor_.SendScintilla(
+            Editor::SCI_LINEFROMPOSITION, static_cast<unsigned long>(anchors_[index])));
+        // The errors come first, and a line's error dot is not to be covered by a warning's.
+        if (!(editor_.SendScintilla(Editor::SCI_MARKERGET, line) & (1 << kPageCheckErrorMarker)))
+            editor_.SendScintilla(Editor::SCI_MARKERADD, line,
+                                  static_cast<long>(markerFor(message.level)));
     }
     editor_.SendScintilla(Editor::SCI_SETMARGINWIDTHN, static_cast<unsigned long>(kPageCheckMargin),
                           static_cast<long>(any ? kMarginWidth : 0));

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace quillet::testing {
@@ -134,7 +135,19 @@ TEST_F(PageCheckWindow, ErrorsAreListedFirstAndMarkedAsErrors) {
     const long spell = static_cast<long>(page.find("<SPELL>"));
     EXPECT_NE(indicatorAt(window, kPageCheckError, spell), 0);
     EXPECT_TRUE(markerOnLine(window, kPageCheckErrorMarker, 3));
+    // Warnings on the same line leave the error's dot uncovered.
+    EXPECT_FALSE(markerOnLine(window, kPageCheckWarningMarker, 3));
     EXPECT_FALSE(markerOnLine(window, kPageCheckErrorMarker, 2));
+    EXPECT_TRUE(markerOnLine(window, kPageCheckWarningMarker, 2));
+
+    // Resting the mouse on the spot tells its messages.
+    emit Text1(window).SCN_DWELLSTART(static_cast<int>(spell) + 2, 10, 10);
+    EXPECT_TRUE(QToolTip::text().contains("Error: <spell> is not recognized!"))
+        << QToolTip::text().toStdString();
+    emit Text1(window).SCN_DWELLEND(0, 10, 10);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5'000));
+    emit Text1(window).SCN_DWELLSTART(static_cast<int>(page.find("</BODY>")), 10, 10);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(PageCheckWindow, TheSpotsFollowTheTextUntilTheNextCheck) {
