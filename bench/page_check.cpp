@@ -99,7 +99,7 @@ void typeLetter(QWidget& editor, int index) {
     bench::settle();
 }
 
-void TypeOneKeyWhileLargePageIsChecked(benchmark::State& state) {
+void typeOneKey(benchmark::State& state, bool whileChecked) {
     bench::LargeDocument document(kLargePageSize, "large.html");
     frmNotePad& window = document.window();
     TextControl& text = window.textControl();
@@ -110,9 +110,12 @@ void TypeOneKeyWhileLargePageIsChecked(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         waitForChecks();
-        check->trigger();
+        // A text already checked would only show its result again.
+        text.setSelText(" ");
+        if (whileChecked)
+            check->trigger();
         QThread::msleep(20);
-        if (runningPageChecks() == 0) {
+        if (whileChecked && runningPageChecks() == 0) {
             state.SkipWithError("the check was over before the key");
             break;
         }
@@ -121,6 +124,14 @@ void TypeOneKeyWhileLargePageIsChecked(benchmark::State& state) {
         typeLetter(editor, typed++);
     }
     waitForChecks();
+}
+
+void TypeOneKeyWhileLargePageIsChecked(benchmark::State& state) {
+    typeOneKey(state, true);
+}
+// The same key with no check running, for comparison on a busy machine.
+void TypeOneKeyOfLargePage(benchmark::State& state) {
+    typeOneKey(state, false);
 }
 
 // Waits with the text unchanged long enough for a check while typing to start, then types.
@@ -177,6 +188,11 @@ BENCHMARK(CheckLargePage)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(TypeOneKeyWhileLargePageIsChecked)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(TypeOneKeyOfLargePage)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->Repetitions(5)
