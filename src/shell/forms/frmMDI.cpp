@@ -5,6 +5,7 @@
 #include "edit/forms/EditingCommands.h"
 #include "html/HtmlColours.h"
 #include "html/forms/HtmlCommands.h"
+#include "html/forms/PageCheckCommands.h"
 #include "platform/Files.h"
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
@@ -46,11 +47,12 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
 
 frmMDI::frmMDI(Platform platform)
     : platform_(platform), editing_(new EditingCommands(*this, this)),
-      html_(new HtmlCommands(*this, this)) {
+      html_(new HtmlCommands(*this, this)), pageCheck_(new PageCheckCommands(*this, this)) {
     setObjectName(QStringLiteral("frmMDI"));
     declareShellCommands();
     editing_->declare(catalog_);
     html_->declare(catalog_);
+    pageCheck_->declare(catalog_);
     declareSpellCommands(catalog_);
     declarePrintBooklet(catalog_);
     declareSystemEdit(catalog_);
@@ -218,6 +220,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     });
     if (recovery_)
         recovery_->watch(*window);
+    pageCheck_->watch(*window);
     return window;
 }
 

@@ -21,6 +21,7 @@ namespace quillet {
 class DocumentStatusBar;
 class EditingCommands;
 class HtmlCommands;
+class PageCheckCommands;
 class RecoveryKeeper;
 
 // The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
@@ -108,6 +109,7 @@ private:
 
     EditingCommands* editing_;
     HtmlCommands* html_;
+    PageCheckCommands* pageCheck_;
     CommandCatalog catalog_;
 
     QWidget* picToolbar;

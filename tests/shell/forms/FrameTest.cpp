@@ -107,13 +107,15 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuSFindNext|Find &Next|F3", "mnuSReplace|&Replace...|Ctrl+H",
                            "mnuSFindAll|Find in All &Documents...|Ctrl+Shift+F",
                            "mnuEGoToLine|&Go To Line...|Ctrl+G"}));
-    EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
-              QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
-                           "|-|", "SystemEditMenu|System Edit|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("ToolsMenu")),
+        QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|", "|-|",
+                     "SystemEditMenu|System Edit|", "|-|", "CheckPageMenu|Check &Page|F7"}));
     EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
               QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
                            "mnuFont|&Font|", "mnuOLineNumbers|&Line Numbers|",
-                           "mnuOStatusBar|&Status Bar|", "mnuOWordWrap|&Word Wrap|"}));
+                           "mnuOStatusBar|&Status Bar|", "mnuOWordWrap|&Word Wrap|",
+                           "mnuOCheckWhileTyping|Check Pages &While Typing|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
@@ -129,7 +131,8 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuSeparator|-|"}) +
                   kRecentItems);
     EXPECT_EQ(menuItems(&frameMenu("mnuOptions")),
-              QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|"}));
+              QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
+                           "mnuOCheckWhileTyping|Check Pages &While Typing|"}));
     EXPECT_EQ(frameItem("SystemEditMenu").menu(), nullptr);
     EXPECT_EQ(menuItems(&frameMenu("HelpMenu")),
               QStringList({"AboutMenu|About Quillet|", "|-|", "QuilletHelp|Quillet Help|F1"}));

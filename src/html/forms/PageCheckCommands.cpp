@@ -1,0 +1,57 @@
+#include "html/forms/PageCheckCommands.h"
+
+#include "html/PageCheckSettings.h"
+#include "html/forms/PageChecker.h"
+#include "html/forms/frmPageCheck.h"
+#include "shell/forms/Command.h"
+#include "shell/forms/DocumentHost.h"
+#include "shell/forms/frmNotePad.h"
+
+namespace quillet {
+
+PageCheckCommands::PageCheckCommands(DocumentHost& host, QObject* parent)
+    : QObject(parent), host_(host) {}
+
+void PageCheckCommands::declare(CommandCatalog& catalog) {
+    const CommandTest whileTyping = [this](const CommandContext&) {
+        return switchedOn(host_.platform().settings, kCheckPagesWhileTyping);
+    };
+    catalog
+        .add(MenuOwner::Document, "CheckPageMenu", QStringLiteral("Check &Page"),
+             {"ToolsMenu", 3, 10}, QKeySequence(Qt::Key_F7),
+             onDocument([this](frmNotePad& window) { CheckPage(window); }))
+        .enabledWhen([](const CommandContext& context) {
+            return context.document && context.document->isHtml();
+        });
+    for (const MenuOwner owner : {MenuOwner::Document, MenuOwner::Frame})
+        catalog
+            .add(owner, "mnuOCheckWhileTyping", QStringLiteral("Check Pages &While Typing"),
+                 {"mnuOptions", 1, 70}, {},
+                 [this, whileTyping](const CommandContext& context) {
+                     setCheckWhileTyping(!whileTyping(context));
+                 })
+            .checkedWhen(whileTyping);
+}
+
+void PageCheckCommands::watch(frmNotePad& window) {
+    if (switchedOn(host_.platform().settings, kCheckPagesWhileTyping))
+        PageChecker::of(window, host_).setCheckWhileTyping(true);
+}
+
+void PageCheckCommands::CheckPage(frmNotePad& window) {
+    if (!window.isHtml())
+        return;
+    PageChecker& checker = PageChecker::of(window, host_);
+    auto& list = ToolWindow::loadedOrNew<frmPageCheck>(host_.frameWindow(), host_);
+    list.follow(checker);
+    list.bringToFront();
+    checker.checkNow();
+}
+
+void PageCheckCommands::setCheckWhileTyping(bool on) {
+    saveSwitch(host_.platform().settings, kCheckPagesWhileTyping, on);
+    for (frmNotePad* window : host_.documentWindows())
+        PageChecker::of(*window, host_).setCheckWhileTyping(on);
+}
+
+} // namespace quillet

@@ -1,0 +1,105 @@
+#include "html/forms/PageChecker.h"
+
+#include "html/PageCheck.h"
+#include "html/forms/PageCheckMarks.h"
+#include "html/forms/PageCheckWorker.h"
+#include "platform/qt/ScintillaEditor.h"
+#include "shell/forms/DocumentHost.h"
+#include "shell/forms/frmNotePad.h"
+
+namespace quillet {
+
+namespace {
+
+// How long the text stays as it is before checking while typing checks it.
+constexpr int kTypingPauseMs = 1000;
+
+} // namespace
+
+PageChecker::PageChecker(frmNotePad& window, DocumentHost& host)
+    : QObject(&window), window_(window), host_(host),
+      marks_(new PageCheckMarks(*window.findChild<ScintillaEditor*>(QStringLiteral("Text1")))) {
+    setObjectName(QStringLiteral("PageChecker"));
+    whileTyping_.setSingleShot(true);
+    whileTyping_.setInterval(kTypingPauseMs);
+    connect(&whileTyping_, &QTimer::timeout, this, [this] {
+        if (window_.isHtml() && !(hasResult_ && shownGeneration_ == generation_))
+            start();
+    });
+    connect(&window_, &frmNotePad::textEdited, this, [this] {
+        ++generation_;
+        if (checkWhileTyping_)
+            whileTyping_.start();
+    });
+}
+
+PageChecker& PageChecker::of(frmNotePad& window, DocumentHost& host) {
+    if (auto* checker = window.findChild<PageChecker*>(QString(), Qt::FindDirectChildrenOnly))
+        return *checker;
+    return *new PageChecker(window, host);
+}
+
+void PageChecker::checkNow() {
+    if (hasResult_ && shownGeneration_ == generation_ && !running_) {
+        emit checked();
+        return;
+    }
+    wanted_ = true;
+    start();
+}
+
+void PageChecker::setCheckWhileTyping(bool on) {
+    checkWhileTyping_ = on;
+    if (!on)
+        whileTyping_.stop();
+}
+
+void PageChecker::start() {
+    if (running_) {
+        again_ = true;
+        return;
+    }
+    running_ = true;
+    again_ = false;
+    emit stateChanged();
+    TextControl& text = window_.textControl();
+    startPageCheck(text.text(), text.encoding(), *this,
+                   [this, generation = generation_](PageCheck result) {
+                       finish(std::move(result), generation);
+                   });
+}
+
+void PageChecker::finish(PageCheck result, unsigned generation) {
+    running_ = false;
+    if (generation != generation_) {
+        if (again_ || wanted_)
+            start();
+        else
+            emit stateChanged();
+        return;
+    }
+    wanted_ = false;
+    shownGeneration_ = generation;
+    hasResult_ = true;
+    rules_ = std::move(result.rules);
+    marks_->show(std::move(result.messages), readIgnoredKinds(host_.platform().settings));
+    emit checked();
+}
+
+void PageChecker::goTo(std::size_t index) {
+    if (index >= marks_->messages().size())
+        return;
+    host_.activateDocument(window_);
+    host_.frameWindow().activateWindow();
+    window_.textControl().setSelStart(marks_->position(index));
+    window_.setFocus();
+}
+
+void PageChecker::ignoreKinds(DocumentHost& host, const IgnoredKinds& ignored) {
+    saveIgnoredKinds(host.platform().settings, ignored);
+    for (frmNotePad* window : host.documentWindows())
+        if (auto* checker = window->findChild<PageChecker*>(QString(), Qt::FindDirectChildrenOnly))
+            checker->marks().remark(ignored);
+}
+
+} // namespace quillet

@@ -1,0 +1,282 @@
+#include "html/FiveFaultsPage.h"
+#include "html/forms/PageCheckMarks.h"
+#include "html/forms/PageCheckWorker.h"
+#include "html/forms/PageChecker.h"
+#include "html/forms/PageMessageModel.h"
+#include "html/forms/frmPageCheck.h"
+#include "platform/qt/EditorMarks.h"
+#include "support/FormFixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeView>
+
+namespace quillet::testing {
+namespace {
+
+using namespace editor_marks;
+
+class PageCheckWindow : public FormTest {
+protected:
+    ~PageCheckWindow() override { waitForChecks(); }
+
+    frmNotePad* open(const char* name, const std::string& bytes) {
+        writeFileBytes(home.file(name), bytes);
+        frame().LoadFileIntoDocument(home.file(name));
+        return active();
+    }
+    frmPageCheck* dialog() { return ToolWindow::loadedIn<frmPageCheck>(frame()); }
+    template <class Control> Control& control(const char* name) {
+        return child<Control>(dialog(), name);
+    }
+    QTreeView& list() { return control<QTreeView>("lstMessages"); }
+    static PageChecker* checkerOf(frmNotePad* window) {
+        return window->findChild<PageChecker*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    // Lets every started check finish and its result arrive.
+    static void waitForChecks() {
+        EXPECT_TRUE(QTest::qWaitFor([] { return runningPageChecks() == 0; }, 120'000));
+        settle();
+    }
+    void checkPage(frmNotePad* window) {
+        item(window, "CheckPageMenu").trigger();
+        waitForChecks();
+    }
+    QString cell(int row, int column) {
+        return list().model()->index(row, column).data().toString();
+    }
+    // The row of the first shown message of the kind, or -1.
+    int rowOf(frmNotePad* window, const std::string& key) {
+        const auto& messages = checkerOf(window)->marks().messages();
+        auto* model = static_cast<PageMessageModel*>(list().model());
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (messages[model->messageIndex(row)].key == key)
+                return row;
+        return -1;
+    }
+    void activate(int row) { emit list().activated(list().model()->index(row, 0)); }
+    static long indicatorAt(frmNotePad* window, int indicator, long position) {
+        return Text1(window).SendScintilla(ScintillaEditor::SCI_INDICATORVALUEAT, indicator,
+                                           position);
+    }
+    static bool markerOnLine(frmNotePad* window, int marker, long line) {
+        const long markers = Text1(window).SendScintilla(ScintillaEditor::SCI_MARKERGET,
+                                                         static_cast<unsigned long>(line - 1));
+        return markers & (1 << marker);
+    }
+};
+
+TEST_F(PageCheckWindow, ListsTheFaultsAndEachRowLeadsToItsSpot) {
+    start();
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+        SCOPED_TRACE(encodingName(encoding));
+        const std::string page = *convertText(kFiveFaultsPage, TextEncoding::Utf8, encoding);
+        frmNotePad* window = open("five.htm", page);
+        ASSERT_EQ(window->encoding(), encoding);
+        checkPage(window);
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(control<QLabel>("lblRules").text(),
+                  "Rules: HTML 4.01, as the page's doctype says");
+        EXPECT_TRUE(control<QLabel>("lblSummary").text().startsWith("0 errors, "));
+        for (const ExpectedFault& fault : kFiveFaults) {
+            SCOPED_TRACE(fault.key);
+            const int row = rowOf(window, fault.key);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(cell(row, PageMessageModel::LineColumn), QString::number(fault.line));
+            EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), QString::number(fault.column));
+            EXPECT_EQ(cell(row, PageMessageModel::LevelColumn), "Warning");
+            activate(row);
+            EXPECT_EQ(active(), window);
+            const TextControl& text = window->textControl();
+            EXPECT_EQ(window->caretPlace().line, fault.line);
+            EXPECT_EQ(window->caretPlace().column, fault.column);
+            EXPECT_EQ(text.textRange(text.selStart(), static_cast<long>(fault.startsWith.size())),
+                      fault.startsWith);
+            EXPECT_EQ(text.selLength(), 0);
+            EXPECT_NE(indicatorAt(window, kPageCheckWarning, text.selStart()), 0);
+            EXPECT_TRUE(markerOnLine(window, kPageCheckWarningMarker, fault.line));
+        }
+    }
+}
+
+TEST_F(PageCheckWindow, CheckPageIsOfferedInHtmlWindowsOnly) {
+    start();
+    frmNotePad* text = open("notes.txt", "<P>x");
+    text->refreshCommands();
+    EXPECT_FALSE(item(text, "CheckPageMenu").isEnabled());
+    frmNotePad* page = open("page.htm", "<P>x");
+    page->refreshCommands();
+    QAction& check = item(page, "CheckPageMenu");
+    EXPECT_TRUE(check.isEnabled());
+    EXPECT_EQ(check.shortcut(), QKeySequence(Qt::Key_F7));
+    const QList<QAction*> tools = child<QMenu>(page, "ToolsMenu").actions();
+    const auto at = tools.indexOf(&check);
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(tools[at - 1]->isSeparator());
+    EXPECT_LT(tools.indexOf(&item(page, "SystemEditMenu")), at);
+}
+
+TEST_F(PageCheckWindow, ErrorsAreListedFirstAndMarkedAsErrors) {
+    start();
+    const std::string page = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n"
+                             "<P>a&nbsp b</P>\r\n"
+                             "<P><SPELL>x</SPELL></P>\r\n"
+                             "</BODY></HTML>\r\n";
+    frmNotePad* window = open("errors.htm", page);
+    checkPage(window);
+    ASSERT_GT(list().model()->rowCount(), 1);
+    EXPECT_EQ(cell(0, PageMessageModel::LevelColumn), "Error");
+    EXPECT_EQ(cell(0, PageMessageModel::LineColumn), "3");
+    EXPECT_EQ(cell(1, PageMessageModel::LevelColumn), "Warning");
+    EXPECT_TRUE(control<QLabel>("lblSummary").text().startsWith("1 error, "));
+    const long spell = static_cast<long>(page.find("<SPELL>"));
+    EXPECT_NE(indicatorAt(window, kPageCheckError, spell), 0);
+    EXPECT_TRUE(markerOnLine(window, kPageCheckErrorMarker, 3));
+    // Warnings on the same line leave the error's dot uncovered.
+    EXPECT_FALSE(markerOnLine(window, kPageCheckWarningMarker, 3));
+    EXPECT_FALSE(markerOnLine(window, kPageCheckErrorMarker, 2));
+    EXPECT_TRUE(markerOnLine(window, kPageCheckWarningMarker, 2));
+
+    // Resting the mouse on the spot tells its messages.
+    emit Text1(window).SCN_DWELLSTART(static_cast<int>(spell) + 2, 10, 10);
+    EXPECT_TRUE(QToolTip::text().contains("Error: <spell> is not recognized!"))
+        << QToolTip::text().toStdString();
+    emit Text1(window).SCN_DWELLEND(0, 10, 10);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5'000));
+    emit Text1(window).SCN_DWELLSTART(static_cast<int>(page.find("</BODY>")), 10, 10);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(PageCheckWindow, TheSpotsFollowTheTextUntilTheNextCheck) {
+    start();
+    frmNotePad* window = open("five.htm", kFiveFaultsPage);
+    checkPage(window);
+    TextControl& text = window->textControl();
+    text.setSelStart(0);
+    text.setSelText("<!-- a new first line -->\r\n");
+    text.setSelStart(static_cast<long>(text.text().find("Fish")));
+    text.setSelText("Hot ");
+    settle();
+    const int row = rowOf(window, "MISSING_SEMICOLON");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(cell(row, PageMessageModel::LineColumn), "12");
+    EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), "12");
+    activate(row);
+    EXPECT_EQ(text.textRange(text.selStart(), 5), "&nbsp");
+    EXPECT_NE(indicatorAt(window, kPageCheckWarning, text.selStart()), 0);
+}
+
+TEST_F(PageCheckWindow, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
+    start();
+    frmNotePad* window = open("five.htm", kFiveFaultsPage);
+    checkPage(window);
+    const int rows = list().model()->rowCount();
+    const long nbsp = static_cast<long>(kFiveFaultsPage.find("&nbsp"));
+    EXPECT_FALSE(control<QPushButton>("cmdBringBack").isEnabled());
+    list().setCurrentIndex(list().model()->index(rowOf(window, "MISSING_SEMICOLON"), 0));
+    control<QPushButton>("cmdIgnore").click();
+    EXPECT_EQ(rowOf(window, "MISSING_SEMICOLON"), -1);
+    EXPECT_EQ(list().model()->rowCount(), rows - 1);
+    EXPECT_EQ(services.settings.get("PageCheck", "IgnoredKinds"), "MISSING_SEMICOLON");
+    EXPECT_EQ(indicatorAt(window, kPageCheckWarning, nbsp), 0);
+    EXPECT_TRUE(control<QLabel>("lblSummary").text().endsWith("(1 message of ignored kinds)"));
+
+    // Kept: the next check leaves the kind out too.
+    window->textControl().setSelText(" ");
+    checkPage(window);
+    EXPECT_EQ(rowOf(window, "MISSING_SEMICOLON"), -1);
+
+    control<QPushButton>("cmdBringBack").click();
+    EXPECT_GE(rowOf(window, "MISSING_SEMICOLON"), 0);
+    EXPECT_EQ(services.settings.get("PageCheck", "IgnoredKinds"), "");
+    EXPECT_NE(indicatorAt(window, kPageCheckWarning, nbsp + 1), 0);
+}
+
+TEST_F(PageCheckWindow, CheckingWhileTypingMarksThePageAMomentAfterTheLastEdit) {
+    start();
+    frmNotePad* window = open("five.htm", kFiveFaultsPage);
+    QAction& option = item(window, "mnuOCheckWhileTyping");
+    window->refreshCommands();
+    EXPECT_FALSE(option.isChecked());
+    window->textControl().setSelText(" ");
+    QTest::qWait(1500);
+    EXPECT_TRUE(checkerOf(window) == nullptr || !checkerOf(window)->hasResult());
+
+    option.trigger();
+    EXPECT_EQ(services.settings.get("Options", "CheckPagesWhileTyping"), "1");
+    window->textControl().setSelText(" ");
+    ASSERT_NE(checkerOf(window), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checkerOf(window)->hasResult(); }, 10'000));
+    const long nbsp = static_cast<long>(window->textControl().text().find("&nbsp"));
+    EXPECT_NE(indicatorAt(window, kPageCheckWarning, nbsp), 0);
+    EXPECT_EQ(dialog(), nullptr);
+
+    // A window opened later is checked too.
+    frmNotePad* later = open("later.htm", "<P>a&nbsp b");
+    later->textControl().setSelText(" ");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checkerOf(later)->hasResult(); }, 10'000));
+}
+
+TEST_F(PageCheckWindow, AResultForATextThatChangedMeanwhileIsNotShown) {
+    start();
+    frmNotePad* window = open("five.htm", kFiveFaultsPage);
+    item(window, "CheckPageMenu").trigger();
+    TextControl& text = window->textControl();
+    text.setSelStart(text.textLength());
+    text.setSelText("<P><SPELL>x</SPELL></P>\r\n");
+    waitForChecks();
+    ASSERT_TRUE(checkerOf(window)->hasResult());
+    const int row = rowOf(window, "UNKNOWN_ELEMENT");
+    ASSERT_GE(row, 0);
+    activate(row);
+    EXPECT_EQ(text.textRange(text.selStart(), 7), "<SPELL>");
+}
+
+TEST_F(PageCheckWindow, ACheckStartedTwiceRunsOnceAtATime) {
+    start();
+    frmNotePad* window = open("five.htm", kFiveFaultsPage);
+    item(window, "CheckPageMenu").trigger();
+    item(window, "CheckPageMenu").trigger();
+    EXPECT_EQ(runningPageChecks(), 1);
+    waitForChecks();
+    EXPECT_GE(rowOf(window, "MISSING_SEMICOLON"), 0);
+    EXPECT_FALSE(control<QLabel>("lblSummary").text().startsWith("Checking"));
+}
+
+TEST_F(PageCheckWindow, AWindowClosedWhileItsCheckRunsLeavesTheListEmpty) {
+    start();
+    std::string page;
+    while (page.size() < 300'000)
+        page += "<P>The quick &nbsp brown <IMG SRC=\"fox.png\"> jumps.</P>\r\n";
+    frmNotePad* window = open("big.htm", page);
+    item(window, "CheckPageMenu").trigger();
+    EXPECT_EQ(control<QLabel>("lblSummary").text(), "Checking...");
+    closeWindow(window);
+    waitForChecks();
+    EXPECT_EQ(list().model()->rowCount(), 0);
+    EXPECT_EQ(control<QLabel>("lblDocument").text(), "The checked window is closed.");
+}
+
+TEST_F(PageCheckWindow, APageNested100000DeepIsCheckedInTheWorker) {
+    start();
+    std::string page = "<HTML><BODY>";
+    for (int level = 0; level < 100'000; ++level)
+        page += "<SPAN>";
+    const std::string line = "The quick brown fox jumps over the lazy dog, again and again.\r\n";
+    while (page.size() < 3'000'000)
+        page += line;
+    frmNotePad* window = open("deep.htm", page);
+    checkPage(window);
+    ASSERT_TRUE(checkerOf(window)->hasResult());
+    const auto& messages = checkerOf(window)->marks().messages();
+    EXPECT_FALSE(messages.empty());
+    const long lines = Text1(window).SendScintilla(ScintillaEditor::SCI_GETLINECOUNT);
+    for (const PageMessage& message : messages)
+        ASSERT_LE(message.line, lines);
+}
+
+} // namespace
+} // namespace quillet::testing
