@@ -1,12 +1,14 @@
 #include "html/forms/HtmlCommands.h"
 
 #include "html/HtmlColours.h"
+#include "html/HtmlWords.h"
 #include "html/Preview.h"
 #include "html/TagPairs.h"
 #include "html/forms/Fnt.h"
 #include "html/forms/IMG.h"
 #include "html/forms/Lnk.h"
 #include "html/forms/NewHTM.h"
+#include "platform/qt/MarkupColours.h"
 #include "platform/qt/QtText.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
@@ -55,7 +57,13 @@ void declareTagItems(CommandCatalog& catalog) {
 
 } // namespace
 
-HtmlCommands::HtmlCommands(DocumentHost& host, QObject* parent) : QObject(parent), host_(host) {}
+HtmlCommands::HtmlCommands(DocumentHost& host, QObject* parent) : QObject(parent), host_(host) {
+    static const bool wordsAdded = [] {
+        addMarkupWords(elementWords(), attributeWords());
+        return true;
+    }();
+    Q_UNUSED(wordsAdded);
+}
 
 void HtmlCommands::declare(CommandCatalog& catalog) {
     const auto doc = MenuOwner::Document;
