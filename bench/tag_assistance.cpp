@@ -1,7 +1,9 @@
 // The help with tags in the 3,000,000-byte HTML page, offscreen: one key typed at the end of the
 // text with Tag Completion, Close Tags Automatically and Rename Tag Pairs Together on (at most
-// 1.2 times the key with them off, and at most 3 ms), and a caret move into a tag near the end,
-// whose partner is found and highlighted (at most 2 ms).
+// 1.2 times the key with them off, and at most 3 ms); the search for the partner of a tag near
+// the end (at most 2 ms), and a caret move into such a tag, whose partner is found and
+// highlighted (at most 1.2 times the same move in a text file, which has no highlight).
+#include "html/TagMatch.h"
 #include "html/TagOptions.h"
 #include "shell/forms/frmNotePad.h"
 #include "support/Bounds.h"
@@ -39,8 +41,8 @@ void TypeOneKeyAtEndOn(benchmark::State& state) {
 }
 
 // Moves the caret between two tags near the end of the page, each move followed by its repaint.
-void CaretIntoTagAtEnd(benchmark::State& state) {
-    bench::LargeDocument document(kDocumentSize, "large.html");
+void CaretIntoTagAtEnd(benchmark::State& state, const char* fileName) {
+    bench::LargeDocument document(kDocumentSize, fileName);
     TextControl& text = document.window().textControl();
     const std::string tail = text.textRange(text.textLength() - 400, 400);
     const long base = text.textLength() - 400;
@@ -56,6 +58,24 @@ void CaretIntoTagAtEnd(benchmark::State& state) {
     }
 }
 
+// The highlight's own work on a caret move: reading the window around the caret and finding the
+// tag there and its partner.
+void MatchingTagSearchAtEnd(benchmark::State& state) {
+    bench::LargeDocument document(kDocumentSize, "large.html");
+    TextControl& text = document.window().textControl();
+    const std::string tail = text.textRange(text.textLength() - 400, 400);
+    const long caret = text.textLength() - 400 + static_cast<long>(tail.rfind("</P>")) + 2;
+    for (auto _ : state)
+        if (!tagPairAround(TextWindow::around(text, caret), caret)) {
+            state.SkipWithError("no pair of tags found");
+            break;
+        }
+}
+
+BENCHMARK(MatchingTagSearchAtEnd)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(TypeOneKeyAtEndOff)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -64,7 +84,11 @@ BENCHMARK(TypeOneKeyAtEndOn)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK(CaretIntoTagAtEnd)
+BENCHMARK_CAPTURE(CaretIntoTagAtEnd, Html, "large.html")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(CaretIntoTagAtEnd, Text, "large.txt")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -72,7 +96,8 @@ BENCHMARK(CaretIntoTagAtEnd)
 const bench::Bounds bounds{
     bench::timeAtMostTimes("TypeOneKeyAtEndOn", 1.2, "TypeOneKeyAtEndOff"),
     bench::timeAtMost("TypeOneKeyAtEndOn", 3),
-    bench::timeAtMost("CaretIntoTagAtEnd", 2),
+    bench::timeAtMost("MatchingTagSearchAtEnd", 2),
+    bench::timeAtMostTimes("CaretIntoTagAtEnd/Html", 1.2, "CaretIntoTagAtEnd/Text"),
 };
 
 } // namespace

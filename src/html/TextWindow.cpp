@@ -3,15 +3,20 @@
 #include "platform/TextControl.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace quillet {
 
 namespace {
 
-bool sameLetter(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the bytes at the start of text are the needle's, letter case ignored.
+bool startsWith(std::string_view text, std::string_view needle) {
+    return text.size() >= needle.size() &&
+           std::equal(needle.begin(), needle.end(), text.begin(),
+                      [](char a, char b) { return lower(a) == lower(b); });
 }
 
 } // namespace
@@ -31,18 +36,28 @@ std::string_view TextWindow::slice(long start, long end) const {
                                            static_cast<size_t>(to - from));
 }
 
+// Every needle of the tag logic starts with a byte that is no letter, such as "<": the library's
+// byte search finds the candidates, and only those are compared in full.
 long TextWindow::findForward(std::string_view needle, long from) const {
     const std::string_view rest = slice(from, end());
-    const auto found =
-        std::search(rest.begin(), rest.end(), needle.begin(), needle.end(), sameLetter);
-    return found == rest.end() ? -1 : std::max(from, offset_) + (found - rest.begin());
+    const long start = std::max(from, offset_);
+    for (size_t at = rest.find(needle[0]); at != std::string_view::npos;
+         at = rest.find(needle[0], at + 1))
+        if (startsWith(rest.substr(at), needle))
+            return start + static_cast<long>(at);
+    return -1;
 }
 
 long TextWindow::findBackward(std::string_view needle, long before) const {
     const std::string_view head = slice(offset_, before);
-    const auto found =
-        std::find_end(head.begin(), head.end(), needle.begin(), needle.end(), sameLetter);
-    return found == head.end() ? -1 : offset_ + (found - head.begin());
+    if (head.size() < needle.size())
+        return -1;
+    for (size_t at = head.rfind(needle[0], head.size() - needle.size());
+         at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : head.rfind(needle[0], at - 1))
+        if (startsWith(head.substr(at), needle))
+            return offset_ + static_cast<long>(at);
+    return -1;
 }
 
 } // namespace quillet

@@ -14,6 +14,9 @@ class TextWindow {
 public:
     // How far the windows of the typing and caret features reach on either side.
     static constexpr long kReach = 128 * 1024;
+    // How far a window needs to reach to tell whether the caret stands in a tag, which is how far
+    // a tag may reach for the features to take it as one.
+    static constexpr long kTagReach = 16 * 1024;
 
     TextWindow(std::string bytes, long offset);
     static TextWindow around(const TextControl& text, long position, long reach = kReach);
@@ -29,7 +32,7 @@ public:
     std::string_view slice(long start, long end) const;
 
     // Where the needle starts, at or after from (before before), letter case ignored; -1 when
-    // the window holds none there.
+    // the window holds none there. The needle's first byte is no letter.
     long findForward(std::string_view needle, long from) const;
     long findBackward(std::string_view needle, long before) const;
 

@@ -69,7 +69,7 @@ struct TagSwitch {
 
 const TagSwitch kTagSwitches[] = {
     {"mnuOTagCompletion", "Tag &Completion", kTagCompletion, 80},
-    {"mnuOCloseTags", "Close Tags Au&tomatically", kCloseTags, 90},
+    {"mnuOCloseTags", "Close Tags &Automatically", kCloseTags, 90},
     {"mnuORenameTagPairs", "&Rename Tag Pairs Together", kRenameTagPairs, 100},
     {"mnuOFolding", "F&olding", kFolding, 110},
 };
@@ -142,23 +142,21 @@ void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
                     ConvertToCharacterReferences(window.textControl());
                 }));
 
-    for (const MenuOwner owner : {doc, MenuOwner::Frame})
-        for (const TagSwitch& tagSwitch : kTagSwitches) {
-            const SettingSwitch& choice = tagSwitch.choice;
-            catalog
-                .add(owner, tagSwitch.item, QString::fromLatin1(tagSwitch.caption),
-                     {"mnuOptions", 1, tagSwitch.position}, {},
-                     [this, &choice](const CommandContext&) {
-                         Platform& platform = host_.platform();
-                         saveSwitch(platform.settings, choice,
-                                    !switchedOn(platform.settings, choice));
-                         for (frmNotePad* window : host_.documentWindows())
-                             assistTags(*window);
-                     })
-                .checkedWhen([this, &choice](const CommandContext&) {
-                    return switchedOn(host_.platform().settings, choice);
-                });
-        }
+    for (const TagSwitch& tagSwitch : kTagSwitches) {
+        const SettingSwitch& choice = tagSwitch.choice;
+        catalog
+            .add(doc, tagSwitch.item, QString::fromLatin1(tagSwitch.caption),
+                 {"mnuOptions", 1, tagSwitch.position}, {},
+                 [this, &choice](const CommandContext&) {
+                     Platform& platform = host_.platform();
+                     saveSwitch(platform.settings, choice, !switchedOn(platform.settings, choice));
+                     for (frmNotePad* window : host_.documentWindows())
+                         assistTags(*window);
+                 })
+            .checkedWhen([this, &choice](const CommandContext&) {
+                return switchedOn(host_.platform().settings, choice);
+            });
+    }
 }
 
 void HtmlCommands::assistTags(frmNotePad& window) {

@@ -4,6 +4,7 @@
 #include "html/ClosingTags.h"
 #include "html/TagCompletion.h"
 #include "html/TagMatch.h"
+#include "html/Tags.h"
 #include "platform/qt/EditorMarks.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "shell/forms/DocumentHost.h"
@@ -77,12 +78,21 @@ bool TagAssistant::active() const {
     return window_.isHtml();
 }
 
+// Most keys and caret moves are in the text between tags: a short look tells them apart before
+// the window that a tag's partner needs is read.
+bool TagAssistant::caretInTag(long position) const {
+    return tagAround(TextWindow::around(text_, position, TextWindow::kTagReach), position)
+        .has_value();
+}
+
 void TagAssistant::keyArriving(QKeyEvent* event) {
     typed_ = '\0';
     renaming_.reset();
     if (!options_.renamePairs || !active() || !editsText(*event) || text_.selLength() > 0)
         return;
     const long caret = text_.selStart();
+    if (!caretInTag(caret - 1))
+        return;
     renaming_ = tagNamesAt(TextWindow::around(text_, caret), caret);
     if (!renaming_)
         return;
@@ -182,6 +192,8 @@ void TagAssistant::highlightMatchingTags() {
     if (!active() || text_.selLength() > 0)
         return;
     const long caret = text_.selStart();
+    if (!caretInTag(caret))
+        return;
     const auto pair = tagPairAround(TextWindow::around(text_, caret), caret);
     if (!pair)
         return;
@@ -203,9 +215,9 @@ void TagAssistant::showFolding() {
         editor_.setFolding(QsciScintilla::BoxedTreeFoldStyle, editor_marks::kFoldMargin);
         // The editor reports no fold changes to the window, so Scintilla itself shows the lines
         // of a fold whose header an edit takes away.
-        editor_.SendScintilla(Sci::SCI_SETAUTOMATICFOLD,
-                              static_cast<unsigned long>(Sci::SC_AUTOMATICFOLD_SHOW |
-                                                         Sci::SC_AUTOMATICFOLD_CHANGE));
+        editor_.SendScintilla(
+            Sci::SCI_SETAUTOMATICFOLD,
+            static_cast<unsigned long>(Sci::SC_AUTOMATICFOLD_SHOW | Sci::SC_AUTOMATICFOLD_CHANGE));
     } else {
         // Nothing stays hidden once the margin that shows the folds is gone.
         editor_.SendScintilla(Sci::SCI_FOLDALL,

@@ -37,6 +37,7 @@ public:
 
 private:
     bool active() const;
+    bool caretInTag(long position) const;
     void keyArriving(QKeyEvent* event);
     void keyHandled();
     void characterAdded(int character);

@@ -100,20 +100,36 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuFExit|E&xit|"}) +
                   kRecentItems);
     EXPECT_EQ(menuItems(windowMenu("mnuEdit")),
-              QStringList({"mnuEUndo|&Undo|Ctrl+Z", "mnuERedo|&Redo|Ctrl+Y", "|-|",
-                           "mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
-                           "mnuEPaste|&Paste|Shift+Ins", "mnuEDelete|De&lete|Del", "|-|",
-                           "mnuESelectAll|Select &All|", "|-|", "mnuSFind|&Find|F2",
-                           "mnuSFindNext|Find &Next|F3", "mnuSReplace|&Replace...|Ctrl+H",
+              QStringList({"mnuEUndo|&Undo|Ctrl+Z",
+                           "mnuERedo|&Redo|Ctrl+Y",
+                           "|-|",
+                           "mnuECut|Cu&t|Shift+Del",
+                           "mnuECopy|&Copy|Ctrl+C",
+                           "mnuEPaste|&Paste|Shift+Ins",
+                           "mnuEDelete|De&lete|Del",
+                           "|-|",
+                           "mnuESelectAll|Select &All|",
+                           "|-|",
+                           "mnuSFind|&Find|F2",
+                           "mnuSFindNext|Find &Next|F3",
+                           "mnuSReplace|&Replace...|Ctrl+H",
                            "mnuSFindAll|Find in All &Documents...|Ctrl+Shift+F",
-                           "mnuEGoToLine|&Go To Line...|Ctrl+G"}));
+                           "mnuEGoToLine|&Go To Line...|Ctrl+G",
+                           "|-|",
+                           "mnuEMatchingTag|Go to &Matching Tag|Ctrl+Shift+M",
+                           "mnuESelectElement|Select &Element|Ctrl+Shift+E",
+                           "mnuECharRef|Insert C&haracter Reference...|Ctrl+Shift+R",
+                           "mnuEConvertRefs|Con&vert to Character References|"}));
     EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
               QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
                            "|-|", "SystemEditMenu|System Edit|"}));
-    EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
-              QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
-                           "mnuFont|&Font|", "mnuOLineNumbers|&Line Numbers|",
-                           "mnuOStatusBar|&Status Bar|", "mnuOWordWrap|&Word Wrap|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuOptions")),
+        QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|",
+                     "mnuOLineNumbers|&Line Numbers|", "mnuOStatusBar|&Status Bar|",
+                     "mnuOWordWrap|&Word Wrap|", "mnuOTagCompletion|Tag &Completion|",
+                     "mnuOCloseTags|Close Tags &Automatically|",
+                     "mnuORenameTagPairs|&Rename Tag Pairs Together|", "mnuOFolding|F&olding|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
