@@ -30,13 +30,19 @@ void CutText(TextControl* target, Clipboard& clipboard) {
         removeSelection(*target);
 }
 
-void PasteText(TextControl* target, Clipboard& clipboard, MessageBox& messages) {
+void PasteText(TextControl* target, Clipboard& clipboard, MessageBox& messages,
+               const UnholdableText& unholdable) {
     if (!target)
         return;
     const auto text = clipboard.text();
     if (!text)
         return;
-    const auto inDocument = convertText(text->bytes, text->encoding, target->encoding());
+    auto inDocument = convertText(text->bytes, text->encoding, target->encoding());
+    if (!inDocument && unholdable) {
+        inDocument = unholdable(decodeText(text->bytes, text->encoding));
+        if (!inDocument)
+            return;
+    }
     if (!inDocument)
         messages.inform(cannotHoldMessage(target->encoding()));
     else if (inDocument->empty())

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace quillet {
 
 class Clipboard;
@@ -15,8 +20,12 @@ void CopyText(TextControl* target, Clipboard& clipboard);
 void CutText(TextControl* target, Clipboard& clipboard);
 // Replaces the selection with the clipboard's text in the document's encoding; a clipboard
 // without text removes the selection, one that cannot be read changes nothing. Text with a
-// character the document's encoding cannot hold is refused with a message.
-void PasteText(TextControl* target, Clipboard& clipboard, MessageBox& messages);
+// character the document's encoding cannot hold is refused with a message; when a way to write
+// such text is given, it is asked instead: it gives the bytes to paste, or none, having told the
+// user why.
+using UnholdableText = std::function<std::optional<std::string>(std::u16string_view text)>;
+void PasteText(TextControl* target, Clipboard& clipboard, MessageBox& messages,
+               const UnholdableText& unholdable = {});
 // Removes the selection, or the character at the caret: a CR LF line break, in UTF-8 text a
 // UTF-8 sequence, as one character. Nothing at the end of the text.
 void DeleteText(TextControl* target);

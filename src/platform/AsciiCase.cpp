@@ -12,4 +12,12 @@ std::string upperCaseAscii(std::string_view text) {
     return upper;
 }
 
+std::string lowerCaseAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return lower;
+}
+
 } // namespace quillet

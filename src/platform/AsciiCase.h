@@ -8,5 +8,7 @@ namespace quillet {
 // The text with its ASCII letters in capitals; every other byte, including those of multi-byte
 // characters, is kept as it is.
 std::string upperCaseAscii(std::string_view text);
+// The text with its ASCII capitals in small letters, every other byte as it is.
+std::string lowerCaseAscii(std::string_view text);
 
 } // namespace quillet

@@ -6,6 +6,7 @@
 #include "edit/forms/frmFind.h"
 #include "edit/forms/frmFindAll.h"
 #include "edit/forms/frmGoToLine.h"
+#include "html/CharacterReferences.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/ToolbarIcons.h"
@@ -117,8 +118,19 @@ void EditingCommands::copy() {
     CopyText(host_.activeTextControl(), host_.platform().clipboard);
 }
 
+// An HTML document offers to write what its character set cannot hold as character references.
 void EditingCommands::paste() {
-    PasteText(host_.activeTextControl(), host_.platform().clipboard, host_.platform().messageBox);
+    const frmNotePad* window = host_.activeDocument();
+    MessageBox& messages = host_.platform().messageBox;
+    UnholdableText asReferences;
+    if (window && window->isHtml())
+        asReferences = [&messages, encoding = window->encoding()](
+                           std::u16string_view text) -> std::optional<std::string> {
+            if (!messages.confirm(referenceQuestion(encoding)))
+                return std::nullopt;
+            return encodeWithReferences(text, encoding);
+        };
+    PasteText(host_.activeTextControl(), host_.platform().clipboard, messages, asReferences);
 }
 
 void EditingCommands::deleteText() {

@@ -1,12 +1,18 @@
 #include "html/forms/HtmlCommands.h"
 
 #include "html/HtmlColours.h"
+#include "html/HtmlWords.h"
 #include "html/Preview.h"
+#include "html/TagCommands.h"
+#include "html/TagOptions.h"
 #include "html/TagPairs.h"
 #include "html/forms/Fnt.h"
 #include "html/forms/IMG.h"
 #include "html/forms/Lnk.h"
 #include "html/forms/NewHTM.h"
+#include "html/forms/TagAssistant.h"
+#include "html/forms/frmCharRef.h"
+#include "platform/qt/MarkupColours.h"
 #include "platform/qt/QtText.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
@@ -53,9 +59,30 @@ void declareTagItems(CommandCatalog& catalog) {
     }
 }
 
+// The switches of the help with tags, in their Options menu order.
+struct TagSwitch {
+    const char* item;
+    const char* caption;
+    const SettingSwitch& choice;
+    int position;
+};
+
+const TagSwitch kTagSwitches[] = {
+    {"mnuOTagCompletion", "Tag &Completion", kTagCompletion, 80},
+    {"mnuOCloseTags", "Close Tags &Automatically", kCloseTags, 90},
+    {"mnuORenameTagPairs", "&Rename Tag Pairs Together", kRenameTagPairs, 100},
+    {"mnuOFolding", "F&olding", kFolding, 110},
+};
+
 } // namespace
 
-HtmlCommands::HtmlCommands(DocumentHost& host, QObject* parent) : QObject(parent), host_(host) {}
+HtmlCommands::HtmlCommands(DocumentHost& host, QObject* parent) : QObject(parent), host_(host) {
+    static const bool wordsAdded = [] {
+        addMarkupWords(elementWords(), attributeWords());
+        return true;
+    }();
+    Q_UNUSED(wordsAdded);
+}
 
 void HtmlCommands::declare(CommandCatalog& catalog) {
     const auto doc = MenuOwner::Document;
@@ -95,6 +122,48 @@ void HtmlCommands::declare(CommandCatalog& catalog) {
             .add(owner, "mnuOHtmlColours", QStringLiteral("&HTML Colours"), {"mnuOptions", 1, 20},
                  {}, toggleColours)
             .checkedWhen(coloured);
+    declareTagCommands(catalog);
+}
+
+void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
+    const auto doc = MenuOwner::Document;
+    const auto onText = [](bool (*command)(TextControl&)) {
+        return onDocument([command](frmNotePad& window) { command(window.textControl()); });
+    };
+    catalog.add(doc, "mnuEMatchingTag", QStringLiteral("Go to &Matching Tag"), {"mnuEdit", 4, 10},
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), onText(GoToMatchingTag));
+    catalog.add(doc, "mnuESelectElement", QStringLiteral("Select &Element"), {"mnuEdit", 4, 20},
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), onText(SelectElement));
+    catalog.add(doc, "mnuECharRef", QStringLiteral("Insert C&haracter Reference..."),
+                {"mnuEdit", 4, 30}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                showDialog<frmCharRef>());
+    catalog.add(doc, "mnuEConvertRefs", QStringLiteral("Con&vert to Character References"),
+                {"mnuEdit", 4, 40}, {}, onDocument([](frmNotePad& window) {
+                    ConvertToCharacterReferences(window.textControl());
+                }));
+
+    for (const TagSwitch& tagSwitch : kTagSwitches) {
+        const SettingSwitch& choice = tagSwitch.choice;
+        catalog
+            .add(doc, tagSwitch.item, QString::fromLatin1(tagSwitch.caption),
+                 {"mnuOptions", 1, tagSwitch.position}, {},
+                 [this, &choice](const CommandContext&) {
+                     Platform& platform = host_.platform();
+                     saveSwitch(platform.settings, choice, !switchedOn(platform.settings, choice));
+                     for (frmNotePad* window : host_.documentWindows())
+                         assistTags(*window);
+                 })
+            .checkedWhen([this, &choice](const CommandContext&) {
+                return switchedOn(host_.platform().settings, choice);
+            });
+    }
+}
+
+void HtmlCommands::assistTags(frmNotePad& window) {
+    SettingsStore& settings = host_.platform().settings;
+    TagAssistant::of(window, host_)
+        .setOptions({switchedOn(settings, kTagCompletion), switchedOn(settings, kCloseTags),
+                     switchedOn(settings, kRenameTagPairs), switchedOn(settings, kFolding)});
 }
 
 void HtmlCommands::NewHtmlDocument() {

@@ -9,7 +9,8 @@ class DocumentHost;
 class frmNotePad;
 
 // The HTML commands: the HtmlEdit popup's tag items and tag dialogs, New HTML of both File menus,
-// Preview in Browser and the HTML Colours option.
+// Preview in Browser, the HTML Colours option, the Edit menu's tag and character reference
+// commands and the Options menu's switches of the help with tags.
 class HtmlCommands : public QObject {
     Q_OBJECT
 public:
@@ -23,8 +24,12 @@ public:
     void PreviewInBrowser(frmNotePad& window);
     // Every window follows, and the store keeps the choice.
     void setHtmlColours(bool on);
+    // The window's help with tags, as the Options menu's switches say.
+    void assistTags(frmNotePad& window);
 
 private:
+    void declareTagCommands(CommandCatalog& catalog);
+
     DocumentHost& host_;
 };
 

@@ -25,7 +25,7 @@ void PageCheckCommands::declare(CommandCatalog& catalog) {
         });
     for (const MenuOwner owner : {MenuOwner::Document, MenuOwner::Frame})
         catalog
-            .add(owner, "mnuOCheckWhileTyping", QStringLiteral("Check Pages &While Typing"),
+            .add(owner, "mnuOCheckWhileTyping", QStringLiteral("Check Pages While T&yping"),
                  {"mnuOptions", 1, 70}, {},
                  [this, whileTyping](const CommandContext& context) {
                      setCheckWhileTyping(!whileTyping(context));

@@ -3,6 +3,7 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <string>
 #include <utility>
 
 namespace quillet {
@@ -54,17 +55,29 @@ constexpr std::pair<int, long> kStyleColours[] = {
     {QsciLexerHTML::JavaScriptCommentDoc, kComment},
 };
 
+// Element and attribute names added to the lexer's first list, which holds both.
+std::string addedWords;
+
 } // namespace
+
+void addMarkupWords(std::string_view elements, std::string_view attributes) {
+    for (const std::string_view words : {elements, attributes}) {
+        addedWords += ' ';
+        addedWords += words;
+    }
+}
 
 void colourMarkup(QsciScintilla& editor) {
     // The lexer object lends its lists of known tags, attributes and script keywords.
     const QsciLexerHTML lexer;
     editor.SendScintilla(QsciScintillaBase::SCI_SETLEXER,
                          static_cast<unsigned long>(QsciScintillaBase::SCLEX_HTML));
-    for (int set = 1; set <= 2; ++set)
-        if (const char* words = lexer.keywords(set))
-            editor.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS,
-                                 static_cast<unsigned long>(set - 1), words);
+    for (int set = 1; set <= 2; ++set) {
+        const char* own = lexer.keywords(set);
+        const std::string words = std::string(own ? own : "") + (set == 1 ? addedWords : "");
+        editor.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS,
+                             static_cast<unsigned long>(set - 1), words.c_str());
+    }
     for (const auto& [style, colour] : kStyleColours)
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, static_cast<unsigned long>(style),
                              colour);

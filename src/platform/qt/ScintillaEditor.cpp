@@ -41,6 +41,12 @@ void ScintillaEditor::focusInEvent(QFocusEvent* event) {
 }
 
 void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
+    emit keyArriving(event);
+    handleKey(event);
+    emit keyHandled();
+}
+
+void ScintillaEditor::handleKey(QKeyEvent* event) {
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z &&
         !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
@@ -68,7 +74,7 @@ bool ScintillaEditor::typeEightBitText(const QString& text) {
     const auto bytes = encodeText(text.toStdU16String(), TextEncoding::Windows1252);
     if (bytes)
         SendScintilla(SCI_REPLACESEL, bytes->c_str());
-    else
+    else if (!unholdableText_ || !unholdableText_(text))
         QApplication::beep();
     return true;
 }

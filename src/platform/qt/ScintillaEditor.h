@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QList>
 
+#include <functional>
+
 namespace quillet {
 
 // The widget of the edit control Text1: a QScintilla editor that shows the document's bytes as
@@ -18,18 +20,30 @@ public:
     // Leaves these keys to the window's menu shortcuts instead of the editor's own commands.
     void releaseKeys(const QList<QKeySequence>& keys);
 
+    // Asked with typed text that the 8-bit set cannot hold: true when the handler took care of
+    // it; without one, or when it did not, the editor beeps and the text stays out.
+    void setUnholdableTextHandler(std::function<bool(const QString&)> handler) {
+        unholdableText_ = std::move(handler);
+    }
+
 signals:
     void gotFocus();
     // A key pressed with Ctrl that produced a control character (Ctrl+B gives 2); consumed.
     void controlCharacter(int code);
+    // A key press is about to be handled, and has been: all it did to the text lies between.
+    void keyArriving(QKeyEvent* event);
+    void keyHandled();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void handleKey(QKeyEvent* event);
     // Inserts typed text that has a character past ASCII into 8-bit text; false for plain ASCII.
     bool typeEightBitText(const QString& text);
+
+    std::function<bool(const QString&)> unholdableText_;
 };
 
 } // namespace quillet

@@ -9,6 +9,9 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace quillet {
 
@@ -184,7 +187,27 @@ bool ScintillaTextControl::documentKeepsStyles() const {
              QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE);
 }
 
+namespace {
+
+// The settings of the editor's lexer (folding among them), which its document keeps.
+std::vector<std::pair<std::string, std::string>> lexerSettings(const QsciScintilla& editor) {
+    const auto read = [&editor](unsigned int message, const char* key) {
+        std::string value(static_cast<size_t>(editor.SendScintilla(message, key, nullptr)), '\0');
+        editor.SendScintilla(message, key, value.data());
+        return value;
+    };
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::istringstream names(read(QsciScintilla::SCI_PROPERTYNAMES, nullptr));
+    for (std::string name; std::getline(names, name);)
+        if (!name.empty())
+            settings.emplace_back(name, read(QsciScintilla::SCI_GETPROPERTY, name.c_str()));
+    return settings;
+}
+
+} // namespace
+
 void ScintillaTextControl::replaceDocument(size_t room) {
+    const auto settings = lexerSettings(editor_);
     const long codePage = editor_.SendScintilla(QsciScintilla::SCI_GETCODEPAGE);
     const long lineEnds = editor_.SendScintilla(QsciScintilla::SCI_GETEOLMODE);
     const long tabWidth = editor_.SendScintilla(QsciScintilla::SCI_GETTABWIDTH);
@@ -200,6 +223,8 @@ void ScintillaTextControl::replaceDocument(size_t room) {
     editor_.SendScintilla(QsciScintilla::SCI_SETTABWIDTH, static_cast<unsigned long>(tabWidth));
     if (markupColours_)
         colourMarkup(editor_);
+    for (const auto& [name, value] : settings)
+        editor_.SendScintilla(QsciScintilla::SCI_SETPROPERTY, name.c_str(), value.c_str());
 }
 
 void ScintillaTextControl::repaint() {

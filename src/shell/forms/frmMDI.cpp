@@ -205,6 +205,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     window->setLineNumbers(switchedOn(platform_.settings, kLineNumbers));
     window->setWordWrap(switchedOn(platform_.settings, kWordWrap));
     window->setCaption(caption, filePath);
+    html_->assistTags(*window);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();

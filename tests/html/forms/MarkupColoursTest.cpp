@@ -133,5 +133,24 @@ TEST_F(MarkupColours, EveryStyleKeepsTheEditorFontThroughFontChangesAndKeepsItsC
     EXPECT_TRUE(coloured(active()));
 }
 
+// Today's words colour as known tags and attributes, and the old ones stay known.
+TEST_F(MarkupColours, TodaysElementsAndAttributesAreKnownWordsAndTheOldOnesStaySo) {
+    start();
+    const std::string page = "<main><section srcset=\"a\"><FONT BGCOLOR=\"red\"><bogus><p zork=1>";
+    frame().openDocumentWindow("INDEX.HTM", "", page);
+    ScintillaEditor& editor = Text1(active());
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    const auto styleOf = [&](const std::string& word) {
+        return editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT,
+                                    static_cast<unsigned long>(page.find(word)));
+    };
+    for (const char* tag : {"main", "section", "FONT"})
+        EXPECT_EQ(styleOf(tag), QsciLexerHTML::Tag) << tag;
+    for (const char* attribute : {"srcset", "BGCOLOR"})
+        EXPECT_EQ(styleOf(attribute), QsciLexerHTML::Attribute) << attribute;
+    EXPECT_EQ(styleOf("bogus"), QsciLexerHTML::UnknownTag);
+    EXPECT_EQ(styleOf("zork"), QsciLexerHTML::UnknownAttribute);
+}
+
 } // namespace
 } // namespace quillet::testing

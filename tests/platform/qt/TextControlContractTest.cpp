@@ -198,14 +198,18 @@ TEST(ScintillaTextControl, KeepingStylesLaterMovesTheTextAcrossAsItWas) {
     EXPECT_EQ(styleAt(editor, 1), QsciLexerHTML::Tag);
 }
 
-// Each text set gets a new document of the kind asked for, coloured as the control was.
+// Each text set gets a new document of the kind asked for, coloured and folded as the control was.
 TEST(ScintillaTextControl, SettingTheTextKeepsTheColouringAndTheKindOfDocument) {
     ScintillaEditor editor;
     ScintillaTextControl control{editor};
     control.setMarkupColours(true);
+    editor.SendScintilla(ScintillaEditor::SCI_SETPROPERTY, "fold", "1");
     control.setText("<p>one</p>");
     EXPECT_TRUE(keepsStyles(editor));
     EXPECT_EQ(styleAt(editor, 1), QsciLexerHTML::Tag);
+    char fold[2] = {};
+    editor.SendScintilla(ScintillaEditor::SCI_GETPROPERTY, "fold", fold);
+    EXPECT_STREQ(fold, "1");
     control.setMarkupColours(false);
     control.setStylesKept(false);
     control.setEncoding(TextEncoding::Windows1252);

@@ -100,22 +100,38 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuFExit|E&xit|"}) +
                   kRecentItems);
     EXPECT_EQ(menuItems(windowMenu("mnuEdit")),
-              QStringList({"mnuEUndo|&Undo|Ctrl+Z", "mnuERedo|&Redo|Ctrl+Y", "|-|",
-                           "mnuECut|Cu&t|Shift+Del", "mnuECopy|&Copy|Ctrl+C",
-                           "mnuEPaste|&Paste|Shift+Ins", "mnuEDelete|De&lete|Del", "|-|",
-                           "mnuESelectAll|Select &All|", "|-|", "mnuSFind|&Find|F2",
-                           "mnuSFindNext|Find &Next|F3", "mnuSReplace|&Replace...|Ctrl+H",
+              QStringList({"mnuEUndo|&Undo|Ctrl+Z",
+                           "mnuERedo|&Redo|Ctrl+Y",
+                           "|-|",
+                           "mnuECut|Cu&t|Shift+Del",
+                           "mnuECopy|&Copy|Ctrl+C",
+                           "mnuEPaste|&Paste|Shift+Ins",
+                           "mnuEDelete|De&lete|Del",
+                           "|-|",
+                           "mnuESelectAll|Select &All|",
+                           "|-|",
+                           "mnuSFind|&Find|F2",
+                           "mnuSFindNext|Find &Next|F3",
+                           "mnuSReplace|&Replace...|Ctrl+H",
                            "mnuSFindAll|Find in All &Documents...|Ctrl+Shift+F",
-                           "mnuEGoToLine|&Go To Line...|Ctrl+G"}));
+                           "mnuEGoToLine|&Go To Line...|Ctrl+G",
+                           "|-|",
+                           "mnuEMatchingTag|Go to &Matching Tag|Ctrl+Shift+M",
+                           "mnuESelectElement|Select &Element|Ctrl+Shift+E",
+                           "mnuECharRef|Insert C&haracter Reference...|Ctrl+Shift+R",
+                           "mnuEConvertRefs|Con&vert to Character References|"}));
     EXPECT_EQ(
         menuItems(windowMenu("ToolsMenu")),
         QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|", "|-|",
                      "SystemEditMenu|System Edit|", "|-|", "CheckPageMenu|Check &Page|F7"}));
-    EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
-              QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
-                           "mnuFont|&Font|", "mnuOLineNumbers|&Line Numbers|",
-                           "mnuOStatusBar|&Status Bar|", "mnuOWordWrap|&Word Wrap|",
-                           "mnuOCheckWhileTyping|Check Pages &While Typing|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuOptions")),
+        QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|",
+                     "mnuOLineNumbers|&Line Numbers|", "mnuOStatusBar|&Status Bar|",
+                     "mnuOWordWrap|&Word Wrap|", "mnuOCheckWhileTyping|Check Pages While T&yping|",
+                     "mnuOTagCompletion|Tag &Completion|",
+                     "mnuOCloseTags|Close Tags &Automatically|",
+                     "mnuORenameTagPairs|&Rename Tag Pairs Together|", "mnuOFolding|F&olding|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
@@ -132,7 +148,7 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                   kRecentItems);
     EXPECT_EQ(menuItems(&frameMenu("mnuOptions")),
               QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
-                           "mnuOCheckWhileTyping|Check Pages &While Typing|"}));
+                           "mnuOCheckWhileTyping|Check Pages While T&yping|"}));
     EXPECT_EQ(frameItem("SystemEditMenu").menu(), nullptr);
     EXPECT_EQ(menuItems(&frameMenu("HelpMenu")),
               QStringList({"AboutMenu|About Quillet|", "|-|", "QuilletHelp|Quillet Help|F1"}));

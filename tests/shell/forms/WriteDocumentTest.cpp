@@ -96,9 +96,12 @@ TEST_F(WriteDocument, LoadingTypingAndSavingKeepTheBytesOfEitherEncoding) {
         };
         type(u'\u00e9');
         type(u'\u20ac');
-        // Omega is in no 8-bit set: an 8-bit document refuses it.
-        if (c.encoding == TextEncoding::Windows1252)
+        // Omega is in no 8-bit set: an 8-bit document refuses it, once the user declines to
+        // have it as a character reference.
+        if (c.encoding == TextEncoding::Windows1252) {
+            services.messageBox.answers = {MessageAnswer::No};
             type(u'\u03c9');
+        }
         ASSERT_TRUE(active()->WriteDocument(path));
         EXPECT_EQ(readFileBytes(path), c.saved) << c.name;
     }

@@ -1,0 +1,144 @@
+#include "html/CharacterReferences.h"
+
+#include "html/NamedReferenceList.h"
+#include "platform/AsciiCase.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <sstream>
+
+namespace quillet {
+
+namespace {
+
+std::vector<NamedReference> readList() {
+    std::vector<NamedReference> list;
+    std::istringstream lines(kNamedReferenceList);
+    std::string name;
+    std::string codes;
+    while (lines >> name >> codes) {
+        NamedReference reference{name, {}};
+        std::istringstream parts(codes);
+        for (std::string code; std::getline(parts, code, '+');)
+            reference.characters += static_cast<char32_t>(std::stoul(code, nullptr, 16));
+        list.push_back(std::move(reference));
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const NamedReference& a, const NamedReference& b) {
+                         const std::string lowerA = lowerCaseAscii(a.name);
+                         const std::string lowerB = lowerCaseAscii(b.name);
+                         // ASCII puts capitals first; the reader looks for the small letters first.
+                         return lowerA != lowerB ? lowerA < lowerB : a.name > b.name;
+                     });
+    return list;
+}
+
+long capitals(const std::string& name) {
+    return std::count_if(name.begin(), name.end(),
+                         [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+}
+
+// Which of two names of the same character a writer would rather read.
+bool preferred(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    if (capitals(a) != capitals(b))
+        return capitals(a) < capitals(b);
+    return a < b;
+}
+
+const std::map<char32_t, std::string>& namesByCharacter() {
+    static const std::map<char32_t, std::string> names = [] {
+        std::map<char32_t, std::string> best;
+        for (const NamedReference& reference : namedReferences()) {
+            if (reference.characters.size() != 1)
+                continue;
+            auto [entry, added] = best.emplace(reference.characters[0], reference.name);
+            if (!added && preferred(reference.name, entry->second))
+                entry->second = reference.name;
+        }
+        return best;
+    }();
+    return names;
+}
+
+// The code points of UTF-16 text; a lone surrogate stands for itself.
+std::u32string codePoints(std::u16string_view text) {
+    std::u32string points;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at];
+        if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+            text[at + 1] < 0xE000) {
+            points += 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
+                      (static_cast<char32_t>(text[at + 1]) - 0xDC00);
+            ++at;
+        } else {
+            points += unit;
+        }
+    }
+    return points;
+}
+
+std::u16string utf16(char32_t point) {
+    if (point < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(point));
+    const char32_t rest = point - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (rest >> 10)),
+            static_cast<char16_t>(0xDC00 + (rest & 0x3FF))};
+}
+
+} // namespace
+
+const std::vector<NamedReference>& namedReferences() {
+    static const std::vector<NamedReference> list = readList();
+    return list;
+}
+
+std::string characterReference(char32_t character) {
+    const auto& names = namesByCharacter();
+    if (const auto named = names.find(character); named != names.end())
+        return "&" + named->second + ";";
+    return "&#" + std::to_string(static_cast<unsigned long>(character)) + ";";
+}
+
+std::string withCharacterReferences(std::string_view bytes, TextEncoding encoding) {
+    std::string out;
+    if (encoding == TextEncoding::Windows1252) {
+        for (const char32_t point : codePoints(decodeText(bytes, encoding)))
+            if (point < 0x80)
+                out += static_cast<char>(point);
+            else
+                out += characterReference(point);
+        return out;
+    }
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const Utf8Character character = decodeUtf8(bytes.substr(at));
+        const bool wellFormed = character.length > 1 || character.code < 0x80;
+        if (character.code < 0x80 || !wellFormed)
+            out.append(bytes.substr(at, static_cast<size_t>(character.length)));
+        else
+            out += characterReference(character.code);
+        at += static_cast<size_t>(character.length);
+    }
+    return out;
+}
+
+std::string encodeWithReferences(std::u16string_view text, TextEncoding encoding) {
+    std::string out;
+    for (const char32_t point : codePoints(text)) {
+        if (const auto bytes = encodeText(utf16(point), encoding))
+            out += *bytes;
+        else
+            out += characterReference(point);
+    }
+    return out;
+}
+
+std::string referenceQuestion(TextEncoding encoding) {
+    return cannotHoldMessage(encoding) + " Insert it as an HTML character reference?";
+}
+
+} // namespace quillet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/TextEncoding.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+// A named character reference of HTML: &name; stands for the characters.
+struct NamedReference {
+    std::string name;
+    std::u32string characters;
+};
+
+// Every named reference, sorted by name in any letter case, small letters first ("amp", "AMP").
+const std::vector<NamedReference>& namedReferences();
+
+// The reference for one character: &name; when HTML has a name for it alone (the shortest, in
+// small letters where there is a choice), else &#N; with its decimal code point.
+std::string characterReference(char32_t character);
+
+// The document's bytes with every character beyond ASCII written as a reference. A byte of UTF-8
+// text that starts no well-formed sequence stays as it is.
+std::string withCharacterReferences(std::string_view bytes, TextEncoding encoding);
+
+// The characters as bytes of the encoding, those it cannot hold written as references.
+std::string encodeWithReferences(std::u16string_view text, TextEncoding encoding);
+
+// The question asked before a character the document cannot hold goes in as a reference.
+std::string referenceQuestion(TextEncoding encoding);
+
+} // namespace quillet

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "html/TextWindow.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// An opening or closing tag of an element, found in the text. Comments, <!DOCTYPE>,
+// processing instructions and a "<" not followed by a name are no tags.
+struct Tag {
+    // The "<", and just after the ">".
+    long start = 0;
+    long end = 0;
+    // The name as written.
+    long nameStart = 0;
+    long nameEnd = 0;
+    std::string name;
+    bool closing = false;
+    // Ends in "/>".
+    bool selfClosing = false;
+
+    // An opening tag that waits for a closing one: neither self-closed nor of a void element.
+    bool opensElement() const;
+    // Whether the tag is of the element of that name, in any letter case.
+    bool named(std::string_view other) const;
+};
+
+// A byte that may stand in an element's name after its first letter.
+bool isNameCharacter(char c);
+
+// The tag whose "<" stands at start; nullopt when no tag starts there or it does not end inside
+// the window. A ">" inside a quoted attribute value does not end the tag.
+std::optional<Tag> tagAt(const TextWindow& text, long start);
+
+// The tag that holds the position: from its "<" up to, not including, its ">" end.
+std::optional<Tag> tagAround(const TextWindow& text, long position);
+
+// Whether the position lies inside a comment or a processing instruction ("<?php ... ?>"), or
+// inside the text of a script or style element, where what looks like a tag is none.
+bool insideCommentOrInstruction(const TextWindow& text, long position);
+bool insideRawText(const TextWindow& text, long position);
+
+// Walks over the tags of the text, forward or back from a position, passing over comments,
+// declarations and the text of script and style elements.
+class TagWalker {
+public:
+    TagWalker(const TextWindow& text, long position) : text_(text), at_(position) {}
+    // The next tag that starts at or after the position; nullopt at the window's end.
+    std::optional<Tag> next();
+    // The previous tag that ends at or before the position; nullopt at the window's start.
+    std::optional<Tag> previous();
+
+private:
+    const TextWindow& text_;
+    long at_;
+};
+
+} // namespace quillet
