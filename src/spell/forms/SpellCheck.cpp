@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kWidth = 6135;
 constexpr int kHeight = 1290;
+// The row of suggestions below the designed controls, and the height of the dialog with it.
+constexpr int kSuggestionsTop = 1290;
+constexpr int kSuggestionsHeight = 840;
+constexpr int kHeightWithSuggestions = kSuggestionsTop + kSuggestionsHeight + 120;
 // The dialog goes above the frame only when there is room for it there.
 constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
@@ -48,7 +52,9 @@ SpellCheck::SpellCheck(DocumentHost& host)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 480, 5895, 315));
     Text1->setFont(designFont("Arial", 8.25, true));
-    suggestionList_ = new SuggestionList(*Text1);
+    suggestionList_ = new SuggestionList(*Text1, this);
+    suggestionList_->setGeometry(twipsRect(120, kSuggestionsTop, 5895, kSuggestionsHeight));
+    suggestionList_->hide();
 
     const auto button = [this](const char* name, const QString& caption, QRect box,
                                const char* family, void (SpellCheck::*click)()) {
@@ -80,6 +86,11 @@ SpellCheck::SpellCheck(DocumentHost& host)
     passTimer_->setInterval(0);
     passTimer_->setSingleShot(true);
     connect(passTimer_, &QTimer::timeout, this, &SpellCheck::passStep);
+
+    connect(suggestionList_, &SuggestionList::changeChosen, this, [this] {
+        if (cmdChange->isEnabled())
+            cmdChange_Click();
+    });
 
     loadTimer_->start();
 }
@@ -117,9 +128,15 @@ void SpellCheck::setTopmost(bool topmost) {
     move(at);
 }
 
+void SpellCheck::showSuggestionRow(bool shown) {
+    suggestionList_->setVisible(shown);
+    setFixedSize(twips(kWidth), twips(shown ? kHeightWithSuggestions : kHeight));
+}
+
 void SpellCheck::cmdStart_Click() {
     passTimer_->stop();
     suggestionList_->offer({});
+    showSuggestionRow(false);
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
         b->setEnabled(false);
     Label1->setText(QStringLiteral("Searching Document"));
@@ -158,7 +175,10 @@ void SpellCheck::showWaitingWord() {
         b->setEnabled(true);
     shownWord_ = qs(pass_.word(), pass_.wordEncoding());
     Text1->setText(shownWord_);
-    suggestionList_->offer(suggestions());
+    const QStringList words = suggestions();
+    suggestionList_->offer(words);
+    if (!words.isEmpty())
+        showSuggestionRow(true);
 }
 
 QStringList SpellCheck::suggestions() const {
@@ -174,6 +194,7 @@ QStringList SpellCheck::suggestions() const {
 
 void SpellCheck::endPass() {
     suggestionList_->offer({});
+    showSuggestionRow(false);
     Label1->setText(QStringLiteral("Done Searching"));
     cmdIgnore->setEnabled(false);
     cmdStart->setEnabled(true);
@@ -235,7 +256,6 @@ void SpellCheck::cmdAdd_Click() {
 
 void SpellCheck::cmdExit_Click() {
     pass_.stop();
-    suggestionList_->close();
     cmdStart->setEnabled(true);
     setTopmost(false);
     hide();

@@ -53,6 +53,8 @@ private:
     // document cannot hold one of its characters.
     std::optional<std::string> wordBoxText() const;
     void setTopmost(bool topmost);
+    // The dialog grows by a row below its designed controls while it offers suggestions.
+    void showSuggestionRow(bool shown);
 
     void cmdStart_Click();
     void cmdIgnore_Click();
