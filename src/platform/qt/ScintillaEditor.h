@@ -5,6 +5,12 @@
 #include <QKeySequence>
 #include <QList>
 
+#include <functional>
+#include <vector>
+
+class QMenu;
+class QAction;
+
 namespace quillet {
 
 // The widget of the edit control Text1: a QScintilla editor that shows the document's bytes as
@@ -18,6 +24,14 @@ public:
     // Leaves these keys to the window's menu shortcuts instead of the editor's own commands.
     void releaseKeys(const QList<QKeySequence>& keys);
 
+    // Puts entries of a feature's own at the top of the context menu, above the editor's own
+    // items: called as the menu opens with the menu, the item to insert before, and the byte
+    // position the menu is for (under the mouse, or the caret's when opened from the keyboard).
+    using ContextMenuEntries = std::function<void(QMenu& menu, QAction* before, long position)>;
+    void addContextMenuEntries(ContextMenuEntries entries);
+    // The context menu for that position: the features' entries, then the editor's own items.
+    QMenu* buildContextMenu(long position);
+
 signals:
     void gotFocus();
     // A key pressed with Ctrl that produced a control character (Ctrl+B gives 2); consumed.
@@ -26,10 +40,13 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Inserts typed text that has a character past ASCII into 8-bit text; false for plain ASCII.
     bool typeEightBitText(const QString& text);
+
+    std::vector<ContextMenuEntries> contextMenuEntries_;
 };
 
 } // namespace quillet

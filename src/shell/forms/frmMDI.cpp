@@ -17,6 +17,7 @@
 #include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/frmNotePad.h"
+#include "spell/forms/LiveSpelling.h"
 #include "spell/forms/SpellCheck.h"
 #include "spell/forms/SpellCommands.h"
 #include "sysedit/forms/SystemEdit.h"
@@ -218,6 +219,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     });
     if (recovery_)
         recovery_->watch(*window);
+    attachSpelling(*this, *window);
     return window;
 }
 

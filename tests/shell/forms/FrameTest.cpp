@@ -109,11 +109,13 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuEGoToLine|&Go To Line...|Ctrl+G"}));
     EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
               QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
-                           "|-|", "SystemEditMenu|System Edit|"}));
-    EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
-              QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
-                           "mnuFont|&Font|", "mnuOLineNumbers|&Line Numbers|",
-                           "mnuOStatusBar|&Status Bar|", "mnuOWordWrap|&Word Wrap|"}));
+                           "SpellWhileTypingMenu|Spell Check While &Typing|",
+                           "mnuLanguage|&Language|", "|-|", "SystemEditMenu|System Edit|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuOptions")),
+        QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|",
+                     "mnuOLineNumbers|&Line Numbers|", "mnuOStatusBar|&Status Bar|",
+                     "mnuOWordWrap|&Word Wrap|", "mnuOFollowPageLanguage|Follow &Page Language|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
