@@ -173,13 +173,29 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
             editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, end - start);
             return end;
         }
-        editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
-        editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, scan.scanned);
-        for (const MisspelledWord& word : scan.words)
-            editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, start + word.start, word.length);
+        underline(start, scan);
         return start + std::max(scan.scanned, 1L);
     }
     return length;
+}
+
+// Marks are set again only where they change: setting them redraws their lines.
+void LiveSpelling::underline(long start, const MisspelledScan& scan) {
+    std::vector<MisspelledWord> shown;
+    for (long at = start; at < start + scan.scanned;) {
+        const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, at);
+        if (editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, at) != 0)
+            shown.push_back({at - start, std::min(end, start + scan.scanned) - at});
+        if (end <= at)
+            break;
+        at = end;
+    }
+    if (shown == scan.words)
+        return;
+    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
+    editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, scan.scanned);
+    for (const MisspelledWord& word : scan.words)
+        editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, start + word.start, word.length);
 }
 
 void LiveSpelling::slice() {

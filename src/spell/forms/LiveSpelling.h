@@ -59,6 +59,7 @@ private:
     // further; returns where it stopped, between two words or at the end of the text.
     long checkFrom(long start, long bytes, Speller& speller, WordScope scope);
     long scanStart(long position) const;
+    void underline(long start, const MisspelledScan& scan);
     void queueVisibleLines();
     void textChanging(int position, int type, int length);
     void clearAll();
