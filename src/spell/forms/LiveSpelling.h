@@ -29,8 +29,9 @@ class frmNotePad;
 class LiveSpelling : public QObject {
     Q_OBJECT
 public:
-    // The longest a slice of work runs before events get their turn.
-    static constexpr qint64 kSliceNs = 8'000'000;
+    // The longest a slice of work runs before events get their turn; the repaint of what it
+    // underlined follows in the same turn of the event loop.
+    static constexpr qint64 kSliceNs = 4'000'000;
 
     LiveSpelling(DocumentHost& host, frmNotePad& window, ScintillaEditor& editor);
 
