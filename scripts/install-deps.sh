@@ -8,7 +8,7 @@ packages=(
     fonts-liberation2 fontconfig
     xvfb xauth poppler-utils clang-format
     qt6-svg-dev dpkg-dev desktop-file-utils appstream
-    locales libpcre2-dev libtidy-dev
+    locales libpcre2-dev libtidy-dev libhunspell-dev hunspell hunspell-en-us
     clang libclang-rt-dev
 )
 missing=()

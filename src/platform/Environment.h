@@ -19,6 +19,7 @@ struct ProgramFolders {
     std::string installedData; // the installed program's shared files, such as the help file
     std::string cache;         // the per-user cache folder
     std::string printerPort;   // QUILLET_LPT1, "" when it is not set
+    std::string hunspellDirs;  // QUILLET_HUNSPELL_DIRS, "" when it is not set
 };
 
 // Where the program's files live and how the paths of the system it was made for map onto

@@ -1,6 +1,7 @@
 #include "shell/ProgramPaths.h"
 
 #include "platform/Files.h"
+#include "spell/HunspellDictionaries.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -45,8 +46,15 @@ ProgramPaths programDirectory(const ProgramFolders& folders) {
 ProgramPaths ProgramPaths::in(const std::string& directory) {
     const std::string folder =
         directory.empty() || directory.back() == '/' ? directory : directory + "/";
-    return ProgramPaths{
-        directory, folder + "ql.hlp", folder + "config.dat", folder + "ql_spell.dat", {}, {}, {}};
+    return ProgramPaths{directory,
+                        folder + "ql.hlp",
+                        folder + "config.dat",
+                        folder + "ql_spell.dat",
+                        {},
+                        {},
+                        {},
+                        {},
+                        {}};
 }
 
 ProgramPaths ProgramPaths::prepare(const ProgramFolders& folders) {
@@ -54,6 +62,8 @@ ProgramPaths ProgramPaths::prepare(const ProgramFolders& folders) {
     const std::string& perUser = folders.userData.empty() ? paths.directory : folders.userData;
     paths.RecoveryFolder = perUser + "/recovery";
     paths.KeptCopyFolder = folders.cache.empty() ? perUser + "/kept" : folders.cache;
+    paths.HunspellFolders = hunspellFolders(folders.hunspellDirs);
+    paths.PersonalWordsFolder = perUser + "/words";
     paths.PrinterPort = folders.printerPort.empty() ? PrinterDevice{"/dev/lp0", false}
                                                     : PrinterDevice{folders.printerPort, true};
     return paths;

@@ -4,6 +4,7 @@
 #include "platform/Printing.h"
 
 #include <string>
+#include <vector>
 
 namespace quillet {
 
@@ -19,6 +20,10 @@ struct ProgramPaths {
     std::string RecoveryFolder;
     // Where a file written in place keeps its old content meanwhile.
     std::string KeptCopyFolder;
+    // The folders of the installed hunspell dictionaries: QUILLET_HUNSPELL_DIRS, else the system's.
+    std::vector<std::string> HunspellFolders;
+    // The words added to hunspell dictionaries, a list per dictionary, in the per-user data folder.
+    std::string PersonalWordsFolder;
     // "LPT1": the file named by QUILLET_LPT1, which captures the job, else /dev/lp0.
     PrinterDevice PrinterPort;
 

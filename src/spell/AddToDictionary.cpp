@@ -22,6 +22,8 @@ bool endsWithLineBreak(const FileDescriptor& file) {
            last[0] == '\r' && last[1] == '\n';
 }
 
+} // namespace
+
 // Another program may add to the same list at the same moment: the lock keeps its line and ours
 // whole and apart, and O_APPEND puts each at the end as the file is then.
 Result<> appendLine(const std::string& path, const std::string& line) {
@@ -37,13 +39,11 @@ Result<> appendLine(const std::string& path, const std::string& line) {
     return written;
 }
 
-} // namespace
-
 AddedWord AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
                           TextEncoding encoding) {
     auto entry = dictionaryEntry(trimSpaces(word), encoding);
     if (!entry)
-        return {false, std::nullopt};
+        return {false, std::nullopt, {}};
     AddedWord result;
     if (!entry->empty()) {
         if (const Result<> appended = appendLine(path, *entry); !appended)

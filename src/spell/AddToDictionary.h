@@ -25,7 +25,14 @@ struct AddedWord {
     bool added = true;
     // Set when the word is in memory only, as the file could not be written.
     std::optional<SystemError> unwritten;
+    // Why the word was not added, when that is not the word list's character set.
+    std::string refusal;
 };
+
+// Appends the line and a CR LF to the file, creating it when missing. A line break is written
+// first when the file's last line lacks one. Another program appending at the same moment
+// keeps its line whole and apart from this one.
+Result<> appendLine(const std::string& path, const std::string& line);
 
 AddedWord AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
                           TextEncoding encoding);

@@ -1,10 +1,7 @@
 #include "spell/SpellCheckPass.h"
 
 #include "platform/TextControl.h"
-#include "spell/AddToDictionary.h"
 #include "spell/SpellText.h"
-#include "spell/TextOnlyWord.h"
-#include "spell/WordExtent.h"
 
 #include <algorithm>
 
@@ -12,8 +9,11 @@ namespace quillet {
 
 SpellCheckPass::SpellCheckPass(Dictionary& dictionary, std::string dictionaryPath,
                                ActiveText activeText)
-    : dictionary_(dictionary), dictionaryPath_(std::move(dictionaryPath)),
-      activeText_(std::move(activeText)) {}
+    : wordList_(std::make_unique<WordListSpeller>(dictionary, std::move(dictionaryPath))),
+      speller_([this]() -> Speller& { return *wordList_; }), activeText_(std::move(activeText)) {}
+
+SpellCheckPass::SpellCheckPass(CurrentSpeller speller, ActiveText activeText)
+    : speller_(speller), activeText_(std::move(activeText)) {}
 
 void SpellCheckPass::start(Scope scope) {
     scope_ = scope;
@@ -28,14 +28,6 @@ void SpellCheckPass::stop() {
     stopRequested_ = true;
 }
 
-bool SpellCheckPass::recognised(std::string_view selected, TextEncoding encoding) const {
-    // Line breaks and blanks are no words to check.
-    if (std::string_view("\r\n \t").find(selected.front()) != std::string_view::npos)
-        return true;
-    const auto entry = dictionaryEntry(trimTrailingSpaces(selected), encoding);
-    return entry && dictionary_.FindInDictionary(*entry);
-}
-
 SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
     if (state_ != State::Searching)
         return state_;
@@ -43,6 +35,7 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
     if (!text || stopRequested_)
         return state_ = State::Done;
 
+    const Speller& speller = speller_();
     const long length = text->textLength();
     long position = text->selStart();
     const long stepEnd = position + stepBytes;
@@ -54,9 +47,7 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
         const std::string_view rest =
             offset < block.size() ? std::string_view(block).substr(offset) : std::string_view();
         const bool reachesEnd = blockStart + static_cast<long>(block.size()) >= length;
-        const auto word = rest.empty()                ? std::nullopt
-                          : scope_ == Scope::TextOnly ? measureTextOnlyWord(rest, reachesEnd)
-                                                      : measureWord(rest, reachesEnd);
+        const auto word = measureWordIn(scope_, rest, reachesEnd);
         if (!word) {
             // The word runs past what was read: read again from its start, twice as much.
             blockBytes = std::max(blockBytes, 2 * static_cast<long>(rest.size()));
@@ -65,8 +56,8 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
             continue;
         }
         const std::string_view selected = rest.substr(0, static_cast<size_t>(word->length));
-        if (!selected.empty() && selected.front() != ' ' &&
-            !recognised(selected, text->encoding())) {
+        if (isWordToCheck(selected) &&
+            !speller.knows(trimTrailingSpaces(selected), text->encoding())) {
             text->setSelStart(position);
             text->setSelLength(word->length);
             word_.assign(selected);
@@ -111,7 +102,7 @@ void SpellCheckPass::change(std::string_view replacement) {
 AddedWord SpellCheckPass::add(std::string_view word) {
     if (state_ != State::Waiting)
         return {};
-    const AddedWord added = AddToDictionary(dictionary_, dictionaryPath_, word, wordEncoding_);
+    const AddedWord added = speller_().add(word, wordEncoding_);
     resume();
     return added;
 }

@@ -3,8 +3,12 @@
 #include "platform/TextEncoding.h"
 #include "spell/AddToDictionary.h"
 #include "spell/Dictionary.h"
+#include "spell/Speller.h"
+#include "spell/WordListSpeller.h"
+#include "spell/WordScope.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,18 +32,16 @@ public:
     };
     // The edit control of the active document window, or null when there is none.
     using ActiveText = std::function<TextControl*()>;
-    // What a pass checks: every word as it stands between spaces and line breaks, or only the
-    // text of a web page, its markup passed over and marks around its words left out (see
-    // measureTextOnlyWord).
-    enum class Scope {
-        AllWords,
-        TextOnly,
-    };
+    using Scope = WordScope;
 
     // Bytes of the document a step reads at most, unless a single word is longer.
     static constexpr long kStepBytes = 64 * 1024;
 
+    // A pass against the word list at the path, held in the dictionary.
     SpellCheckPass(Dictionary& dictionary, std::string dictionaryPath, ActiveText activeText);
+    // The speller for the active document window, asked anew at every step.
+    using CurrentSpeller = std::function<Speller&()>;
+    SpellCheckPass(CurrentSpeller speller, ActiveText activeText);
 
     // Begins a pass at the first character; a pass still waiting on a word is ended first.
     void start(Scope scope = Scope::AllWords);
@@ -66,11 +68,10 @@ public:
     TextEncoding wordEncoding() const { return wordEncoding_; }
 
 private:
-    bool recognised(std::string_view selected, TextEncoding encoding) const;
     void resume();
 
-    Dictionary& dictionary_;
-    std::string dictionaryPath_;
+    std::unique_ptr<WordListSpeller> wordList_;
+    CurrentSpeller speller_;
     ActiveText activeText_;
     State state_ = State::Idle;
     Scope scope_ = Scope::AllWords;

@@ -14,6 +14,13 @@ std::string_view trimSpaces(std::string_view text) {
     return trailing.substr(std::min(trailing.find_first_not_of(' '), trailing.size()));
 }
 
+bool holdsControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code < 0x20 || code == 0x7F;
+    });
+}
+
 std::optional<std::string> dictionaryEntry(std::string_view word, TextEncoding encoding) {
     auto entry = convertText(word, encoding, TextEncoding::Windows1252);
     if (entry)

@@ -59,7 +59,7 @@ std::vector<std::string> suggestWords(const Dictionary& dictionary, std::string_
     dictionary.forEachEntry([&](std::string_view entry) {
         const auto length = static_cast<long>(entry.size());
         if (std::abs(length - static_cast<long>(key.size())) > limit ||
-            std::popcount(byteSet(entry) ^ keySet) > 2 * limit)
+            std::popcount(byteSet(entry) ^ keySet) > 2 * limit || holdsControlCharacter(entry))
             return true;
         const int edits = distance.within(key, entry, limit);
         auto& group = closest[static_cast<size_t>(std::min(edits, kMostEdits))];

@@ -14,7 +14,8 @@ namespace quillet {
 // in the list's order, and none more than kMostEdits edits away. The word is compared as the
 // pass looks it up, in capitals without its trailing spaces. Each suggestion comes in the
 // word's letter case (all capitals, a capital first, or small letters: "cafe" gets "café")
-// and with the word's trailing spaces, so it can go into the word box as it is.
+// and with the word's trailing spaces, so it can go into the word box as it is. An entry that
+// holds a control character is never offered.
 std::vector<std::string> suggestWords(const Dictionary& dictionary, std::string_view word);
 
 inline constexpr int kMostSuggestions = 8;

@@ -131,6 +131,14 @@ TEST_F(Suggest, GivesEachTheWordsLetterCaseAndTrailingSpaces) {
         EXPECT_EQ(suggestWords(dictionary, c.word), c.suggestions) << c.word;
 }
 
+// A list entry with a control byte would show as a box the user cannot tell from a letter.
+TEST_F(Suggest, NeverOffersAnEntryHoldingAControlCharacter) {
+    dictionary.store(std::string("CAT\0X", 5));
+    know({"CA\tT", "CAT\x7f", "CATS"});
+    EXPECT_EQ(suggestWords(dictionary, "CATX"), Words{"CATS"});
+    EXPECT_EQ(suggestWords(dictionary, "CAXT"), Words{"CATS"});
+}
+
 // Words and suggestions are Windows-1252 bytes, whose letters beyond ASCII have a case too.
 TEST_F(Suggest, CasesTheLettersOfTheListsCharacterSet) {
     know({"CAF\xc9", "NA\xcfVE", "\x8aKODA", "\xc9T\xc9"});

@@ -10,6 +10,8 @@ FormTest::FormTest() {
     services.directory.directory = home.path().string();
     services.directory.userData = state.file("Quillet");
     services.directory.cache = state.file("cache");
+    // No dictionaries of the system's: a test that wants some points here at its own.
+    services.directory.hunspellDirs = state.file("hunspell");
 }
 
 FormTest::~FormTest() {

@@ -119,7 +119,8 @@ public:
 class FixedDirectory : public ProgramDirectory {
 public:
     ProgramFolders folders() override {
-        return ProgramFolders{directory, executable, userData, installedData, cache, printerPort};
+        return ProgramFolders{directory, executable,  userData,    installedData,
+                              cache,     printerPort, hunspellDirs};
     }
     std::string mapDrivePath(const std::string& drivePath) override;
 
@@ -128,8 +129,9 @@ public:
     std::string userData;
     std::string installedData;
     std::string cache;
-    std::string printerPort; // stands for QUILLET_LPT1
-    std::string driveC;      // the folder that stands for drive C
+    std::string printerPort;  // stands for QUILLET_LPT1
+    std::string hunspellDirs; // stands for QUILLET_HUNSPELL_DIRS
+    std::string driveC;       // the folder that stands for drive C
 };
 
 class CountingBeep : public SystemBeep {

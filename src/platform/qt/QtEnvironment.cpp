@@ -33,6 +33,7 @@ ProgramFolders QtProgramDirectory::folders() {
         bytes(QDir::cleanPath(executable + QStringLiteral("/" QUILLET_INSTALLED_DATA))),
         cache.isEmpty() ? std::string() : bytes(cache + QStringLiteral("/Quillet")),
         qgetenv("QUILLET_LPT1").toStdString(),
+        qgetenv("QUILLET_HUNSPELL_DIRS").toStdString(),
     };
 }
 

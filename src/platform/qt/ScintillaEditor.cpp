@@ -5,7 +5,9 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -33,6 +35,38 @@ void ScintillaEditor::releaseKeys(const QList<QKeySequence>& keys) {
                 command->setAlternateKey(0);
         }
     }
+}
+
+void ScintillaEditor::addContextMenuEntries(ContextMenuEntries entries) {
+    contextMenuEntries_.push_back(std::move(entries));
+}
+
+QMenu* ScintillaEditor::buildContextMenu(long position) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    QAction* own = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+    for (const ContextMenuEntries& entries : contextMenuEntries_)
+        entries(*menu, own, position);
+    if (own && menu->actions().front() != own)
+        menu->insertSeparator(own);
+    return menu;
+}
+
+void ScintillaEditor::contextMenuEvent(QContextMenuEvent* event) {
+    if (isListActive() || isCallTipActive()) {
+        FastScintilla::contextMenuEvent(event);
+        return;
+    }
+    const long position =
+        event->reason() == QContextMenuEvent::Mouse
+            ? SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(event->pos().x()),
+                            static_cast<long>(event->pos().y()))
+            : SendScintilla(SCI_GETCURRENTPOS);
+    QMenu* menu = buildContextMenu(position);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void ScintillaEditor::focusInEvent(QFocusEvent* event) {

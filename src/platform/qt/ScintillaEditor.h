@@ -6,6 +6,10 @@
 #include <QList>
 
 #include <functional>
+#include <vector>
+
+class QMenu;
+class QAction;
 
 namespace quillet {
 
@@ -25,6 +29,13 @@ public:
     void setUnholdableTextHandler(std::function<bool(const QString&)> handler) {
         unholdableText_ = std::move(handler);
     }
+    // Puts entries of a feature's own at the top of the context menu, above the editor's own
+    // items: called as the menu opens with the menu, the item to insert before, and the byte
+    // position the menu is for (under the mouse, or the caret's when opened from the keyboard).
+    using ContextMenuEntries = std::function<void(QMenu& menu, QAction* before, long position)>;
+    void addContextMenuEntries(ContextMenuEntries entries);
+    // The context menu for that position: the features' entries, then the editor's own items.
+    QMenu* buildContextMenu(long position);
 
 signals:
     void gotFocus();
@@ -37,6 +48,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void handleKey(QKeyEvent* event);
@@ -44,6 +56,7 @@ private:
     bool typeEightBitText(const QString& text);
 
     std::function<bool(const QString&)> unholdableText_;
+    std::vector<ContextMenuEntries> contextMenuEntries_;
 };
 
 } // namespace quillet

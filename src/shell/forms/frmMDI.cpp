@@ -18,6 +18,7 @@
 #include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/frmNotePad.h"
+#include "spell/forms/LiveSpelling.h"
 #include "spell/forms/SpellCheck.h"
 #include "spell/forms/SpellCommands.h"
 #include "sysedit/forms/SystemEdit.h"
@@ -222,6 +223,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     if (recovery_)
         recovery_->watch(*window);
     pageCheck_->watch(*window);
+    attachSpelling(*this, *window);
     return window;
 }
 

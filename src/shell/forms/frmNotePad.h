@@ -51,6 +51,8 @@ public:
 
     // The edit control Text1.
     TextControl& textControl() { return text_; }
+    // Its widget, for features that mark the text or add to its menu.
+    ScintillaEditor& editControl() { return *Text1; }
 
     // Save: writes to the window's own file, asking for a path first when it was never saved.
     SaveResult Save();

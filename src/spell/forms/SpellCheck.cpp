@@ -5,9 +5,12 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/frmNotePad.h"
 #include "spell/AddToDictionary.h"
+#include "spell/HunspellSpeller.h"
+#include "spell/PageLanguage.h"
+#include "spell/SpellOptions.h"
 #include "spell/SpellTextOnly.h"
-#include "spell/Suggestions.h"
 #include "spell/forms/SuggestionList.h"
 
 #include <QElapsedTimer>
@@ -18,12 +21,18 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quillet {
 
 namespace {
 
 constexpr int kWidth = 6135;
 constexpr int kHeight = 1290;
+// The row of suggestions below the designed controls, and the height of the dialog with it.
+constexpr int kSuggestionsTop = 1290;
+constexpr int kSuggestionsHeight = 840;
+constexpr int kHeightWithSuggestions = kSuggestionsTop + kSuggestionsHeight + 120;
 // The dialog goes above the frame only when there is room for it there.
 constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
@@ -36,7 +45,14 @@ SpellCheck::SpellCheck(DocumentHost& host)
                  Topmost::No),
       host_(host), frame_(host.frameWindow()),
       load_(std::make_unique<LoadDictionary>(dictionary_, host.paths().DictionaryFilePath)),
-      pass_(dictionary_, host.paths().DictionaryFilePath,
+      wordList_(dictionary_, host.paths().DictionaryFilePath),
+      speller_(wordList_,
+               [this](const std::string& language) -> std::unique_ptr<Speller> {
+                   const auto installed = installedDictionaries();
+                   const HunspellDictionary* match = dictionaryForLanguage(installed, language);
+                   return match ? openDictionary(*match, false) : nullptr;
+               }),
+      pass_([this]() -> Speller& { return spellerFor(host_.activeDocument()); },
             [&host] { return host.activeTextControl(); }) {
 
     Label1 = new QLabel(QStringLiteral("Loading Dictionary..."), this);
@@ -48,7 +64,9 @@ SpellCheck::SpellCheck(DocumentHost& host)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 480, 5895, 315));
     Text1->setFont(designFont("Arial", 8.25, true));
-    suggestionList_ = new SuggestionList(*Text1);
+    suggestionList_ = new SuggestionList(*Text1, this);
+    suggestionList_->setGeometry(twipsRect(120, kSuggestionsTop, 5895, kSuggestionsHeight));
+    suggestionList_->hide();
 
     const auto button = [this](const char* name, const QString& caption, QRect box,
                                const char* family, void (SpellCheck::*click)()) {
@@ -81,6 +99,11 @@ SpellCheck::SpellCheck(DocumentHost& host)
     passTimer_->setSingleShot(true);
     connect(passTimer_, &QTimer::timeout, this, &SpellCheck::passStep);
 
+    connect(suggestionList_, &SuggestionList::changeChosen, this, [this] {
+        if (cmdChange->isEnabled())
+            cmdChange_Click();
+    });
+
     loadTimer_->start();
 }
 
@@ -94,6 +117,75 @@ void SpellCheck::loadStep() {
     Label1->setText(QStringLiteral("Ready..."));
     cmdExit->setEnabled(true);
     cmdStart->setEnabled(true);
+    if (const std::string chosen =
+            host_.platform().settings.get(kSpellLanguageSection, kSpellLanguageKey);
+        !chosen.empty())
+        chooseLanguage(chosen);
+    emit spellingChanged();
+}
+
+std::vector<HunspellDictionary> SpellCheck::installedDictionaries() const {
+    return findHunspellDictionaries(host_.paths().HunspellFolders);
+}
+
+std::string SpellCheck::personalWordsPath(const std::string& name) const {
+    return host_.paths().PersonalWordsFolder + "/" + name + ".txt";
+}
+
+std::unique_ptr<Speller> SpellCheck::openDictionary(const HunspellDictionary& dictionary,
+                                                    bool reportFailure) {
+    HunspellSpeller::Opened opened =
+        HunspellSpeller::open(dictionary, personalWordsPath(dictionary.name));
+    if (!opened.speller && reportFailure)
+        host_.platform().messageBox.warn(opened.error);
+    return std::move(opened.speller);
+}
+
+void SpellCheck::chooseLanguage(const std::string& name) {
+    if (name.empty()) {
+        speller_.use(nullptr);
+    } else {
+        const auto installed = installedDictionaries();
+        const auto found = std::ranges::find(installed, name, &HunspellDictionary::name);
+        if (found == installed.end()) {
+            host_.platform().messageBox.warn("The dictionary " + name +
+                                             " is not installed: the word list stays in use.");
+            return;
+        }
+        std::unique_ptr<Speller> speller = openDictionary(*found, true);
+        if (!speller)
+            return;
+        speller_.use(std::move(speller));
+    }
+    language_ = name;
+    host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, name);
+    emit spellingChanged();
+}
+
+Speller& SpellCheck::spellerFor(frmNotePad* window) {
+    if (!window || !window->isHtml() || !switchedOn(host_.platform().settings, kFollowPageLanguage))
+        return speller_;
+    // The lang attribute stands in the page's first lines.
+    return speller_.forLanguage(pageLanguage(window->textControl().textRange(0, 16 * 1024)));
+}
+
+void SpellCheck::tellAdded(const AddedWord& added) {
+    if (!added.added)
+        host_.platform().messageBox.inform(added.refusal.empty() ? kWordNotAdded : added.refusal);
+    if (added.unwritten && !toldWordListUnwritable_) {
+        toldWordListUnwritable_ = true;
+        host_.platform().messageBox.warn(added.unwritten->description());
+    }
+}
+
+void SpellCheck::addWord(Speller& speller, std::string_view word, TextEncoding encoding) {
+    tellAdded(speller.add(word, encoding));
+    emit spellingChanged();
+}
+
+void SpellCheck::ignoreAll(std::string_view word, TextEncoding encoding) {
+    speller_.ignoreAll(word, encoding);
+    emit spellingChanged();
 }
 
 void SpellCheck::SpellMenu() {
@@ -117,9 +209,15 @@ void SpellCheck::setTopmost(bool topmost) {
     move(at);
 }
 
+void SpellCheck::showSuggestionRow(bool shown) {
+    suggestionList_->setVisible(shown);
+    setFixedSize(twips(kWidth), twips(shown ? kHeightWithSuggestions : kHeight));
+}
+
 void SpellCheck::cmdStart_Click() {
     passTimer_->stop();
     suggestionList_->offer({});
+    showSuggestionRow(false);
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
         b->setEnabled(false);
     Label1->setText(QStringLiteral("Searching Document"));
@@ -158,22 +256,23 @@ void SpellCheck::showWaitingWord() {
         b->setEnabled(true);
     shownWord_ = qs(pass_.word(), pass_.wordEncoding());
     Text1->setText(shownWord_);
-    suggestionList_->offer(suggestions());
+    const QStringList words = suggestions();
+    suggestionList_->offer(words);
+    if (!words.isEmpty())
+        showSuggestionRow(true);
 }
 
-QStringList SpellCheck::suggestions() const {
-    // A word the list's character set cannot hold has no close entries worth offering.
-    const auto word = convertText(pass_.word(), pass_.wordEncoding(), TextEncoding::Windows1252);
-    if (!word)
-        return {};
+QStringList SpellCheck::suggestions() {
     QStringList words;
-    for (const std::string& suggestion : suggestWords(dictionary_, *word))
-        words << qs(suggestion, TextEncoding::Windows1252);
+    for (const std::string& suggestion :
+         spellerFor(host_.activeDocument()).suggest(pass_.word(), pass_.wordEncoding()))
+        words << qs(suggestion, pass_.wordEncoding());
     return words;
 }
 
 void SpellCheck::endPass() {
     suggestionList_->offer({});
+    showSuggestionRow(false);
     Label1->setText(QStringLiteral("Done Searching"));
     cmdIgnore->setEnabled(false);
     cmdStart->setEnabled(true);
@@ -224,18 +323,13 @@ void SpellCheck::cmdAdd_Click() {
     if (pass_.state() != SpellCheckPass::State::Waiting)
         return;
     const AddedWord added = pass_.add(*word);
-    if (!added.added)
-        host_.platform().messageBox.inform(kWordNotAdded);
     resumePass();
-    if (added.unwritten && !toldWordListUnwritable_) {
-        toldWordListUnwritable_ = true;
-        host_.platform().messageBox.warn(added.unwritten->description());
-    }
+    tellAdded(added);
+    emit spellingChanged();
 }
 
 void SpellCheck::cmdExit_Click() {
     pass_.stop();
-    suggestionList_->close();
     cmdStart->setEnabled(true);
     setTopmost(false);
     hide();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "shell/forms/ToolWindow.h"
+#include "spell/ActiveSpeller.h"
 #include "spell/Dictionary.h"
+#include "spell/HunspellDictionaries.h"
 #include "spell/LoadDictionary.h"
 #include "spell/SpellCheckPass.h"
+#include "spell/WordListSpeller.h"
 
 #include <QStringList>
 
@@ -20,10 +23,12 @@ namespace quillet {
 
 class DocumentHost;
 class SuggestionList;
+class frmNotePad;
 
-// The Spell Checker: a small tool window that owns the dictionary and runs check passes over
-// the active document window. It is made hidden at start-up, loads the word list, and lives
-// until the program ends; its close box does nothing, Exit hides it, the program's end closes it.
+// The Spell Checker: a small tool window that owns the dictionary and the speller in use, and
+// runs check passes over the active document window. It is made hidden at start-up, loads the word
+// list, and lives until the program ends; its close box does nothing, Exit hides it, the program's
+// end closes it.
 class SpellCheck : public ToolWindow {
     Q_OBJECT
 public:
@@ -37,6 +42,27 @@ public:
     const Dictionary& dictionary() const { return dictionary_; }
     bool loaded() const { return !load_; }
 
+    // The speller for the window's text: the page's own language's dictionary when pages choose
+    // theirs and one is installed, else the one in use.
+    Speller& spellerFor(frmNotePad* window);
+    // The installed hunspell dictionaries, looked for anew.
+    std::vector<HunspellDictionary> installedDictionaries() const;
+    // The dictionary's name, or "" for the word list.
+    const std::string& language() const { return language_; }
+    // Uses the hunspell dictionary of that name, or the word list for "", and keeps the choice.
+    // A dictionary that cannot be used is reported, and the speller in use stays.
+    void chooseLanguage(const std::string& name);
+    // Add to Dictionary from elsewhere than the dialog: the same word list and messages.
+    void addWord(Speller& speller, std::string_view word, TextEncoding encoding);
+    void ignoreAll(std::string_view word, TextEncoding encoding);
+    // An option of spelling was turned over: the underlines are done again.
+    void optionsChanged() { emit spellingChanged(); }
+
+signals:
+    // What counts as a right word has changed: the dictionary ended loading, another was chosen,
+    // or a word was added or ignored.
+    void spellingChanged();
+
 protected:
     bool mayClose() override { return programEnding(); }
 
@@ -45,7 +71,7 @@ private:
     void passStep();
     void showWaitingWord();
     // The dictionary's closest words to the waiting word, as the word box shows characters.
-    QStringList suggestions() const;
+    QStringList suggestions();
     void endPass();
     // Lets the pass go on after a decision.
     void resumePass();
@@ -53,6 +79,12 @@ private:
     // document cannot hold one of its characters.
     std::optional<std::string> wordBoxText() const;
     void setTopmost(bool topmost);
+    void tellAdded(const AddedWord& added);
+    std::string personalWordsPath(const std::string& name) const;
+    std::unique_ptr<Speller> openDictionary(const HunspellDictionary& dictionary,
+                                            bool reportFailure);
+    // The dialog grows by a row below its designed controls while it offers suggestions.
+    void showSuggestionRow(bool shown);
 
     void cmdStart_Click();
     void cmdIgnore_Click();
@@ -66,6 +98,9 @@ private:
     bool toldWordListUnwritable_ = false;
     Dictionary dictionary_;
     std::unique_ptr<LoadDictionary> load_;
+    WordListSpeller wordList_;
+    ActiveSpeller speller_;
+    std::string language_;
     SpellCheckPass pass_;
     QTimer* loadTimer_;
     QTimer* passTimer_;

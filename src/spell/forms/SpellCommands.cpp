@@ -2,10 +2,35 @@
 
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
+#include "spell/SpellOptions.h"
 #include "spell/SpellTextOnly.h"
 #include "spell/forms/SpellCheck.h"
 
 namespace quillet {
+
+namespace {
+
+SpellCheck* checkerOf(const CommandContext& context) {
+    return ToolWindow::loadedIn<SpellCheck>(context.host.frameWindow());
+}
+
+// An on/off option kept in the settings; turning it over has the underlines done again.
+void declareSpellOption(CommandCatalog& catalog, const char* name, const QString& caption,
+                        MenuPlace place, const SettingSwitch& choice) {
+    const auto on = [&choice](const CommandContext& context) {
+        return switchedOn(context.host.platform().settings, choice);
+    };
+    catalog
+        .add(MenuOwner::Document, name, caption, place, {},
+             [on, &choice](const CommandContext& context) {
+                 saveSwitch(context.host.platform().settings, choice, !on(context));
+                 if (SpellCheck* checker = checkerOf(context))
+                     checker->optionsChanged();
+             })
+        .checkedWhen(on);
+}
+
+} // namespace
 
 void declareSpellCommands(CommandCatalog& catalog) {
     const auto textOnly = [](const CommandContext& context) {
@@ -14,8 +39,7 @@ void declareSpellCommands(CommandCatalog& catalog) {
     catalog.add(MenuOwner::Document, "SpellMenu", QStringLiteral("Spell Check"),
                 {"ToolsMenu", 1, 10}, {}, [](const CommandContext& context) {
                     // Made hidden at start-up, the Spell Checker lives until the program ends.
-                    if (auto* checker =
-                            ToolWindow::loadedIn<SpellCheck>(context.host.frameWindow()))
+                    if (auto* checker = checkerOf(context))
                         checker->SpellMenu();
                 });
     catalog
@@ -25,6 +49,24 @@ void declareSpellCommands(CommandCatalog& catalog) {
                  saveSwitch(context.host.platform().settings, kSpellTextOnly, !textOnly(context));
              })
         .checkedWhen(textOnly);
+    declareSpellOption(catalog, "SpellWhileTypingMenu", QStringLiteral("Spell Check While &Typing"),
+                       {"ToolsMenu", 1, 30}, kSpellWhileTyping);
+    catalog.addMenu(MenuOwner::Document, "mnuLanguage", QStringLiteral("&Language"),
+                    {"ToolsMenu", 1, 40});
+    // The installed hunspell dictionaries follow this item as the menu opens (see LanguageMenu).
+    catalog
+        .add(MenuOwner::Document, "mnuLanguageWordList", QStringLiteral("Quillet Word List"),
+             {"mnuLanguage", 1, 10}, {},
+             [](const CommandContext& context) {
+                 if (SpellCheck* checker = checkerOf(context))
+                     checker->chooseLanguage("");
+             })
+        .checkedWhen([](const CommandContext& context) {
+            const SpellCheck* checker = checkerOf(context);
+            return !checker || checker->language().empty();
+        });
+    declareSpellOption(catalog, "mnuOFollowPageLanguage", QStringLiteral("Follow &Page Language"),
+                       {"mnuOptions", 1, 120}, kFollowPageLanguage);
 }
 
 } // namespace quillet

@@ -1,59 +1,61 @@
 #include "spell/forms/SuggestionList.h"
 
-#include "spell/Suggestions.h"
-
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringListModel>
 
 namespace quillet {
 
-SuggestionList::SuggestionList(QLineEdit& box)
-    : QObject(&box), box_(box), model_(new QStringListModel(this)),
-      completer_(new QCompleter(model_, this)) {
-    // Attached with setWidget rather than the box's own completer, so the box neither filters
-    // the list by what is typed nor changes its text while the user moves through the list.
-    completer_->setWidget(&box);
-    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    // Every suggestion in sight at once, in the box's own lettering.
-    completer_->setMaxVisibleItems(kMostSuggestions);
-    completer_->popup()->setFont(box.font());
-    completer_->popup()->setObjectName(QStringLiteral("Text1Suggestions"));
-    connect(completer_, qOverload<const QString&>(&QCompleter::activated), &box,
-            &QLineEdit::setText);
-    connect(&box, &QLineEdit::textEdited, this, &SuggestionList::close);
+SuggestionList::SuggestionList(QLineEdit& box, QWidget* parent) : QListWidget(parent), box_(box) {
+    setObjectName(QStringLiteral("Text1Suggestions"));
+    // The words side by side, wrapping to further lines, so that a short row holds them all.
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setSpacing(2);
+    setFont(box.font());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this, &SuggestionList::choose);
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* word) {
+        choose(word);
+        emit changeChosen();
+    });
     box.installEventFilter(this);
 }
 
 void SuggestionList::offer(const QStringList& words) {
-    model_->setStringList(words);
-    if (words.isEmpty())
-        close();
-    else
-        open();
+    clear();
+    addItems(words);
 }
 
-void SuggestionList::open() {
-    if (model_->rowCount() == 0 || !box_.isVisible())
+QStringList SuggestionList::offered() const {
+    QStringList words;
+    for (int row = 0; row < count(); ++row)
+        words << item(row)->text();
+    return words;
+}
+
+void SuggestionList::choose(const QListWidgetItem* word) {
+    if (word)
+        box_.setText(word->text());
+}
+
+void SuggestionList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        choose(currentItem());
+        box_.setFocus();
         return;
-    completer_->setCompletionPrefix(QString());
-    completer_->complete();
-    completer_->popup()->setCurrentIndex(QModelIndex());
-}
-
-void SuggestionList::close() {
-    completer_->popup()->hide();
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 bool SuggestionList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &box_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && model_->rowCount() > 0) {
-        open();
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && count() > 0) {
+        setFocus();
+        setCurrentRow(0);
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    return QListWidget::eventFilter(watched, event);
 }
 
 } // namespace quillet

@@ -1,34 +1,36 @@
 #pragma once
 
-#include <QObject>
+#include <QListWidget>
 #include <QStringList>
 
-class QCompleter;
 class QLineEdit;
-class QStringListModel;
 
 namespace quillet {
 
-// The Spell Checker's drop-down of words to put in place of the one that waits: a popup list
-// under the word box, which leaves the box's place, size and typing as they are. Choosing a word
-// puts it into the box; typing closes the list, and the Down key opens it again.
-class SuggestionList : public QObject {
+// The Spell Checker's words to put in place of the one that waits: a list in a row of its own
+// below the designed controls, so it never covers them or takes their clicks. A click puts a
+// word into the word box, a double-click asks for the change at once; Down in the box moves to
+// the list, and Enter there takes the word into the box.
+class SuggestionList : public QListWidget {
     Q_OBJECT
 public:
-    explicit SuggestionList(QLineEdit& box);
+    SuggestionList(QLineEdit& box, QWidget* parent);
 
-    // Offers these words, opening the list when there are any and the box is on screen.
     void offer(const QStringList& words);
-    void open();
-    void close();
+    QStringList offered() const;
+
+signals:
+    // A double-click on a word: it is in the box, and the waiting word is to be changed to it.
+    void changeChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void choose(const QListWidgetItem* word);
+
     QLineEdit& box_;
-    QStringListModel* model_;
-    QCompleter* completer_;
 };
 
 } // namespace quillet

@@ -2,11 +2,10 @@
 
 #include "platform/qt/Twips.h"
 #include "shell/forms/TerminationHandler.h"
+#include "spell/forms/SuggestionList.h"
 #include "support/FormFixture.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,18 +60,29 @@ protected:
     }
     std::string document() { return activeText().text(); }
     void chooseSpellCheck() { item(active(), "SpellMenu").trigger(); }
-    QAbstractItemView& dropDown() { return *checker().findChild<QCompleter*>()->popup(); }
-    QStringList offered() {
-        QStringList words;
-        const QAbstractItemModel& rows = *dropDown().model();
-        for (int row = 0; row < rows.rowCount(); ++row)
-            words << rows.index(row, 0).data().toString();
-        return words;
+    SuggestionList& suggestionRow() {
+        return child<SuggestionList>(&checker(), "Text1Suggestions");
     }
-    void chooseOffered(int row) {
-        QAbstractItemView& list = dropDown();
-        const QRect place = list.visualRect(list.model()->index(row, 0));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+    QStringList offered() { return suggestionRow().offered(); }
+    // A click where the user sees the point: whatever window is on top there takes it.
+    static void clickAt(QPoint global, bool twice = false) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::widgetAt(global);
+        ASSERT_NE(target, nullptr);
+        const QPoint local = target->mapFromGlobal(global);
+        // A double-click is a click and then the second press.
+        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+        if (twice)
+            QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+    }
+    static QPoint centreOf(const QWidget& control) {
+        return control.mapToGlobal(control.rect().center());
+    }
+    void chooseOffered(int row, bool twice = false) {
+        SuggestionList& list = suggestionRow();
+        const QRect place = list.visualItemRect(list.item(row));
+        clickAt(list.viewport()->mapToGlobal(place.center()), twice);
     }
     // Keys go where the program sends them: to an open popup, which hands them on, else to the box.
     void typeInWordBox(const QString& keys) {
@@ -257,56 +267,146 @@ TEST_F(SpellChecker, TheWordBoxKeepsEveryCharacterOfEitherEncoding) {
     }
 }
 
-TEST_F(SpellChecker, OffersTheClosestWordsInADropDownUnderTheWordBox) {
+TEST_F(SpellChecker, OffersTheClosestWordsInARowBelowTheDesignedControls) {
     startWith("THE\r\nTHEN\r\nTOE\r\nCAT\r\n");
     typeDocument("Teh cat\r\n");
     chooseSpellCheck();
     settle();
-    const QRect boxPlace = wordBox().geometry();
+    EXPECT_FALSE(suggestionRow().isVisible());
+    const auto designedPlaces = [this] {
+        QList<QRect> places;
+        for (const char* name :
+             {"Text1", "cmdAdd", "cmdChange", "cmdIgnore", "cmdStart", "cmdExit"})
+            places << child<QWidget>(&checker(), name).geometry();
+        return places;
+    };
+    const QList<QRect> designed = designedPlaces();
     pushButton("cmdStart").click();
     waitForPass();
     ASSERT_EQ(wordBox().text(), "Teh ");
-    waitUntil([this] { return dropDown().isVisible(); });
+    EXPECT_TRUE(suggestionRow().isVisible());
     EXPECT_EQ(offered(), (QStringList{"The ", "Then ", "Toe "}));
-    EXPECT_EQ(wordBox().geometry(), boxPlace);
-    // Under the box, at its left edge (the popup overlaps the box's lower border).
-    const QPoint boxCorner = wordBox().mapToGlobal(QPoint(0, 0));
-    const QPoint listCorner = dropDown().mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(listCorner.x(), boxCorner.x());
-    EXPECT_GT(listCorner.y(), boxCorner.y() + wordBox().height() / 2);
+    // The dialog has grown by the row, and no designed control has moved.
+    EXPECT_EQ(checker().width(), twips(6135));
+    EXPECT_GT(checker().height(), suggestionRow().geometry().bottom());
+    for (const QRect& place : designed)
+        EXPECT_GT(suggestionRow().geometry().top(), place.bottom());
+    EXPECT_EQ(designedPlaces(), designed);
 
     chooseOffered(1);
-    EXPECT_FALSE(dropDown().isVisible());
     EXPECT_EQ(wordBox().text(), "Then ");
-    EXPECT_EQ(wordBox().geometry(), boxPlace);
+    EXPECT_EQ(document(), "Teh cat\r\n");
     pushButton("cmdChange").click();
     waitForPass();
     EXPECT_EQ(status(), "Done Searching");
     EXPECT_EQ(document(), "Then  cat\r\n");
-    EXPECT_FALSE(dropDown().isVisible());
+    EXPECT_FALSE(suggestionRow().isVisible());
+    EXPECT_EQ(checker().size(), QSize(twips(6135), twips(1290)));
 }
 
-TEST_F(SpellChecker, TypingInTheWordBoxClosesTheDropDownAndDownOpensIt) {
-    startWith("THE\r\n");
+TEST_F(SpellChecker, ADoubleClickOnASuggestionChangesTheWordAtOnce) {
+    startWith("THE\r\nTHEN\r\nCAT\r\n");
+    typeDocument("Teh cat\r\n");
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
+    waitForPass();
+    ASSERT_EQ(offered(), (QStringList{"The ", "Then "}));
+    chooseOffered(0, true);
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    EXPECT_EQ(document(), "The  cat\r\n");
+}
+
+// Each button, clicked where it shows while a word waits with suggestions, does its own work.
+TEST_F(SpellChecker, EveryButtonTakesTheClickAtItsPlaceWhileAWordWaits) {
+    struct Case {
+        const char* button;
+        std::function<void()> expectEffect;
+    };
+    const std::vector<Case> cases = {
+        {"cmdIgnore",
+         [this] {
+             waitForPass();
+             EXPECT_EQ(status(), "Done Searching");
+             EXPECT_EQ(document(), "Teh cat\r\n");
+         }},
+        {"cmdChange",
+         [this] {
+             waitForPass();
+             EXPECT_EQ(document(), "The  cat\r\n");
+         }},
+        {"cmdAdd",
+         [this] {
+             waitForPass();
+             EXPECT_EQ(readFileBytes(home.file("ql_spell.dat")), "THE\r\nCAT\r\nTHE\r\n");
+         }},
+        {"cmdExit",
+         [this] {
+             EXPECT_FALSE(checker().isVisible());
+             EXPECT_EQ(status(), "Not Recognized");
+         }},
+        // Start is disabled while the pass runs: the click changes nothing.
+        {"cmdStart",
+         [this] {
+             EXPECT_EQ(status(), "Not Recognized");
+             EXPECT_EQ(activeText().selText(), "Teh ");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        startWith("THE\r\nCAT\r\n");
+        typeDocument("Teh cat\r\n");
+        chooseSpellCheck();
+        settle();
+        pushButton("cmdStart").click();
+        waitForPass();
+        ASSERT_EQ(offered(), QStringList{"The "});
+        chooseOffered(0);
+        ASSERT_EQ(wordBox().text(), "The ");
+        settle();
+        QPushButton& target = pushButton(c.button);
+        EXPECT_EQ(QApplication::widgetAt(centreOf(target)), &target);
+        clickAt(centreOf(target));
+        c.expectEffect();
+        frame_.reset();
+    }
+}
+
+// A near entry with a NUL byte is not offered, so nothing stands between the user and Ignore.
+TEST_F(SpellChecker, AnEntryWithAControlCharacterIsNotOfferedAndIgnoreMovesOn) {
+    startWith(std::string("CAT\0X\r\nDOG\r\n", 12));
+    typeDocument("catx dgo\r\n");
+    chooseSpellCheck();
+    settle();
+    pushButton("cmdStart").click();
+    for (const char* word : {"catx ", "dgo"}) {
+        waitForPass();
+        ASSERT_EQ(wordBox().text(), word);
+        clickAt(centreOf(pushButton("cmdIgnore")));
+    }
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+}
+
+TEST_F(SpellChecker, DownMovesFromTheWordBoxToTheSuggestionsAndEnterTakesOne) {
+    startWith("THE\r\nTHEN\r\n");
     typeDocument("teh the\r\n");
     chooseSpellCheck();
     pushButton("cmdStart").click();
     waitForPass();
-    waitUntil([this] { return dropDown().isVisible(); });
     wordBox().selectAll();
     typeInWordBox("tea");
     EXPECT_EQ(wordBox().text(), "tea");
-    EXPECT_FALSE(dropDown().isVisible());
+    EXPECT_EQ(offered(), (QStringList{"the ", "then "}));
 
     QTest::keyClick(&wordBox(), Qt::Key_Down);
-    EXPECT_TRUE(dropDown().isVisible());
-    EXPECT_EQ(offered(), QStringList{"the "});
-    typeInWordBox("r");
-    EXPECT_EQ(wordBox().text(), "tear");
-    EXPECT_FALSE(dropDown().isVisible());
+    EXPECT_EQ(suggestionRow().currentRow(), 0);
+    QTest::keyClick(&suggestionRow(), Qt::Key_Right);
+    QTest::keyClick(&suggestionRow(), Qt::Key_Return);
+    EXPECT_EQ(wordBox().text(), "then ");
     pushButton("cmdChange").click();
     waitForPass();
-    EXPECT_EQ(document(), "tear the\r\n");
+    EXPECT_EQ(document(), "then  the\r\n");
 }
 
 // The list is in Windows-1252 capitals; what it offers, and what Change writes, is in the word's
@@ -329,7 +429,6 @@ TEST_F(SpellChecker, ChosenSuggestionsAreWrittenInTheDocumentsEncoding) {
         typeDocument(c.before);
         pushButton("cmdStart").click();
         waitForPass();
-        waitUntil([this] { return dropDown().isVisible(); });
         ASSERT_EQ(offered(), QStringList{QStringLiteral("Caf\u00e9 ")});
         chooseOffered(0);
         pushButton("cmdChange").click();

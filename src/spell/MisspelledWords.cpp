@@ -1,0 +1,34 @@
+#include "spell/MisspelledWords.h"
+
+#include "spell/SpellText.h"
+
+namespace quillet {
+
+MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordScope scope,
+                                   const Speller& speller, TextEncoding encoding) {
+    MisspelledScan scan;
+    size_t position = 0;
+    while (position < text.size()) {
+        const std::string_view rest = text.substr(position);
+        const auto word = measureWordIn(scope, rest, reachesEnd);
+        if (!word)
+            break;
+        const std::string_view measured =
+            trimTrailingSpaces(rest.substr(0, static_cast<size_t>(word->length)));
+        if (isWordToCheck(measured) && !speller.knows(measured, encoding))
+            scan.words.push_back({static_cast<long>(position), static_cast<long>(measured.size())});
+        // A pass never stands still: neither does the scan.
+        position += static_cast<size_t>(std::max(word->next, 1L));
+    }
+    scan.scanned = static_cast<long>(std::min(position, text.size()));
+    return scan;
+}
+
+long pageScanStart(std::string_view before) {
+    const size_t open = before.find_last_of('<');
+    if (open == std::string_view::npos || before.find('>', open) != std::string_view::npos)
+        return static_cast<long>(before.size());
+    return static_cast<long>(open);
+}
+
+} // namespace quillet

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/TextEncoding.h"
+#include "spell/Speller.h"
+#include "spell/WordScope.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+// A word the speller does not know: its place in the scanned text, its trailing spaces left out.
+struct MisspelledWord {
+    long start = 0;
+    long length = 0;
+    bool operator==(const MisspelledWord&) const = default;
+};
+
+struct MisspelledScan {
+    std::vector<MisspelledWord> words;
+    // Bytes scanned: up to the start of a word that runs past the text, unless it reaches the end.
+    long scanned = 0;
+};
+
+// The words of the text, which begins where a word may begin, that the speller does not know,
+// with the same rules as a check pass of the scope. reachesEnd tells whether the text runs to
+// the end of the document.
+MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordScope scope,
+                                   const Speller& speller, TextEncoding encoding);
+
+// Where a scan of a page may begin so that it ends up at offset: at offset, or at the "<" of
+// markup that is still open there. before holds the page's text up to offset, or its last part;
+// markup is looked for only that far back.
+long pageScanStart(std::string_view before);
+
+} // namespace quillet

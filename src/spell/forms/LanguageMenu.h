@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quillet {
+
+class DocumentHost;
+class frmNotePad;
+
+// Fills the window's Tools, Language submenu as it opens: after the word list, an item for each
+// hunspell dictionary installed now, the one in use checked.
+void attachLanguageMenu(DocumentHost& host, frmNotePad& window);
+
+} // namespace quillet

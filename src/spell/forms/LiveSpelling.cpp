@@ -1,0 +1,309 @@
+#include "spell/forms/LiveSpelling.h"
+
+#include "platform/Platform.h"
+#include "platform/qt/EditorMarks.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/ScintillaEditor.h"
+#include "shell/forms/DocumentHost.h"
+#include "shell/forms/frmNotePad.h"
+#include "spell/SpellOptions.h"
+#include "spell/forms/LanguageMenu.h"
+#include "spell/forms/SpellCheck.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+using editor_marks::kMisspelling;
+using Sci = QsciScintillaBase;
+
+// Bytes looked at in one go: small enough that the slowest dictionary takes a few milliseconds.
+constexpr long kChunkBytes = 4096;
+// Text without a word's end for this long is passed over: a slice stays short.
+constexpr long kLongestWordBytes = 64 * 1024;
+// Bytes looked at past a range's end, so that its last word is whole.
+constexpr long kChunkSlack = 128;
+// An edit larger than this starts the sweep again from it rather than queueing its lines.
+constexpr long kLargestQueuedEdit = 64 * 1024;
+// How far back an open tag is looked for when a check begins inside a page.
+constexpr long kTagLookback = 4096;
+
+} // namespace
+
+LiveSpelling::LiveSpelling(DocumentHost& host, frmNotePad& window, ScintillaEditor& editor)
+    : QObject(&window), host_(host), window_(window), editor_(editor) {
+    editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, kMisspelling, Sci::INDIC_SQUIGGLEPIXMAP);
+    editor_.SendScintilla(Sci::SCI_INDICSETFORE, kMisspelling, QColor(Qt::red));
+    idle_.setSingleShot(true);
+    idle_.setInterval(0);
+    connect(&idle_, &QTimer::timeout, this, &LiveSpelling::slice);
+    connect(&editor_, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length) {
+                textChanging(position, type, length);
+            });
+    connect(&editor_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (on_ && (updated & Sci::SC_UPDATE_V_SCROLL) && !finished()) {
+            queueVisibleLines();
+            idle_.start();
+        }
+    });
+    editor_.addContextMenuEntries([this](QMenu& menu, QAction* before, long position) {
+        addMenuEntries(menu, before, position);
+    });
+    // The Spell Checker is made after the first window: it is looked for once events run.
+    QTimer::singleShot(0, this, &LiveSpelling::restart);
+}
+
+SpellCheck* LiveSpelling::checker() {
+    if (!checker_) {
+        checker_ = ToolWindow::loadedIn<SpellCheck>(host_.frameWindow());
+        if (checker_)
+            connect(checker_, &SpellCheck::spellingChanged, this, &LiveSpelling::restart);
+    }
+    return checker_ && checker_->loaded() ? checker_.data() : nullptr;
+}
+
+bool LiveSpelling::switchedOn() {
+    return quillet::switchedOn(host_.platform().settings, kSpellWhileTyping);
+}
+
+void LiveSpelling::restart() {
+    started_ = true;
+    const bool wasOn = on_;
+    // Looked for first, so that the next change of spelling is heard even while off.
+    const bool ready = checker() != nullptr;
+    on_ = ready && switchedOn();
+    if (!on_) {
+        if (wasOn)
+            clearAll();
+        idle_.stop();
+        pending_.clear();
+        return;
+    }
+    pending_.clear();
+    queueVisibleLines();
+    sweep_ = 0;
+    idle_.start();
+}
+
+bool LiveSpelling::finished() const {
+    return started_ &&
+           (!on_ || (pending_.empty() && sweep_ >= editor_.SendScintilla(Sci::SCI_GETLENGTH)));
+}
+
+void LiveSpelling::queueVisibleLines() {
+    const long first = editor_.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
+                                             editor_.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
+    const long last = editor_.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
+                                            editor_.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE) +
+                                                editor_.SendScintilla(Sci::SCI_LINESONSCREEN) + 1);
+    const long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, first);
+    const long end = editor_.SendScintilla(Sci::SCI_GETLINEENDPOSITION, last);
+    if (start >= 0 && end > start)
+        pending_.push_back({start, end});
+}
+
+void LiveSpelling::textChanging(int position, int type, int length) {
+    if (!on_)
+        return;
+    const bool insertion = type & Sci::SC_MOD_BEFOREINSERT;
+    if (!insertion && !(type & Sci::SC_MOD_BEFOREDELETE))
+        return;
+    // Positions after the change move with the text.
+    const auto follow = [&](long& at) {
+        if (at <= position)
+            return;
+        at = insertion ? at + length : std::max<long>(position, at - length);
+    };
+    for (Range& range : pending_) {
+        follow(range.start);
+        follow(range.end);
+    }
+    follow(sweep_);
+    if (length > kLargestQueuedEdit) {
+        sweep_ = std::min<long>(sweep_, position);
+        queueVisibleLines();
+    } else {
+        // The lines are found once the change is made; a range's start is moved back to a
+        // line's start then.
+        pending_.push_back({position, position + (insertion ? length : 0)});
+    }
+    idle_.start();
+}
+
+long LiveSpelling::scanStart(long position) const {
+    const long line = editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
+    long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    if (!window_.isHtml())
+        return start;
+    const long from = std::max(0L, start - kTagLookback);
+    const auto* before = reinterpret_cast<const char*>(
+        editor_.SendScintilla(Sci::SCI_GETRANGEPOINTER, from, start - from));
+    if (before)
+        start = from + pageScanStart(std::string_view(before, static_cast<size_t>(start - from)));
+    return start;
+}
+
+long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope scope) {
+    const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
+    const TextEncoding encoding = editor_.textEncoding();
+    while (start < length) {
+        const long end = std::min(length, start + bytes);
+        const auto* text = reinterpret_cast<const char*>(
+            editor_.SendScintilla(Sci::SCI_GETRANGEPOINTER, start, end - start));
+        if (!text)
+            return length;
+        const MisspelledScan scan =
+            findMisspelledWords(std::string_view(text, static_cast<size_t>(end - start)),
+                                end == length, scope, speller, encoding);
+        if (scan.scanned == 0 && end < length) {
+            // A word longer than the piece: look at twice as much, up to a length no word has;
+            // a run longer than that is no word and is passed over piece by piece.
+            if (bytes < kLongestWordBytes) {
+                bytes *= 2;
+                continue;
+            }
+            editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
+            editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, end - start);
+            return end;
+        }
+        underline(start, scan);
+        return start + std::max(scan.scanned, 1L);
+    }
+    return length;
+}
+
+// Marks are set again only where they change: setting them redraws their lines.
+void LiveSpelling::underline(long start, const MisspelledScan& scan) {
+    std::vector<MisspelledWord> shown;
+    for (long at = start; at < start + scan.scanned;) {
+        const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, at);
+        if (editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, at) != 0)
+            shown.push_back({at - start, std::min(end, start + scan.scanned) - at});
+        if (end <= at)
+            break;
+        at = end;
+    }
+    if (shown == scan.words)
+        return;
+    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
+    editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, scan.scanned);
+    for (const MisspelledWord& word : scan.words)
+        editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, start + word.start, word.length);
+}
+
+void LiveSpelling::slice() {
+    SpellCheck* spelling = checker();
+    if (!on_ || !spelling)
+        return;
+    Speller& speller = spelling->spellerFor(&window_);
+    const WordScope scope = window_.isHtml() ? WordScope::TextOnly : WordScope::AllWords;
+    const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
+    QElapsedTimer clock;
+    clock.start();
+    while (!pending_.empty() && clock.nsecsElapsed() < kSliceNs) {
+        Range range = pending_.back();
+        pending_.pop_back();
+        if (!range.aligned) {
+            range.start = scanStart(std::min(range.start, length));
+            range.end = editor_.SendScintilla(
+                Sci::SCI_GETLINEENDPOSITION,
+                editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, std::min(range.end, length)));
+        }
+        const long at =
+            checkFrom(range.start, std::min(kChunkBytes, range.end - range.start + kChunkSlack),
+                      speller, scope);
+        if (at < range.end)
+            pending_.push_back({at, range.end, true});
+    }
+    while (pending_.empty() && sweep_ < length && clock.nsecsElapsed() < kSliceNs)
+        sweep_ = checkFrom(sweep_, kChunkBytes, speller, scope);
+    if (!finished())
+        idle_.start();
+}
+
+void LiveSpelling::clearAll() {
+    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
+    editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0,
+                          editor_.SendScintilla(Sci::SCI_GETLENGTH));
+}
+
+std::vector<MisspelledWord> LiveSpelling::underlined() const {
+    std::vector<MisspelledWord> words;
+    const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
+    long at = 0;
+    while (at < length) {
+        const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, at);
+        if (editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, at) != 0)
+            words.push_back({at, end - at});
+        if (end <= at)
+            break;
+        at = end;
+    }
+    return words;
+}
+
+void LiveSpelling::addMenuEntries(QMenu& menu, QAction* before, long position) {
+    SpellCheck* spelling = checker();
+    if (!on_ || !spelling || position < 0 ||
+        editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, position) == 0)
+        return;
+    const long start = editor_.SendScintilla(Sci::SCI_INDICATORSTART, kMisspelling, position);
+    const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, position);
+    const std::string word = window_.textControl().textRange(start, end - start);
+    const TextEncoding encoding = editor_.textEncoding();
+    Speller& speller = spelling->spellerFor(&window_);
+    const std::vector<std::string> suggestions = speller.suggest(word, encoding);
+    for (const std::string& suggestion : suggestions) {
+        auto* replace = new QAction(qs(suggestion, encoding), &menu);
+        connect(replace, &QAction::triggered, this,
+                [this, start, word, suggestion] { replaceWord(start, word, suggestion); });
+        menu.insertAction(before, replace);
+    }
+    if (suggestions.empty()) {
+        auto* none = new QAction(QStringLiteral("(No Suggestions)"), &menu);
+        none->setEnabled(false);
+        menu.insertAction(before, none);
+    }
+    menu.insertSeparator(before);
+    QPointer<SpellCheck> target = spelling;
+    auto* add = new QAction(QStringLiteral("Add to Dictionary"), &menu);
+    add->setObjectName(QStringLiteral("AddToDictionary"));
+    connect(add, &QAction::triggered, this, [this, target, word, encoding] {
+        if (target)
+            target->addWord(target->spellerFor(&window_), word, encoding);
+    });
+    menu.insertAction(before, add);
+    auto* ignore = new QAction(QStringLiteral("Ignore All"), &menu);
+    ignore->setObjectName(QStringLiteral("IgnoreAll"));
+    connect(ignore, &QAction::triggered, this, [target, word, encoding] {
+        if (target)
+            target->ignoreAll(word, encoding);
+    });
+    menu.insertAction(before, ignore);
+}
+
+void LiveSpelling::replaceWord(long start, const std::string& word,
+                               const std::string& replacement) {
+    TextControl& text = window_.textControl();
+    // The menu may have stayed open while the text changed: only the word it was for is replaced.
+    if (text.textRange(start, static_cast<long>(word.size())) != word)
+        return;
+    UndoStep step(text);
+    text.setSelStart(start);
+    text.setSelLength(static_cast<long>(word.size()));
+    text.setSelText(replacement);
+}
+
+void attachSpelling(DocumentHost& host, frmNotePad& window) {
+    new LiveSpelling(host, window, window.editControl());
+    attachLanguageMenu(host, window);
+}
+
+} // namespace quillet

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "spell/MisspelledWords.h"
+#include "spell/WordScope.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace quillet {
+
+class DocumentHost;
+class ScintillaEditor;
+class SpellCheck;
+class Speller;
+class frmNotePad;
+
+// Spell Check While Typing for one document window: the words the speller does not know get a
+// red squiggle, with the rules of the Spell Checker's pass (a web page's text alone in HTML
+// windows). The lines in sight are done first, the rest of the text in slices of a few
+// milliseconds while the program is idle; an edit has its lines done again. A right-click on an
+// underlined word offers suggestions, Add to Dictionary and Ignore All above the editor's own
+// menu.
+class LiveSpelling : public QObject {
+    Q_OBJECT
+public:
+    // The longest a slice of work runs before events get their turn; the repaint of what it
+    // underlined follows in the same turn of the event loop.
+    static constexpr qint64 kSliceNs = 4'000'000;
+
+    LiveSpelling(DocumentHost& host, frmNotePad& window, ScintillaEditor& editor);
+
+    // Starts over from the lines in sight, as the option or the speller has changed.
+    void restart();
+    // Whether every word of the text has been looked at since the last change.
+    bool finished() const;
+    // Whether the lines in sight and the edited lines have been looked at.
+    bool inSightDone() const { return on_ && pending_.empty(); }
+    // The underlined words, in the order of the text.
+    std::vector<MisspelledWord> underlined() const;
+
+private:
+    struct Range {
+        long start;
+        long end;
+        // Whether start is where a scan may begin and end where a line ends; an edit's or the
+        // screen's range is made so before it is checked.
+        bool aligned = false;
+    };
+
+    SpellCheck* checker();
+    bool switchedOn();
+    void slice();
+    // Checks words from start, which begins a line or lies between words, up to about bytes
+    // further; returns where it stopped, between two words or at the end of the text.
+    long checkFrom(long start, long bytes, Speller& speller, WordScope scope);
+    long scanStart(long position) const;
+    void underline(long start, const MisspelledScan& scan);
+    void queueVisibleLines();
+    void textChanging(int position, int type, int length);
+    void clearAll();
+    void addMenuEntries(QMenu& menu, QAction* before, long position);
+    void replaceWord(long start, const std::string& word, const std::string& replacement);
+
+    DocumentHost& host_;
+    frmNotePad& window_;
+    ScintillaEditor& editor_;
+    QPointer<SpellCheck> checker_;
+    // Whether restart has run once: the Spell Checker is looked for only then.
+    bool started_ = false;
+    bool on_ = false;
+    QTimer idle_;
+    // Parts to check before the sweep: lines in sight and edited lines.
+    std::vector<Range> pending_;
+    // The text before the sweep has been checked.
+    long sweep_ = 0;
+};
+
+// Gives the document window its underlining, its right-click entries and its Language menu.
+void attachSpelling(DocumentHost& host, frmNotePad& window);
+
+} // namespace quillet

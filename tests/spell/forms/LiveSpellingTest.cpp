@@ -1,0 +1,272 @@
+#include "spell/forms/LiveSpelling.h"
+
+#include "spell/forms/SpellCheck.h"
+#include "support/FormFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace quillet::testing {
+namespace {
+
+const std::string kFixtures = QUILLET_FIXTURES_DIR "/hunspell";
+
+class LiveSpellingTest : public FormTest {
+protected:
+    void startWith(const std::string& wordList) {
+        writeFileBytes(home.file("ql_spell.dat"), wordList);
+        start();
+        waitUntil([this] { return checker().loaded(); });
+    }
+    SpellCheck& checker() { return child<SpellCheck>(&frame(), "SpellCheck"); }
+    static void waitUntil(const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 10000)
+            QApplication::processEvents();
+        ASSERT_TRUE(done());
+    }
+    LiveSpelling& live(frmNotePad* window) { return *window->findChild<LiveSpelling*>(); }
+    // The underlined words of the window's text, once underlining is done.
+    QStringList underlined(frmNotePad* window) {
+        waitUntil([&] { return live(window).finished(); });
+        const std::string text = window->textControl().text();
+        QStringList words;
+        for (const MisspelledWord& word : live(window).underlined())
+            words << QString::fromStdString(
+                text.substr(static_cast<size_t>(word.start), static_cast<size_t>(word.length)));
+        return words;
+    }
+    void switchOn() { item(active(), "SpellWhileTypingMenu").trigger(); }
+    // The context menu at the byte position of the active window.
+    std::unique_ptr<QMenu> menuAt(long position) {
+        return std::unique_ptr<QMenu>(Text1(active()).buildContextMenu(position));
+    }
+    static QStringList captions(const QMenu& menu) {
+        QStringList texts;
+        for (const QAction* action : menu.actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+    QAction& entry(QMenu& menu, const QString& text) {
+        for (QAction* action : menu.actions())
+            if (action->text() == text)
+                return *action;
+        throw std::runtime_error("no entry " + text.toStdString());
+    }
+    void useFixtureDictionaries() { services.directory.hunspellDirs = kFixtures; }
+    std::string personalList(const std::string& name) {
+        return state.file("Quillet/words/" + name + ".txt");
+    }
+};
+
+TEST_F(LiveSpellingTest, IsOffUntilTurnedOnAndStandsBesideTextOnly) {
+    startWith("THE\r\nCAT\r\n");
+    activeText().setText("Teh cat dgo\r\n");
+    QAction& option = item(active(), "SpellWhileTypingMenu");
+    const QList<QAction*> tools = active()->findChild<QMenu*>("ToolsMenu")->actions();
+    EXPECT_EQ(tools.indexOf(&option), tools.indexOf(&item(active(), "SpellTextOnlyMenu")) + 1);
+    EXPECT_TRUE(option.isCheckable());
+    EXPECT_FALSE(option.isChecked());
+    EXPECT_TRUE(underlined(active()).isEmpty());
+
+    switchOn();
+    EXPECT_EQ(services.settings.get("Options", "SpellWhileTyping"), "1");
+    EXPECT_EQ(underlined(active()), (QStringList{"Teh", "dgo"}));
+    // A window opened now is underlined as it shows.
+    frame().openDocumentWindow("NOTES.TXT", "", "the cta\r\n");
+    EXPECT_EQ(underlined(active()), QStringList{"cta"});
+
+    item(active(), "SpellWhileTypingMenu").trigger();
+    EXPECT_EQ(services.settings.get("Options", "SpellWhileTyping"), "0");
+    for (frmNotePad* window : frame().documentWindows())
+        EXPECT_TRUE(underlined(window).isEmpty());
+}
+
+TEST_F(LiveSpellingTest, PagesAreCheckedAsTheTextOnlyPassChecksThem) {
+    startWith("THE\r\nCAT\r\nLINK\r\n");
+    switchOn();
+    frame().openDocumentWindow("PAGE.HTM", "",
+                               "<P CLASS=\"teh\">Teh <A\r\nHREF=\"x.htm\">lnk</A> cat "
+                               "http://example.com/dgo me@example.org (dgo)</P>\r\n");
+    EXPECT_EQ(underlined(active()), (QStringList{"Teh", "lnk", "dgo"}));
+}
+
+TEST_F(LiveSpellingTest, TypingUnderlinesAndCorrectingClearsTheWord) {
+    startWith("THE\r\nCAT\r\nSAT\r\n");
+    switchOn();
+    activeText().setText("the cat\r\n");
+    EXPECT_TRUE(underlined(active()).isEmpty());
+    ScintillaEditor& editor = Text1(active());
+    editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 7UL);
+    QTest::keyClicks(&editor, " saat");
+    EXPECT_EQ(underlined(active()), QStringList{"saat"});
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(activeText().text(), "the cat sat\r\n");
+    EXPECT_TRUE(underlined(active()).isEmpty());
+}
+
+TEST_F(LiveSpellingTest, TheRightClickMenuOffersSuggestionsAboveTheEditorsOwnItems) {
+    startWith("THE\r\nTHEN\r\nCAT\r\n");
+    switchOn();
+    activeText().setText("Teh cat\r\n");
+    ASSERT_EQ(underlined(active()), QStringList{"Teh"});
+    const QStringList own = captions(*menuAt(5));
+    ASSERT_FALSE(own.isEmpty());
+    const std::unique_ptr<QMenu> menu = menuAt(1);
+    const QStringList expected =
+        QStringList{"The", "Then", "-", "Add to Dictionary", "Ignore All", "-"} + own;
+    EXPECT_EQ(captions(*menu), expected);
+
+    entry(*menu, "Then").trigger();
+    EXPECT_EQ(activeText().text(), "Then cat\r\n");
+    EXPECT_TRUE(underlined(active()).isEmpty());
+    activeText().undo();
+    EXPECT_EQ(activeText().text(), "Teh cat\r\n");
+}
+
+TEST_F(LiveSpellingTest, AddAndIgnoreAllClearTheWordEverywhere) {
+    startWith("CAT\r\n");
+    switchOn();
+    activeText().setText("qwerty cat asdf\r\n");
+    frmNotePad* first = active();
+    frame().openDocumentWindow("OTHER.TXT", "", "asdf qwerty\r\n");
+    ASSERT_EQ(underlined(active()), (QStringList{"asdf", "qwerty"}));
+
+    entry(*menuAt(7), "Add to Dictionary").trigger();
+    EXPECT_EQ(readFileBytes(home.file("ql_spell.dat")), "CAT\r\nQWERTY\r\n");
+    EXPECT_EQ(underlined(active()), QStringList{"asdf"});
+    entry(*menuAt(1), "Ignore All").trigger();
+    EXPECT_TRUE(underlined(active()).isEmpty());
+    EXPECT_TRUE(underlined(first).isEmpty());
+    // Ignore All is for this run only; the added word stays.
+    frame_.reset();
+    startWith(readFileBytes(home.file("ql_spell.dat")));
+    activeText().setText("qwerty asdf\r\n");
+    EXPECT_EQ(underlined(active()), QStringList{"asdf"});
+}
+
+TEST_F(LiveSpellingTest, NoMenuEntriesOutsideAnUnderlinedWordOrWithTheOptionOff) {
+    startWith("CAT\r\n");
+    activeText().setText("cat dgo\r\n");
+    const QStringList own = captions(*menuAt(5));
+    switchOn();
+    ASSERT_EQ(underlined(active()), QStringList{"dgo"});
+    EXPECT_EQ(captions(*menuAt(1)), own);
+    EXPECT_NE(captions(*menuAt(5)), own);
+}
+
+TEST_F(LiveSpellingTest, AWindowClosedWhileItsUnderliningRunsGoesQuietly) {
+    startWith("WORD\r\n");
+    switchOn();
+    std::string text;
+    while (text.size() < 3'000'000)
+        text += "word wrod word\r\n";
+    frame().openDocumentWindow("BIG.TXT", "", text);
+    QApplication::processEvents();
+    ASSERT_FALSE(live(active()).finished());
+    closeWindow(active());
+    settle();
+    EXPECT_EQ(frame().documentWindows().size(), 1);
+}
+
+TEST_F(LiveSpellingTest, TheLanguageMenuListsTheInstalledDictionariesAndKeepsTheChoice) {
+    useFixtureDictionaries();
+    startWith("CAT\r\n");
+    switchOn();
+    activeText().setText("cats colour teh\r\n");
+    EXPECT_EQ(underlined(active()), (QStringList{"cats", "colour", "teh"}));
+    QMenu& language = *active()->findChild<QMenu*>("mnuLanguage");
+    const QList<QAction*> tools = active()->findChild<QMenu*>("ToolsMenu")->actions();
+    EXPECT_EQ(tools.indexOf(language.menuAction()),
+              tools.indexOf(&item(active(), "SpellWhileTypingMenu")) + 1);
+    emit language.aboutToShow();
+    EXPECT_EQ(captions(language), (QStringList{"Quillet Word List", "en_TEST", "fr_TEST"}));
+    EXPECT_TRUE(language.actions()[0]->isChecked());
+
+    language.actions()[1]->trigger();
+    EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), "en_TEST");
+    EXPECT_EQ(underlined(active()), QStringList{"teh"});
+    {
+        const std::unique_ptr<QMenu> menu = menuAt(13);
+        EXPECT_EQ(menu->actions().front()->text(), "the");
+        entry(*menu, "Add to Dictionary").trigger();
+    }
+    EXPECT_EQ(readFileBytes(personalList("en_TEST")), "teh\r\n");
+    EXPECT_EQ(readFileBytes(home.file("ql_spell.dat")), "CAT\r\n");
+    EXPECT_TRUE(underlined(active()).isEmpty());
+
+    frame_.reset();
+    start();
+    waitUntil([this] { return checker().loaded(); });
+    EXPECT_EQ(checker().language(), "en_TEST");
+    activeText().setText("cats teh dgo\r\n");
+    EXPECT_EQ(underlined(active()), QStringList{"dgo"});
+}
+
+TEST_F(LiveSpellingTest, ADictionaryThatCannotBeUsedIsReportedAndTheWordListStays) {
+    TempDir dictionaries;
+    writeFileBytes(dictionaries.file("xx_BAD.dic"), "");
+    writeFileBytes(dictionaries.file("xx_BAD.aff"), "SET UTF-8\n");
+    writeFileBytes(dictionaries.file("yy_NOAFF.dic"), "1\nword\n");
+    services.directory.hunspellDirs = dictionaries.path().string();
+    startWith("CAT\r\n");
+    for (const char* name : {"xx_BAD", "yy_NOAFF"}) {
+        SCOPED_TRACE(name);
+        services.messageBox.shown.clear();
+        checker().chooseLanguage(name);
+        ASSERT_EQ(services.messageBox.shown.size(), 1u);
+        EXPECT_NE(services.messageBox.shown[0].text.find(name), std::string::npos);
+        EXPECT_EQ(checker().language(), "");
+        EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), "");
+    }
+}
+
+TEST_F(LiveSpellingTest, AnHtmlPagesLanguageChoosesItsDictionaryWhenPagesAreFollowed) {
+    useFixtureDictionaries();
+    startWith("THE\r\nCAT\r\n");
+    switchOn();
+    frame().openDocumentWindow("FR.HTM", "", "<html lang=\"fr\"><p>le caf\xc3\xa9 cat</p>\r\n");
+    EXPECT_EQ(underlined(active()), (QStringList{"le", "caf\xc3\xa9"}));
+    QAction& follow = item(active(), "mnuOFollowPageLanguage");
+    EXPECT_FALSE(follow.isChecked());
+    follow.trigger();
+    EXPECT_EQ(services.settings.get("Options", "FollowPageLanguage"), "1");
+    EXPECT_EQ(underlined(active()), QStringList{"cat"});
+    // Pages without a language of their own, and text windows, keep the word list.
+    frame().openDocumentWindow("NOTES.TXT", "", "<html lang=\"fr\"> le cat\r\n");
+    EXPECT_EQ(underlined(active()), (QStringList{"<html", "lang=\"fr\">", "le"}));
+}
+
+TEST_F(LiveSpellingTest, TheLanguageSwitchedWhileTheSpellCheckerWaitsTakesEffectAtTheNextWord) {
+    useFixtureDictionaries();
+    startWith("CAT\r\n");
+    activeText().setText("colour dgo cats\r\n");
+    item(active(), "SpellMenu").trigger();
+    child<QPushButton>(&checker(), "cmdStart").click();
+    QLabel& status = child<QLabel>(&checker(), "Label1");
+    waitUntil([&] { return status.text() == "Not Recognized"; });
+    ASSERT_EQ(child<QLineEdit>(&checker(), "Text1").text(), "colour ");
+    checker().chooseLanguage("en_TEST");
+    child<QPushButton>(&checker(), "cmdIgnore").click();
+    waitUntil([&] { return status.text() != "Searching Document"; });
+    EXPECT_EQ(status.text(), "Not Recognized");
+    EXPECT_EQ(child<QLineEdit>(&checker(), "Text1").text(), "dgo ");
+    child<QPushButton>(&checker(), "cmdIgnore").click();
+    waitUntil([&] { return status.text() != "Searching Document"; });
+    EXPECT_EQ(status.text(), "Done Searching");
+}
+
+} // namespace
+} // namespace quillet::testing
