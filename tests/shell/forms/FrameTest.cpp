@@ -120,20 +120,19 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuESelectElement|Select &Element|Ctrl+Shift+E",
                            "mnuECharRef|Insert C&haracter Reference...|Ctrl+Shift+R",
                            "mnuEConvertRefs|Con&vert to Character References|"}));
-    EXPECT_EQ(menuItems(windowMenu("ToolsMenu")),
-              QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
-                           "SpellWhileTypingMenu|Spell Check While &Typing|",
-                           "mnuLanguage|&Language|", "|-|", "SystemEditMenu|System Edit|", "|-|",
-                           "CheckPageMenu|Check &Page|F7"}));
     EXPECT_EQ(
-        menuItems(windowMenu("mnuOptions")),
-        QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|",
-                     "mnuOLineNumbers|&Line Numbers|", "mnuOStatusBar|&Status Bar|",
-                     "mnuOWordWrap|&Word Wrap|", "mnuOCheckWhileTyping|Check Pages While T&yping|",
-                     "mnuOTagCompletion|Tag &Completion|",
-                     "mnuOCloseTags|Close Tags &Automatically|",
-                     "mnuORenameTagPairs|&Rename Tag Pairs Together|", "mnuOFolding|F&olding|",
-                     "mnuOFollowPageLanguage|Follow &Page Language|"}));
+        menuItems(windowMenu("ToolsMenu")),
+        QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
+                     "SpellWhileTypingMenu|Spell Check While &Typing|", "mnuLanguage|&Language|",
+                     "|-|", "SystemEditMenu|System Edit|", "|-|", "CheckPageMenu|Check &Page|F7"}));
+    EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
+              QStringList(
+                  {"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|",
+                   "mnuOLineNumbers|&Line Numbers|", "mnuOStatusBar|&Status Bar|",
+                   "mnuOWordWrap|&Word Wrap|", "mnuOCheckWhileTyping|Check Pages While T&yping|",
+                   "mnuOTagCompletion|Tag &Completion|", "mnuOCloseTags|Close Tags &Automatically|",
+                   "mnuORenameTagPairs|&Rename Tag Pairs Together|", "mnuOFolding|F&olding|",
+                   "mnuOFollowPageLanguage|Follow &Page Language|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
