@@ -15,6 +15,33 @@
 
 namespace quillet {
 
+namespace {
+
+void appendWithoutUndo(QsciScintilla& editor, std::string_view text) {
+    editor.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
+    editor.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()),
+                         text.data());
+    editor.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
+    editor.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+}
+
+// The settings of the editor's lexer (folding among them), which its document keeps.
+std::vector<std::pair<std::string, std::string>> lexerSettings(const QsciScintilla& editor) {
+    const auto read = [&editor](unsigned int message, const char* key) {
+        std::string value(static_cast<size_t>(editor.SendScintilla(message, key, nullptr)), '\0');
+        editor.SendScintilla(message, key, value.data());
+        return value;
+    };
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::istringstream names(read(QsciScintilla::SCI_PROPERTYNAMES, nullptr));
+    for (std::string name; std::getline(names, name);)
+        if (!name.empty())
+            settings.emplace_back(name, read(QsciScintilla::SCI_GETPROPERTY, name.c_str()));
+    return settings;
+}
+
+} // namespace
+
 ScintillaTextControl::ScintillaTextControl(QsciScintilla& editor) : editor_(editor) {
     setFont(font_);
 }
@@ -33,11 +60,7 @@ void ScintillaTextControl::setText(std::string_view text) {
     // appending by length keeps every byte. Undo would keep a copy of the whole text only to throw
     // it away.
     replaceDocument(text.size() + 1);
-    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
-    editor_.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()),
-                          text.data());
-    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
-    editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    appendWithoutUndo(editor_, text);
     selectBytes(0, 0);
 }
 
@@ -172,11 +195,7 @@ void ScintillaTextControl::setStylesKept(bool kept) {
     const QSignalBlocker quiet(editor_);
     const std::string moved = text();
     replaceDocument(moved.size() + 1);
-    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
-    editor_.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(moved.size()),
-                          moved.data());
-    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
-    editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    appendWithoutUndo(editor_, moved);
     selectBytes(anchor, caret);
     editor_.SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE,
                           static_cast<unsigned long>(firstLine));
@@ -186,25 +205,6 @@ bool ScintillaTextControl::documentKeepsStyles() const {
     return !(editor_.SendScintilla(QsciScintilla::SCI_GETDOCUMENTOPTIONS) &
              QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE);
 }
-
-namespace {
-
-// The settings of the editor's lexer (folding among them), which its document keeps.
-std::vector<std::pair<std::string, std::string>> lexerSettings(const QsciScintilla& editor) {
-    const auto read = [&editor](unsigned int message, const char* key) {
-        std::string value(static_cast<size_t>(editor.SendScintilla(message, key, nullptr)), '\0');
-        editor.SendScintilla(message, key, value.data());
-        return value;
-    };
-    std::vector<std::pair<std::string, std::string>> settings;
-    std::istringstream names(read(QsciScintilla::SCI_PROPERTYNAMES, nullptr));
-    for (std::string name; std::getline(names, name);)
-        if (!name.empty())
-            settings.emplace_back(name, read(QsciScintilla::SCI_GETPROPERTY, name.c_str()));
-    return settings;
-}
-
-} // namespace
 
 void ScintillaTextControl::replaceDocument(size_t room) {
     const auto settings = lexerSettings(editor_);

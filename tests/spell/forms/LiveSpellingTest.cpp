@@ -1,10 +1,9 @@
 #include "spell/forms/LiveSpelling.h"
 
 #include "spell/forms/SpellCheck.h"
-#include "support/FormFixture.h"
+#include "spell/forms/SpellFormTest.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +11,6 @@
 #include <QTest>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 namespace quillet::testing {
@@ -20,21 +18,8 @@ namespace {
 
 const std::string kFixtures = QUILLET_FIXTURES_DIR "/hunspell";
 
-class LiveSpellingTest : public FormTest {
+class LiveSpellingTest : public SpellFormTest {
 protected:
-    void startWith(const std::string& wordList) {
-        writeFileBytes(home.file("ql_spell.dat"), wordList);
-        start();
-        waitUntil([this] { return checker().loaded(); });
-    }
-    SpellCheck& checker() { return child<SpellCheck>(&frame(), "SpellCheck"); }
-    static void waitUntil(const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 10000)
-            QApplication::processEvents();
-        ASSERT_TRUE(done());
-    }
     LiveSpelling& live(frmNotePad* window) { return *window->findChild<LiveSpelling*>(); }
     // The underlined words of the window's text, once underlining is done.
     QStringList underlined(frmNotePad* window) {

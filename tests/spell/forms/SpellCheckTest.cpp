@@ -2,11 +2,10 @@
 
 #include "platform/qt/Twips.h"
 #include "shell/forms/TerminationHandler.h"
+#include "spell/forms/SpellFormTest.h"
 #include "spell/forms/SuggestionList.h"
-#include "support/FormFixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,15 +22,8 @@
 namespace quillet::testing {
 namespace {
 
-class SpellChecker : public FormTest {
+class SpellChecker : public SpellFormTest {
 protected:
-    // Starts the program with these lines in the word list and waits until it is loaded.
-    void startWith(const std::string& wordList) {
-        writeFileBytes(home.file("ql_spell.dat"), wordList);
-        start();
-        waitUntil([this] { return checker().loaded(); });
-    }
-    SpellCheck& checker() { return child<SpellCheck>(&frame(), "SpellCheck"); }
     QLabel& label() { return child<QLabel>(&checker(), "Label1"); }
     QLineEdit& wordBox() { return child<QLineEdit>(&checker(), "Text1"); }
     QPushButton& pushButton(const char* name) { return child<QPushButton>(&checker(), name); }
@@ -42,13 +34,6 @@ protected:
             if (pushButton(name).isEnabled())
                 names << name;
         return names;
-    }
-    static void waitUntil(const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 10000)
-            QApplication::processEvents();
-        ASSERT_TRUE(done());
     }
     // Lets the pass run until a word waits or the pass is over.
     void waitForPass() {
