@@ -40,6 +40,8 @@ MessageCounts countMessages(const std::vector<PageMessage>& messages, const Igno
             ++counts.ignored;
         else if (message.level == PageMessageLevel::Error)
             ++counts.errors;
+        else if (message.level == PageMessageLevel::Access)
+            ++counts.access;
         else
             ++counts.warnings;
     }
@@ -47,10 +49,12 @@ MessageCounts countMessages(const std::vector<PageMessage>& messages, const Igno
 }
 
 std::string pageCheckSummary(const MessageCounts& counts) {
-    std::string summary = counts.errors + counts.warnings == 0
+    std::string summary = counts.errors + counts.warnings + counts.access == 0
                               ? std::string("No problems found.")
                               : counted(counts.errors, "error", "errors") + ", " +
                                     counted(counts.warnings, "warning", "warnings");
+    if (counts.access > 0)
+        summary += ", " + counted(counts.access, "access hint", "access hints");
     if (counts.ignored > 0)
         summary += " (" + counted(counts.ignored, "message", "messages") + " of ignored kinds)";
     return summary;

@@ -24,12 +24,13 @@ void saveIgnoredKinds(SettingsStore& settings, const IgnoredKinds& kinds);
 struct MessageCounts {
     std::size_t errors = 0;
     std::size_t warnings = 0;
+    std::size_t access = 0;
     std::size_t ignored = 0;
 };
 MessageCounts countMessages(const std::vector<PageMessage>& messages, const IgnoredKinds& ignored);
 
-// "2 errors, 5 warnings", or "No problems found." when nothing is shown; the messages of
-// ignored kinds are counted apart.
+// "2 errors, 5 warnings" (and ", 1 access hint" when there are any), or "No problems found."
+// when nothing is shown; the messages of ignored kinds are counted apart.
 std::string pageCheckSummary(const MessageCounts& counts);
 
 } // namespace quillet

@@ -3,7 +3,15 @@
 namespace quillet {
 
 const char* levelName(PageMessageLevel level) {
-    return level == PageMessageLevel::Error ? "Error" : "Warning";
+    switch (level) {
+    case PageMessageLevel::Error:
+        return "Error";
+    case PageMessageLevel::Warning:
+        return "Warning";
+    case PageMessageLevel::Access:
+        return "Access";
+    }
+    return "";
 }
 
 } // namespace quillet

@@ -4,7 +4,8 @@
 
 namespace quillet {
 
-enum class PageMessageLevel { Error, Warning };
+// Access: a hint of tidy's accessibility checks (those of priority 1).
+enum class PageMessageLevel { Error, Warning, Access };
 
 // One finding of a page check, at a spot of the checked text.
 struct PageMessage {

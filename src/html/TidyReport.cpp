@@ -44,6 +44,8 @@ bool isFinding(TidyMessage message) {
 
 // Tidy's notes on markup usage are warnings to the writer of the page.
 PageMessageLevel levelOf(TidyReportLevel level) {
+    if (level == TidyAccess)
+        return PageMessageLevel::Access;
     return level == TidyError || level == TidyBadDocument || level == TidyFatal
                ? PageMessageLevel::Error
                : PageMessageLevel::Warning;
@@ -149,6 +151,8 @@ TidyReport runTidy(std::string_view bytes, TextEncoding encoding) {
     tidySetMessageCallback(tidy, collectMessage);
     tidyOptSetBool(tidy, TidyQuiet, yes);
     tidyOptSetBool(tidy, TidyKeepTabs, yes);
+    // The first priority of the accessibility guidelines: alternatives for images and the like.
+    tidyOptSetInt(tidy, TidyAccessibilityCheckLevel, 1);
     tidyOptSetInt(tidy, TidyShowErrors, kEveryMessage);
     tidySetInCharEncoding(tidy, encoding == TextEncoding::Utf8 ? "utf8" : "win1252");
 

@@ -31,14 +31,15 @@ struct ExpectedFault {
     long line;
     long column;
     std::string startsWith;
+    std::string level = "Warning";
 };
 
 inline const std::vector<ExpectedFault> kFiveFaults = {
-    {"MISSING_ENDTAG_BEFORE", 7, 16, "<B>"},   // an unclosed <B> in a <TD>
-    {"NON_MATCHING_ENDTAG", 9, 14, "<I>"},     // </B> closing the wrong element
-    {"MISSING_QUOTEMARK", 10, 4, "<A HREF="},  // an attribute value without its quote
-    {"MISSING_SEMICOLON", 11, 8, "&nbsp"},     // an entity without its ";"
-    {"MISSING_ATTRIBUTE", 12, 8, "<IMG SRC="}, // an IMG without ALT
+    {"MISSING_ENDTAG_BEFORE", 7, 16, "<B>"},           // an unclosed <B> in a <TD>
+    {"NON_MATCHING_ENDTAG", 9, 14, "<I>"},             // </B> closing the wrong element
+    {"MISSING_QUOTEMARK", 10, 4, "<A HREF="},          // an attribute value without its quote
+    {"MISSING_SEMICOLON", 11, 8, "&nbsp"},             // an entity without its ";"
+    {"IMG_MISSING_ALT", 12, 8, "<IMG SRC=", "Access"}, // an IMG without ALT
 };
 
 } // namespace quillet::testing

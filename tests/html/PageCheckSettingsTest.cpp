@@ -41,6 +41,7 @@ TEST_P(Summaries, CountErrorsAndWarningsShownAndTheIgnoredApart) {
 
 const auto kError = PageMessageLevel::Error;
 const auto kWarning = PageMessageLevel::Warning;
+const auto kAccess = PageMessageLevel::Access;
 
 INSTANTIATE_TEST_SUITE_P(
     PageCheck, Summaries,
@@ -53,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "2 errors, 3 warnings"},
         SummaryCase{
             "OneOfEach", {message("A", kError), message("B", kWarning)}, {}, "1 error, 1 warning"},
+        SummaryCase{"AccessHintsAreCountedOnTheirOwn",
+                    {message("A", kAccess), message("B", kWarning), message("A", kAccess)},
+                    {},
+                    "0 errors, 1 warning, 2 access hints"},
+        SummaryCase{
+            "OnlyAccessHints", {message("A", kAccess)}, {}, "0 errors, 0 warnings, 1 access hint"},
         SummaryCase{"IgnoredAreCountedApart",
                     {message("A", kError), message("B", kWarning), message("B", kWarning)},
                     {"B"},

@@ -116,11 +116,15 @@ TEST(PageCheck, ListsErrorsFirstThenTheRestInTheOrderOfTheText) {
                              "<P><WRONG>y</WRONG> &copy c</P>\r\n"
                              "</BODY></HTML>\r\n";
     const PageCheck check = checkPage(page, TextEncoding::Utf8);
-    const auto firstWarning =
-        std::ranges::find(check.messages, PageMessageLevel::Warning, &PageMessage::level);
+    const auto firstWarning = std::ranges::find_if(check.messages, [](const PageMessage& message) {
+        return message.level != PageMessageLevel::Error;
+    });
     ASSERT_GE(std::distance(check.messages.begin(), firstWarning), 2);
-    EXPECT_TRUE(std::all_of(firstWarning, check.messages.end(), [](const PageMessage& message) {
-        return message.level == PageMessageLevel::Warning;
+    EXPECT_TRUE(std::none_of(firstWarning, check.messages.end(), [](const PageMessage& message) {
+        return message.level == PageMessageLevel::Error;
+    }));
+    EXPECT_TRUE(std::ranges::any_of(check.messages, [](const PageMessage& message) {
+        return message.level == PageMessageLevel::Access && message.key == "IMG_MISSING_ALT";
     }));
     const auto inTextOrder = [](const PageMessage& a, const PageMessage& b) {
         return std::pair(a.line, a.column) < std::pair(b.line, b.column);

@@ -87,7 +87,8 @@ TEST_F(PageCheckWindow, ListsTheFaultsAndEachRowLeadsToItsSpot) {
             ASSERT_GE(row, 0);
             EXPECT_EQ(cell(row, PageMessageModel::LineColumn), QString::number(fault.line));
             EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), QString::number(fault.column));
-            EXPECT_EQ(cell(row, PageMessageModel::LevelColumn), "Warning");
+            EXPECT_EQ(cell(row, PageMessageModel::LevelColumn),
+                      QString::fromStdString(fault.level));
             activate(row);
             EXPECT_EQ(active(), window);
             const TextControl& text = window->textControl();
