@@ -1,8 +1,8 @@
 // Start-up of the editor beside an empty Qt Widgets main window started the same way: each is
-// spawned with a fresh profile and the shipped word list, and timed from the spawn to its first window exposed and painted
-// (reported by a probe loaded into it) and to the moment it settles, when it has stopped working:
-// from there on it uses under 2 ms of processor time in a quarter of a second, all its threads
-// together. The two programs take turns, and the figures are medians.
+// spawned with a fresh profile and the shipped word list, and timed from the spawn to its first
+// window exposed and painted (reported by a probe loaded into it) and to the moment it settles,
+// when it has stopped working: from there on it uses under 2 ms of processor time in a quarter of a
+// second, all its threads together. The two programs take turns, and the figures are medians.
 #include "support/Bounds.h"
 #include "support/ScriptedPlatform.h"
 
@@ -15,12 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
-#include <thread>
 #include <string>
 #include <sys/wait.h>
-#include <poll.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -118,7 +118,8 @@ public:
         for (const std::string& setting :
              {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
               "XDG_DATA_HOME=" + home + "/data", "XDG_CACHE_HOME=" + home + "/cache",
-              "QUILLET_HOME=" + home + "/program", std::string("LD_PRELOAD=") + QUILLET_STARTUP_PROBE,
+              "QUILLET_HOME=" + home + "/program",
+              std::string("LD_PRELOAD=") + QUILLET_STARTUP_PROBE,
               "QUILLET_STARTUP_PROBE_FD=" + std::to_string(kProbeFd)})
             settings.push_back(setting);
         // The program's folder holds what an installed program finds: its word list and help.
@@ -183,8 +184,8 @@ void StartUp(benchmark::State& state) {
     bool editorFirst = true;
     for (auto _ : state) {
         try {
-            for (const Program* program : editorFirst ? std::vector{&editor, &empty}
-                                                      : std::vector{&empty, &editor}) {
+            for (const Program* program :
+                 editorFirst ? std::vector{&editor, &empty} : std::vector{&empty, &editor}) {
                 const StartUpTimes times = program->start();
                 (program == &editor ? editorShown : emptyShown).push_back(times.shownMs);
                 (program == &editor ? editorSettled : emptySettled).push_back(times.settledMs);

@@ -2,10 +2,12 @@
 
 #include "platform/FileDescriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,7 +134,15 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
     return static_cast<std::uintmax_t>(info.st_size);
 }
 
-Result<std::string> readWholeFile(const std::string& path, std::uintmax_t largest) {
+namespace {
+
+struct OpenedFile {
+    FileDescriptor fd;
+    std::uintmax_t size = 0;
+};
+
+// A regular file opened for reading, its length checked against the largest taken.
+Result<OpenedFile> openToRead(const std::string& path, std::uintmax_t largest) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.isOpen())
         return lastSystemError();
@@ -143,12 +153,14 @@ Result<std::string> readWholeFile(const std::string& path, std::uintmax_t larges
         return SystemError{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
     if (static_cast<std::uintmax_t>(info.st_size) > largest)
         return SystemError{EFBIG};
-    // One byte more than expected is asked for, so a file that grew is noticed; the room for it
-    // is made at once, since growing the string later would copy the whole text.
-    std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+    return OpenedFile{std::move(fd), static_cast<std::uintmax_t>(info.st_size)};
+}
+
+// Reads until the room is full or the file ends; returns how many bytes came.
+Result<size_t> readInto(const FileDescriptor& fd, char* room, size_t bytes) {
     size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+    while (filled < bytes) {
+        const ssize_t got = ::read(fd.get(), room + filled, bytes - filled);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -158,10 +170,58 @@ Result<std::string> readWholeFile(const std::string& path, std::uintmax_t larges
             break;
         filled += static_cast<size_t>(got);
     }
-    if (filled != static_cast<size_t>(info.st_size))
+    return filled;
+}
+
+} // namespace
+
+Result<std::string> readWholeFile(const std::string& path, std::uintmax_t largest) {
+    Result<OpenedFile> file = openToRead(path, largest);
+    if (!file)
+        return file.error();
+    // One byte more than expected is asked for, so a file that grew is noticed; the room for it
+    // is made at once, since growing the string later would copy the whole text.
+    std::string bytes(static_cast<size_t>(file->size) + 1, '\0');
+    const Result<size_t> filled = readInto(file->fd, bytes.data(), bytes.size());
+    if (!filled)
+        return filled.error();
+    if (*filled != file->size)
         return SystemError{EIO};
-    bytes.resize(filled);
+    bytes.resize(*filled);
     return bytes;
+}
+
+Result<> readFileInBlocks(const std::string& path, std::uintmax_t largest,
+                          const std::function<bool(std::uintmax_t)>& sized,
+                          const std::function<bool(std::string_view)>& take) {
+    Result<OpenedFile> file = openToRead(path, largest);
+    if (!file)
+        return file.error();
+    if (!sized(file->size))
+        return SystemError{ECANCELED};
+    // One buffer, used again for every block, stays in the processor's cache; reading the whole
+    // file first would fill and then copy fresh memory the size of the file.
+    constexpr size_t kBlock = 1 << 20;
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlock);
+    std::uintmax_t total = 0;
+    while (true) {
+        // Never more than one byte past the expected end, which tells a file that grew.
+        const auto wanted =
+            static_cast<size_t>(std::min<std::uintmax_t>(kBlock, file->size + 1 - total));
+        const Result<size_t> got = readInto(file->fd, block.get(), wanted);
+        if (!got)
+            return got.error();
+        total += *got;
+        if (total > file->size)
+            return SystemError{EIO};
+        if (*got > 0 && !take(std::string_view(block.get(), *got)))
+            return SystemError{ECANCELED};
+        if (*got < wanted)
+            break;
+    }
+    if (total != file->size)
+        return SystemError{EIO};
+    return {};
 }
 
 Result<> writeFileAtomically(const std::string& path, const std::string& bytes) {

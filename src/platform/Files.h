@@ -3,9 +3,11 @@
 #include "platform/Result.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quillet {
 
@@ -31,6 +33,13 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 Result<std::string>
 readWholeFile(const std::string& path,
               std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
+
+// The content of a regular file a block at a time, with the refusals of readWholeFile: sized is
+// told the file's length before the first block, and take each block in turn. Either stops the
+// read by returning false (ECANCELED).
+Result<> readFileInBlocks(const std::string& path, std::uintmax_t largest,
+                          const std::function<bool(std::uintmax_t)>& sized,
+                          const std::function<bool(std::string_view)>& take);
 
 // Replaces the file's content in one step: the bytes go to a new file in the same folder, which
 // then takes the target's place, so a failed write leaves the old file as it was. The target's

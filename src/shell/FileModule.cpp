@@ -3,6 +3,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,38 +25,85 @@ std::string readableSize(std::uintmax_t bytes) {
 
 } // namespace
 
-bool hasLineLongerThan(std::string_view text, size_t longest) {
-    // From each line's start, a break must come within the next longest + 1 bytes; the last one
+void LongLineWatch::add(std::string_view block) {
+    // From each line's start a break must come within the next longest + 1 bytes; the last one
     // there starts the next window, so each step skips about `longest` bytes unread.
-    const char* start = text.data();
-    const char* end = text.data() + text.size();
-    while (static_cast<size_t>(end - start) > longest) {
-        const size_t span = longest + 1;
-        const auto* lineFeed = static_cast<const char*>(::memrchr(start, '\n', span));
+    const char* start = block.data();
+    const char* const end = block.data() + block.size();
+    while (!found_ && start < end) {
+        const size_t span = longest_ + 1 - open_;
+        const auto rest = static_cast<size_t>(end - start);
+        const size_t looked = std::min(span, rest);
+        const auto* lineFeed = static_cast<const char*>(::memrchr(start, '\n', looked));
         const char* after = lineFeed ? lineFeed + 1 : start;
         const auto* carriageReturn = static_cast<const char*>(
-            ::memrchr(after, '\r', static_cast<size_t>(start + span - after)));
+            ::memrchr(after, '\r', static_cast<size_t>(start + looked - after)));
         const char* lastBreak = carriageReturn ? carriageReturn : lineFeed;
-        if (!lastBreak)
-            return true;
-        start = lastBreak + 1;
+        if (lastBreak) {
+            open_ = 0;
+            start = lastBreak + 1;
+        } else if (rest < span) {
+            open_ += rest;
+            start = end;
+        } else {
+            found_ = true;
+        }
     }
-    return false;
 }
 
-DocumentRead readDocumentFile(const std::string& path) {
-    Result<std::string> content = readWholeFile(path, kLargestDocument);
-    if (!content) {
+bool hasLineLongerThan(std::string_view text, size_t longest) {
+    LongLineWatch watch(longest);
+    watch.add(text);
+    return watch.found();
+}
+
+DocumentLoad loadDocumentFile(const std::string& path, DocumentSink& sink) {
+    EncodingScan encoding;
+    LongLineWatch lines(kLongestLine);
+    const Result<> read = readFileInBlocks(
+        path, kLargestDocument, [&sink](std::uintmax_t size) { return sink.reserve(size); },
+        [&](std::string_view block) {
+            encoding.add(block);
+            lines.add(block);
+            return !lines.found() && sink.append(block);
+        });
+    if (lines.found())
+        return {TextEncoding::Utf8, "The file has a line too long to show; the longest is " +
+                                        readableSize(kLongestLine) + "."};
+    if (!read) {
         const auto size = regularFileSize(path);
-        if (content.error().number == EFBIG && size)
-            return {std::nullopt, "The file is too large to open: " + readableSize(*size) +
-                                      "; the largest is " + readableSize(kLargestDocument) + "."};
-        return {std::nullopt, cantOpenMessage(path)};
+        if (read.error().number == EFBIG && size)
+            return {TextEncoding::Utf8, "The file is too large to open: " + readableSize(*size) +
+                                            "; the largest is " + readableSize(kLargestDocument) +
+                                            "."};
+        return {TextEncoding::Utf8, cantOpenMessage(path)};
     }
-    if (hasLineLongerThan(*content, kLongestLine))
-        return {std::nullopt, "The file has a line too long to show; the longest is " +
-                                  readableSize(kLongestLine) + "."};
-    return {std::move(*content), {}};
+    return {encoding.encoding(), {}};
+}
+
+namespace {
+
+class StringSink final : public DocumentSink {
+public:
+    bool reserve(std::uintmax_t bytes) override {
+        text.reserve(static_cast<size_t>(bytes));
+        return true;
+    }
+    bool append(std::string_view block) override {
+        text.append(block);
+        return true;
+    }
+    std::string text;
+};
+
+} // namespace
+
+DocumentRead readDocumentFile(const std::string& path) {
+    StringSink sink;
+    const DocumentLoad load = loadDocumentFile(path, sink);
+    if (!load.refusal.empty())
+        return {std::nullopt, load.refusal};
+    return {std::move(sink.text), {}};
 }
 
 std::string SaveAsDialog(CommonDialog& dialog, const std::string& name) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/DocumentSink.h"
+#include "platform/TextEncoding.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,14 +30,35 @@ inline constexpr std::uintmax_t kLargestDocument = 500'000'000;
 // the program for minutes.
 inline constexpr size_t kLongestLine = kOpenSizeLimit;
 
-// A file read for a document window, or why it was refused: it could not be read in full, it is
-// longer than kLargestDocument (refused before a byte is read) or has a line longer than
-// kLongestLine.
+// A file read into a sink for a document window: the encoding its bytes show, or why it was
+// refused: it could not be read in full, it is longer than kLargestDocument (refused before a
+// byte is read) or has a line longer than kLongestLine. The sink may hold part of the file then.
+struct DocumentLoad {
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::string refusal;
+};
+DocumentLoad loadDocumentFile(const std::string& path, DocumentSink& sink);
+
+// The same, with the text in memory.
 struct DocumentRead {
     std::optional<std::string> text;
     std::string refusal;
 };
 DocumentRead readDocumentFile(const std::string& path);
+
+// Finds a line, ended by CR or LF, of more than `longest` bytes in text given a block at a time.
+class LongLineWatch {
+public:
+    explicit LongLineWatch(size_t longest) : longest_(longest) {}
+    void add(std::string_view block);
+    bool found() const { return found_; }
+
+private:
+    size_t longest_;
+    // Bytes of the line still open at the end of the blocks so far.
+    size_t open_ = 0;
+    bool found_ = false;
+};
 
 // Whether a line of the text, ended by CR or LF, holds more than `longest` bytes.
 bool hasLineLongerThan(std::string_view text, size_t longest);

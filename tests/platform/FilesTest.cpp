@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -57,6 +58,47 @@ TEST(ReadWholeFile, RefusesWhatIsNoReadableFile) {
     EXPECT_EQ(readWholeFile(dir.path().string()), SystemError{EISDIR});
     EXPECT_EQ(regularFileSize(dir.path().string()), std::nullopt);
     EXPECT_EQ(regularFileSize(dir.file("missing")), std::nullopt);
+}
+
+// Blocks of at most a megabyte, after the length and in order; the refusals of readWholeFile
+// come before any block, and either callback can stop the read.
+TEST(ReadFileInBlocks, GivesTheLengthThenEveryByteInOrder) {
+    TempDir dir;
+    std::string bytes(2'500'000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    writeFileBytes(dir.file("f"), bytes);
+    std::string read;
+    std::uintmax_t told = 0;
+    size_t largestBlock = 0;
+    const auto sized = [&](std::uintmax_t size) {
+        told = size;
+        return true;
+    };
+    const auto take = [&](std::string_view block) {
+        largestBlock = std::max(largestBlock, block.size());
+        read.append(block);
+        return true;
+    };
+    EXPECT_TRUE(readFileInBlocks(dir.file("f"), bytes.size(), sized, take));
+    EXPECT_EQ(told, bytes.size());
+    EXPECT_EQ(largestBlock, 1u << 20);
+    EXPECT_TRUE(read == bytes);
+
+    EXPECT_EQ(readFileInBlocks(dir.file("f"), bytes.size() - 1, sized, take), SystemError{EFBIG});
+    EXPECT_EQ(readFileInBlocks("/proc/self/status", 100'000, sized, take), SystemError{EIO});
+    EXPECT_EQ(readFileInBlocks(dir.file("missing"), 100, sized, take), SystemError{ENOENT});
+    int blocks = 0;
+    const auto count = [&blocks](std::string_view) { return ++blocks > 0; };
+    EXPECT_EQ(readFileInBlocks(
+                  dir.file("f"), bytes.size(), [](std::uintmax_t) { return false; }, count),
+              SystemError{ECANCELED});
+    EXPECT_EQ(blocks, 0);
+    const auto refuse = [&blocks](std::string_view) { return ++blocks > 1; };
+    EXPECT_EQ(readFileInBlocks(
+                  dir.file("f"), bytes.size(), [](std::uintmax_t) { return true; }, refuse),
+              SystemError{ECANCELED});
+    EXPECT_EQ(blocks, 1);
 }
 
 TEST(WriteFileAtomically, ReplacesTheContentAndKeepsPermissions) {

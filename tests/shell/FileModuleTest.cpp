@@ -39,8 +39,20 @@ TEST(FileModule, FindsALineLongerThanTheLongest) {
         {"abcd\nab", true},
         {"a\nb\rc\r\nd\n", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(hasLineLongerThan(c.text, 3), c.tooLong) << c.text;
+        // The same text read in three blocks, cut anywhere.
+        for (size_t first = 0; first <= c.text.size(); ++first) {
+            for (size_t second = first; second <= c.text.size(); ++second) {
+                LongLineWatch watch(3);
+                watch.add(std::string_view(c.text).substr(0, first));
+                watch.add(std::string_view(c.text).substr(first, second - first));
+                watch.add(std::string_view(c.text).substr(second));
+                EXPECT_EQ(watch.found(), c.tooLong)
+                    << c.text << " cut at " << first << ", " << second;
+            }
+        }
+    }
     std::string lines;
     for (int i = 0; i < 1000; ++i)
         lines += std::string(static_cast<size_t>(i % 7), 'x') + (i % 2 ? "\r\n" : "\r");

@@ -1,6 +1,7 @@
 #include "platform/qt/ScintillaTextControl.h"
 
 #include "platform/qt/MarkupColours.h"
+#include "platform/qt/ScintillaLoader.h"
 #include "platform/qt/Windows1252Glyphs.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -207,14 +208,17 @@ bool ScintillaTextControl::documentKeepsStyles() const {
 }
 
 void ScintillaTextControl::replaceDocument(size_t room) {
+    const long options = stylesKept_ ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT
+                                     : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
+    attachDocument(reinterpret_cast<void*>(editor_.SendScintilla(
+        QsciScintilla::SCI_CREATEDOCUMENT, static_cast<unsigned long>(room), options)));
+}
+
+void ScintillaTextControl::attachDocument(void* document) {
     const auto settings = lexerSettings(editor_);
     const long codePage = editor_.SendScintilla(QsciScintilla::SCI_GETCODEPAGE);
     const long lineEnds = editor_.SendScintilla(QsciScintilla::SCI_GETEOLMODE);
     const long tabWidth = editor_.SendScintilla(QsciScintilla::SCI_GETTABWIDTH);
-    const long options = stylesKept_ ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT
-                                     : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
-    auto* document = reinterpret_cast<void*>(editor_.SendScintilla(
-        QsciScintilla::SCI_CREATEDOCUMENT, static_cast<unsigned long>(room), options));
     editor_.SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
     // The editor holds the document now; it goes when the editor lets it go.
     editor_.SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
@@ -225,6 +229,21 @@ void ScintillaTextControl::replaceDocument(size_t room) {
         colourMarkup(editor_);
     for (const auto& [name, value] : settings)
         editor_.SendScintilla(QsciScintilla::SCI_SETPROPERTY, name.c_str(), value.c_str());
+}
+
+void ScintillaTextControl::setLoadedText(ScintillaLoader& loaded) {
+    void* document = loaded.takeDocument();
+    if (!document) {
+        setText({});
+        return;
+    }
+    attachDocument(document);
+    // The loader fills its document with Undo off; edits from here on are the user's.
+    editor_.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
+    editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    // A document of the other kind is moved into one of the kind this text needs.
+    setStylesKept(stylesKept_);
+    selectBytes(0, 0);
 }
 
 void ScintillaTextControl::repaint() {

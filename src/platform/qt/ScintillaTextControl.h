@@ -6,6 +6,8 @@ class QsciScintilla;
 
 namespace quillet {
 
+class ScintillaLoader;
+
 // The edit control's operations on a QScintilla editor, done with raw Scintilla messages, which
 // take and give bytes, so text and positions are exactly the document's bytes. The editor is
 // held, not inherited, so its own text and font functions stay as QScintilla made them.
@@ -46,6 +48,8 @@ public:
     // needs; a text that is never coloured does without them, in half the memory. Turning them on
     // for a text already shown moves it into a document that keeps them, and Undo starts anew.
     void setStylesKept(bool kept);
+    // Takes the document the loader filled as its text, without copying it, caret at the start.
+    void setLoadedText(ScintillaLoader& loaded);
 
 private:
     long clamp(long offset) const;
@@ -54,6 +58,9 @@ private:
     // Gives the editor an empty document of the kind stylesKept_ asks for, with room for that many
     // bytes; the character set, line ends and colouring are carried over to it.
     void replaceDocument(size_t room);
+    // Gives the editor the document, which the caller held one reference to; the character set,
+    // line ends and colouring are carried over to it.
+    void attachDocument(void* document);
 
     QsciScintilla& editor_;
     TextEncoding encoding_ = TextEncoding::Utf8;

@@ -7,6 +7,7 @@
 #include "html/forms/HtmlCommands.h"
 #include "html/forms/PageCheckCommands.h"
 #include "platform/Files.h"
+#include "platform/qt/ScintillaLoader.h"
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
@@ -237,9 +238,16 @@ void frmMDI::showDocumentWindow(frmNotePad* window) {
 
 frmNotePad& frmMDI::openDocumentWindow(const std::string& caption, const std::string& filePath,
                                        const std::string& text) {
+    return openFilledWindow(caption, filePath, [&text](frmNotePad& window) {
+        window.textControl().setEncoding(detectEncoding(text));
+        window.textControl().setText(text);
+    });
+}
+
+frmNotePad& frmMDI::openFilledWindow(const std::string& caption, const std::string& filePath,
+                                     const std::function<void(frmNotePad&)>& fill) {
     frmNotePad* window = createDocumentWindow(caption, filePath);
-    window->textControl().setEncoding(detectEncoding(text));
-    window->textControl().setText(text);
+    fill(*window);
     window->setChanged(false);
     if (!filePath.empty())
         window->watchFile();
@@ -278,12 +286,18 @@ void frmMDI::LoadFileIntoDocument(const std::string& path) {
     std::string refusal;
     {
         Hourglass busy(platform_.pointer);
-        const DocumentRead read = readDocumentFile(path);
-        if (read.text) {
-            openDocumentWindow(captionForPath(path), path, *read.text);
+        const std::string caption = captionForPath(path);
+        // Read straight into the edit control's document, which the window takes once it is whole.
+        ScintillaLoader loaded(isHtmlCaption(caption));
+        const DocumentLoad load = loadDocumentFile(path, loaded);
+        if (load.refusal.empty()) {
+            openFilledWindow(caption, path, [&](frmNotePad& window) {
+                window.textControl().setEncoding(load.encoding);
+                window.takeLoadedText(loaded);
+            });
             showDocumentButtons(true, true);
         }
-        refusal = read.refusal;
+        refusal = load.refusal;
     }
     if (!refusal.empty())
         platform_.messageBox.inform(refusal);

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QMdiArea;
@@ -93,6 +94,10 @@ private:
     void unloadDocument(const frmNotePad& window);
     // Shows the stored list in the recent items of the frame and of every open document window.
     void UpdateRecentFileMenus();
+    // A document window made for the file at filePath ("" for none), given its text by fill and
+    // shown unchanged.
+    frmNotePad& openFilledWindow(const std::string& caption, const std::string& filePath,
+                                 const std::function<void(frmNotePad&)>& fill);
     void refreshMenuBar();
     void hideDocumentButtons();
     // The Toolbar item of an Options menu was chosen.

@@ -1,4 +1,5 @@
 #include "shell/Captions.h"
+#include "shell/FileModule.h"
 #include "support/FileAttributes.h"
 #include "support/FormFixture.h"
 
@@ -288,7 +289,7 @@ TEST_F(Frame, OpenOfWhatCannotBeReadOpensNoWindow) {
 }
 
 // Every way of opening a file refuses one too large to hold before reading a byte of it: a sparse
-// file that claims 10 GB costs no time and no memory.
+// file that claims 10 GB costs no time and no memory. A refusal leaves no window behind.
 TEST_F(Frame, OpeningRefusesAFileTooLargeToHoldAndSaysHowLarge) {
     start();
     const std::string path = home.file("huge.txt");
@@ -301,6 +302,11 @@ TEST_F(Frame, OpeningRefusesAFileTooLargeToHoldAndSaysHowLarge) {
         EXPECT_EQ(services.messageBox.shown.back().text,
                   "The file is too large to open: " + shown + "; the largest is 500 MB.");
     }
+    // Refused half-way through, once its text has started to arrive.
+    writeFileBytes(path, "x\n" + std::string(kLongestLine + 1, 'a'));
+    frame().LoadFileIntoDocument(path);
+    EXPECT_EQ(services.messageBox.shown.back().text,
+              "The file has a line too long to show; the longest is 3 MB.");
     EXPECT_EQ(captions().size(), 1u);
     EXPECT_FALSE(services.pointer.busy);
 }

@@ -1,0 +1,63 @@
+#include "platform/qt/ScintillaLoader.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QApplication>
+
+#include <cstddef>
+
+namespace quillet {
+
+// Scintilla's loader interface, in the order its ILoader.h declares it; QScintilla ships the
+// message that makes one but not that header.
+class ScintillaLoader::Loading {
+public:
+    virtual int Release() = 0;
+    // Returns 0, or one of SC_STATUS_* when the data could not be added.
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~Loading() = default;
+};
+
+ScintillaLoader::ScintillaLoader(bool stylesKept) : stylesKept_(stylesKept) {}
+
+ScintillaLoader::~ScintillaLoader() {
+    if (loading_)
+        loading_->Release();
+}
+
+bool ScintillaLoader::reserve(std::uintmax_t bytes) {
+    // Any editor can make a loader; the document it makes belongs to none of them.
+    QsciScintillaBase* editor = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if ((editor = qobject_cast<QsciScintillaBase*>(widget)))
+            break;
+    }
+    if (!editor) {
+        messageTarget_ = std::make_unique<QsciScintillaBase>();
+        editor = messageTarget_.get();
+    }
+    const long options = stylesKept_ ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                                     : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+    // One byte of room more spares Scintilla moving the whole text when its gap closes.
+    loading_ = reinterpret_cast<Loading*>(editor->SendScintilla(
+        QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(bytes + 1), options));
+    return loading_ != nullptr;
+}
+
+bool ScintillaLoader::append(std::string_view block) {
+    return loading_ &&
+           loading_->AddData(block.data(), static_cast<std::ptrdiff_t>(block.size())) == 0;
+}
+
+void* ScintillaLoader::takeDocument() {
+    if (!loading_)
+        return nullptr;
+    void* document = loading_->ConvertToDocument();
+    loading_ = nullptr;
+    return document;
+}
+
+} // namespace quillet
