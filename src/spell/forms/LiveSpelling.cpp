@@ -31,8 +31,6 @@ constexpr long kLongestWordBytes = 64 * 1024;
 constexpr long kChunkSlack = 128;
 // An edit larger than this starts the sweep again from it rather than queueing its lines.
 constexpr long kLargestQueuedEdit = 64 * 1024;
-// How far back an open tag is looked for when a check begins inside a page.
-constexpr long kTagLookback = 4096;
 
 } // namespace
 
@@ -142,7 +140,7 @@ long LiveSpelling::scanStart(long position) const {
     long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     if (!window_.isHtml())
         return start;
-    const long from = std::max(0L, start - kTagLookback);
+    const long from = std::max(0L, start - kPageScanLookback);
     const auto* before = reinterpret_cast<const char*>(
         editor_.SendScintilla(Sci::SCI_GETRANGEPOINTER, from, start - from));
     if (before)
