@@ -74,6 +74,7 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
             text->setSelStart(position);
             text->setSelLength(word.length);
             word_.assign(selected);
+            spelling_ = lookedUpWord(scope_, selected, text->encoding());
             wordText_ = text;
             wordEncoding_ = text->encoding();
             nextStart_ = position + word.next;

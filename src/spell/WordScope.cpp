@@ -19,6 +19,13 @@ bool isWordToCheck(std::string_view measured) {
            std::string_view("\r\n \t").find(measured.front()) == std::string_view::npos;
 }
 
+std::string lookedUpWord(WordScope scope, std::string_view measured, TextEncoding encoding) {
+    if (scope == WordScope::TextOnly)
+        if (auto spelling = textOnlySpelling(measured, encoding))
+            return std::move(*spelling);
+    return std::string(measured);
+}
+
 bool isMisspelled(WordScope scope, std::string_view measured, const Speller& speller,
                   TextEncoding encoding) {
     if (!isWordToCheck(measured))

@@ -6,6 +6,7 @@
 #include "spell/WordExtent.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillet {
@@ -25,6 +26,10 @@ std::optional<PagePiece> measureWordIn(WordScope scope, std::string_view text, b
 
 // Whether a measured word is one to look up: line breaks and blanks are no words.
 bool isWordToCheck(std::string_view measured);
+
+// The measured word as a check of the scope looks it up: under TextOnly as textOnlySpelling gives
+// it, else as it stands, which is also how a word the encoding cannot hold stays.
+std::string lookedUpWord(WordScope scope, std::string_view measured, TextEncoding encoding);
 
 // Whether the speller lacks a measured word, its trailing spaces left out. Under TextOnly a word
 // is looked up as textOnlySpelling gives it, and one the encoding cannot hold is no mistake.
