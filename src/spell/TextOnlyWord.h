@@ -21,7 +21,6 @@ struct PagePlace {
     // In a value: how many of its bytes lie ahead, and whether a quote closes it.
     size_t valueLeft = 0;
     bool quoted = false;
-    bool operator==(const PagePlace&) const = default;
 };
 
 // A piece of a document and the place in a page where the piece after it begins.
