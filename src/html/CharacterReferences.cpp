@@ -89,6 +89,49 @@ std::u16string utf16(char32_t point) {
             static_cast<char16_t>(0xDC00 + (rest & 0x3FF))};
 }
 
+// The named references by name, byte for byte, for looking names up.
+const std::vector<const NamedReference*>& referencesByName() {
+    static const std::vector<const NamedReference*> byName = [] {
+        std::vector<const NamedReference*> list;
+        for (const NamedReference& reference : namedReferences())
+            list.push_back(&reference);
+        std::sort(list.begin(), list.end(), [](const NamedReference* a, const NamedReference* b) {
+            return a->name < b->name;
+        });
+        return list;
+    }();
+    return byName;
+}
+
+bool isAsciiAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isDecimalDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+unsigned long digitValue(char digit) {
+    return isDecimalDigit(digit) ? static_cast<unsigned long>(digit - '0')
+                                 : static_cast<unsigned long>(std::tolower(digit) - 'a' + 10);
+}
+
+// The character a numeric reference stands for, as browsers read the number.
+char32_t numberedCharacter(unsigned long code) {
+    if (code >= 0x80 && code <= 0x9F) {
+        const std::u16string character =
+            decodeText(std::string(1, static_cast<char>(code)), TextEncoding::Windows1252);
+        return character.size() == 1 ? character[0] : 0xFFFD;
+    }
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0xFFFD;
+    return static_cast<char32_t>(code);
+}
+
 } // namespace
 
 const std::vector<NamedReference>& namedReferences() {
@@ -133,6 +176,65 @@ std::string encodeWithReferences(std::u16string_view text, TextEncoding encoding
             out += *bytes;
         else
             out += characterReference(point);
+    }
+    return out;
+}
+
+std::optional<ReadReference> readCharacterReference(std::string_view text) {
+    // Longer than any name, or than any number with a few leading zeros.
+    constexpr size_t kLongest = 40;
+    if (text.size() < 3 || text[0] != '&')
+        return std::nullopt;
+    const bool numbered = text[1] == '#';
+    const bool hex = numbered && (text[2] == 'x' || text[2] == 'X');
+    const size_t first = numbered ? (hex ? 3 : 2) : 1;
+    bool (*allowed)(char) = hex ? isHexDigit : numbered ? isDecimalDigit : isAsciiAlnum;
+    size_t at = first;
+    while (at < text.size() && at < kLongest && allowed(text[at]))
+        ++at;
+    if (at == first || at >= text.size() || text[at] != ';')
+        return std::nullopt;
+    const std::string_view digits = text.substr(first, at - first);
+    if (numbered) {
+        unsigned long code = 0;
+        for (const char digit : digits)
+            code = std::min<unsigned long>(code * (hex ? 16 : 10) + digitValue(digit), 0x110000);
+        return ReadReference{at + 1, std::u32string(1, numberedCharacter(code))};
+    }
+    const auto& byName = referencesByName();
+    const auto found = std::lower_bound(byName.begin(), byName.end(), digits,
+                                        [](const NamedReference* reference, std::string_view name) {
+                                            return reference->name < name;
+                                        });
+    if (found == byName.end() || (*found)->name != digits)
+        return std::nullopt;
+    return ReadReference{at + 1, (*found)->characters};
+}
+
+std::optional<std::string> decodeCharacterReferences(std::string_view bytes,
+                                                     TextEncoding encoding) {
+    std::string out;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const size_t ampersand = std::min(bytes.find('&', at), bytes.size());
+        out.append(bytes.substr(at, ampersand - at));
+        at = ampersand;
+        if (at == bytes.size())
+            break;
+        const auto reference = readCharacterReference(bytes.substr(at));
+        if (!reference) {
+            out += '&';
+            ++at;
+            continue;
+        }
+        std::u16string characters;
+        for (const char32_t point : reference->characters)
+            characters += utf16(point);
+        const auto encoded = encodeText(characters, encoding);
+        if (!encoded)
+            return std::nullopt;
+        out += *encoded;
+        at += reference->length;
     }
     return out;
 }

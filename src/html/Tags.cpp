@@ -24,15 +24,11 @@ bool holdsRawText(const Tag& tag) {
     return tag.named("script") || tag.named("style");
 }
 
-// Just after the end of the comment that starts at start ("<!--"), or of the declaration or
-// processing instruction ("<!", "<?"); -1 when it does not end inside the window.
+// Just after the end of the comment, declaration or processing instruction that starts at start;
+// -1 when it does not end inside the window.
 long markupEnd(const TextWindow& text, long start) {
-    if (text.slice(start, start + 4) == "<!--") {
-        const long close = text.findForward("-->", start + 4);
-        return close < 0 ? -1 : close + 3;
-    }
-    const long close = text.findForward(">", start + 2);
-    return close < 0 ? -1 : close + 1;
+    const size_t length = markupLength(text.slice(start, text.end()));
+    return length == std::string_view::npos ? -1 : start + static_cast<long>(length);
 }
 
 } // namespace
@@ -40,6 +36,65 @@ long markupEnd(const TextWindow& text, long start) {
 bool isNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' ||
            c == '.';
+}
+
+std::optional<TagAttribute> nextAttribute(std::string_view text, size_t from) {
+    const auto skip = [&](size_t at, auto passed) {
+        while (at < text.size() && passed(text[at]))
+            ++at;
+        return at;
+    };
+    size_t at = skip(from, [](char c) { return isSpace(c) || c == '/'; });
+    if (at >= text.size() || text[at] == '>')
+        return std::nullopt;
+    TagAttribute attribute;
+    attribute.nameStart = at;
+    // A name takes at least its first byte, even an "=".
+    at = skip(at + 1, [](char c) { return !isSpace(c) && c != '/' && c != '>' && c != '='; });
+    attribute.nameEnd = attribute.valueStart = attribute.valueEnd = attribute.end = at;
+    const size_t equals = skip(at, isSpace);
+    if (equals >= text.size() || text[equals] != '=')
+        return attribute;
+    at = skip(equals + 1, isSpace);
+    if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
+        attribute.quote = text[at];
+        attribute.valueStart = at + 1;
+        const size_t close = text.find(attribute.quote, at + 1);
+        attribute.valueEnd = std::min(close, text.size());
+        attribute.end = close == std::string_view::npos ? close : close + 1;
+        return attribute;
+    }
+    attribute.valueStart = at;
+    attribute.valueEnd = attribute.end = skip(at, [](char c) { return !isSpace(c) && c != '>'; });
+    return attribute;
+}
+
+size_t tagEnd(std::string_view text, size_t from) {
+    size_t at = from;
+    while (const auto attribute = nextAttribute(text, at)) {
+        if (attribute->end == std::string_view::npos)
+            return attribute->end;
+        at = attribute->end;
+    }
+    const size_t close = text.find('>', at);
+    return close == std::string_view::npos ? close : close + 1;
+}
+
+size_t markupLength(std::string_view text) {
+    const auto past = [&](std::string_view close, size_t from) {
+        const size_t at = text.find(close, from);
+        return at == std::string_view::npos ? at : at + close.size();
+    };
+    if (text.starts_with("<!--"))
+        return past("-->", 4);
+    const size_t name = text.starts_with("</") ? 2 : 1;
+    if (name < text.size() && isLetter(text[name])) {
+        size_t at = name;
+        while (at < text.size() && isNameCharacter(text[at]))
+            ++at;
+        return tagEnd(text, at);
+    }
+    return past(">", 1);
 }
 
 bool Tag::opensElement() const {
@@ -67,25 +122,13 @@ std::optional<Tag> tagAt(const TextWindow& text, long start) {
     while (isNameCharacter(text.at(at)))
         ++at;
     tag.nameEnd = at;
-    char quote = '\0';
-    bool afterEquals = false;
-    for (; text.contains(at); ++at) {
-        const char c = text.at(at);
-        if (quote) {
-            if (c == quote)
-                quote = '\0';
-        } else if (c == '>') {
-            tag.end = at + 1;
-            tag.selfClosing = !tag.closing && text.at(at - 1) == '/';
-            tag.name = std::string(text.slice(tag.nameStart, tag.nameEnd));
-            return tag;
-        } else if (afterEquals && (c == '"' || c == '\'')) {
-            quote = c;
-        }
-        if (!isSpace(c))
-            afterEquals = c == '=';
-    }
-    return std::nullopt;
+    const size_t end = tagEnd(text.slice(start, text.end()), static_cast<size_t>(at - start));
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    tag.end = start + static_cast<long>(end);
+    tag.selfClosing = !tag.closing && text.at(tag.end - 2) == '/';
+    tag.name = std::string(text.slice(tag.nameStart, tag.nameEnd));
+    return tag;
 }
 
 std::optional<Tag> tagAround(const TextWindow& text, long position) {

@@ -31,6 +31,32 @@ struct Tag {
 // A byte that may stand in an element's name after its first letter.
 bool isNameCharacter(char c);
 
+// An attribute of a tag as written, at offsets into the text it was read from. A quoted value
+// leaves out its quotes; without a value, the value's offsets are both the name's end.
+struct TagAttribute {
+    size_t nameStart = 0;
+    size_t nameEnd = 0;
+    size_t valueStart = 0;
+    size_t valueEnd = 0;
+    // The quote around the value, NUL when there is none.
+    char quote = '\0';
+    // Just past the attribute; npos when its quoted value runs past the text.
+    size_t end = 0;
+};
+
+// The attribute after from, a place between a tag's attributes (just past its name or another
+// attribute); nullopt when the tag's ">" or the text's end comes first.
+std::optional<TagAttribute> nextAttribute(std::string_view text, size_t from);
+
+// Just past the ">" that ends a tag whose attributes follow from; a ">" inside a quoted value
+// does not end it. npos when the text ends first.
+size_t tagEnd(std::string_view text, size_t from);
+
+// The length of the markup at the start of the text, which begins with "<": a tag, a comment up
+// to its "-->", or a declaration, an instruction or anything else up to the next ">". npos when
+// it does not end inside the text.
+size_t markupLength(std::string_view text);
+
 // The tag whose "<" stands at start; nullopt when no tag starts there or it does not end inside
 // the window. A ">" inside a quoted attribute value does not end the tag.
 std::optional<Tag> tagAt(const TextWindow& text, long start);

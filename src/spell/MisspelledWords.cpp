@@ -1,6 +1,9 @@
 #include "spell/MisspelledWords.h"
 
+#include "html/Tags.h"
 #include "spell/SpellText.h"
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -8,17 +11,19 @@ MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordS
                                    const Speller& speller, TextEncoding encoding) {
     MisspelledScan scan;
     size_t position = 0;
+    PagePlace place;
     while (position < text.size()) {
         const std::string_view rest = text.substr(position);
-        const auto word = measureWordIn(scope, rest, reachesEnd);
-        if (!word)
+        const auto piece = measureWordIn(scope, rest, reachesEnd, place);
+        if (!piece)
             break;
         const std::string_view measured =
-            trimTrailingSpaces(rest.substr(0, static_cast<size_t>(word->length)));
-        if (isWordToCheck(measured) && !speller.knows(measured, encoding))
+            trimTrailingSpaces(rest.substr(0, static_cast<size_t>(piece->extent.length)));
+        if (isMisspelled(scope, measured, speller, encoding))
             scan.words.push_back({static_cast<long>(position), static_cast<long>(measured.size())});
         // A pass never stands still: neither does the scan.
-        position += static_cast<size_t>(std::max(word->next, 1L));
+        position += static_cast<size_t>(std::max(piece->extent.next, 1L));
+        place = piece->after;
     }
     scan.scanned = static_cast<long>(std::min(position, text.size()));
     return scan;
@@ -26,7 +31,8 @@ MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordS
 
 long pageScanStart(std::string_view before) {
     const size_t open = before.find_last_of('<');
-    if (open == std::string_view::npos || before.find('>', open) != std::string_view::npos)
+    if (open == std::string_view::npos ||
+        markupLength(before.substr(open)) != std::string_view::npos)
         return static_cast<long>(before.size());
     return static_cast<long>(open);
 }

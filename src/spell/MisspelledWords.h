@@ -29,8 +29,11 @@ MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordS
                                    const Speller& speller, TextEncoding encoding);
 
 // Where a scan of a page may begin so that it ends up at offset: at offset, or at the "<" of
-// markup that is still open there. before holds the page's text up to offset, or its last part;
-// markup is looked for only that far back.
+// markup that is still open there (a ">" inside a quoted value closes nothing). before holds the
+// page's text up to offset, or its last part; markup is looked for only that far back.
 long pageScanStart(std::string_view before);
+
+// How much of a page before a scan's start is handed to pageScanStart.
+inline constexpr long kPageScanLookback = 4096;
 
 } // namespace quillet

@@ -1,11 +1,22 @@
 #include "spell/SpellCheckPass.h"
 
 #include "platform/TextControl.h"
-#include "spell/SpellText.h"
+#include "spell/MisspelledWords.h"
 
 #include <algorithm>
 
 namespace quillet {
+
+namespace {
+
+// Where a pass that checks a page's text reads from to go on at the caret: at the "<" of a tag
+// the caret stands in, as what lies inside a tag is told only from its start.
+long pageReadStart(const TextControl& text, long caret) {
+    const long from = std::max(0L, caret - kPageScanLookback);
+    return from + pageScanStart(text.textRange(from, caret - from));
+}
+
+} // namespace
 
 SpellCheckPass::SpellCheckPass(Dictionary& dictionary, std::string dictionaryPath,
                                ActiveText activeText)
@@ -37,8 +48,10 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
 
     const Speller& speller = speller_();
     const long length = text->textLength();
-    long position = text->selStart();
-    const long stepEnd = position + stepBytes;
+    const long caret = text->selStart();
+    const long stepEnd = caret + stepBytes;
+    long position = scope_ == Scope::TextOnly ? pageReadStart(*text, caret) : caret;
+    PagePlace place;
     std::string block;
     long blockStart = position;
     long blockBytes = kStepBytes;
@@ -47,26 +60,28 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
         const std::string_view rest =
             offset < block.size() ? std::string_view(block).substr(offset) : std::string_view();
         const bool reachesEnd = blockStart + static_cast<long>(block.size()) >= length;
-        const auto word = measureWordIn(scope_, rest, reachesEnd);
-        if (!word) {
+        const auto piece = measureWordIn(scope_, rest, reachesEnd, place);
+        if (!piece) {
             // The word runs past what was read: read again from its start, twice as much.
             blockBytes = std::max(blockBytes, 2 * static_cast<long>(rest.size()));
             block = text->textRange(position, blockBytes);
             blockStart = position;
             continue;
         }
-        const std::string_view selected = rest.substr(0, static_cast<size_t>(word->length));
-        if (isWordToCheck(selected) &&
-            !speller.knows(trimTrailingSpaces(selected), text->encoding())) {
+        const WordExtent& word = piece->extent;
+        const std::string_view selected = rest.substr(0, static_cast<size_t>(word.length));
+        if (position >= caret && isMisspelled(scope_, selected, speller, text->encoding())) {
             text->setSelStart(position);
-            text->setSelLength(word->length);
+            text->setSelLength(word.length);
             word_.assign(selected);
+            spelling_ = lookedUpWord(scope_, selected, text->encoding());
             wordText_ = text;
             wordEncoding_ = text->encoding();
-            nextStart_ = position + word->next;
+            nextStart_ = position + word.next;
             return state_ = State::Waiting;
         }
-        position += word->next;
+        position += word.next;
+        place = piece->after;
     }
     text->setSelStart(position);
     return position < length ? state_ : state_ = State::Done;

@@ -64,6 +64,8 @@ public:
     State state() const { return state_; }
     // The waiting word as it stands in the document.
     const std::string& word() const { return word_; }
+    // The waiting word as it was looked up, which under TextOnly reads its character references.
+    const std::string& spelling() const { return spelling_; }
     // The encoding of the waiting word's document.
     TextEncoding wordEncoding() const { return wordEncoding_; }
 
@@ -77,6 +79,7 @@ private:
     Scope scope_ = Scope::AllWords;
     bool stopRequested_ = false;
     std::string word_;
+    std::string spelling_;
     const TextControl* wordText_ = nullptr;
     TextEncoding wordEncoding_ = TextEncoding::Utf8;
     long nextStart_ = 0;

@@ -1,20 +1,50 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
 #include "spell/WordExtent.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillet {
 
+// Where a piece of a page begins: in its text, between the attributes of a start tag, or inside
+// the value of an alt or title attribute, whose words are checked as the text's are.
+struct PagePlace {
+    enum class Kind {
+        Text,
+        Tag,
+        Value,
+    };
+    Kind kind = Kind::Text;
+    // In a value: how many of its bytes lie ahead, and whether a quote closes it.
+    size_t valueLeft = 0;
+    bool quoted = false;
+};
+
+// A piece of a document and the place in a page where the piece after it begins.
+struct PagePiece {
+    WordExtent extent;
+    PagePlace after;
+};
+
 // The next piece of a document for a pass that checks only its text. Blanks, markup (from "<"
-// to the next ">", across lines; to the end of the document when none follows), character
-// references (&amp; &#233; &#xE9;), URLs, e-mail addresses and the marks ( ) [ ] { } " ' / < >
-// . ! : , ; in front of a word are passed over: their extent has length 0. A word runs up to a
-// blank, "<", "/" or a character reference, and its extent leaves out the marks at its end.
+// to its ">", across lines; a comment to its "-->"; to the end of the document when it does not
+// end), URLs, e-mail addresses, the marks ( ) [ ] { } " ' / < > . ! : , ; in front of a word
+// and character references that stand for a blank, a mark or a symbol (&nbsp; &amp; &mdash;)
+// are passed over: their extent has length 0. In a start tag, the words of alt and title values
+// are checked under the same rules. A word runs up to a blank, "<", "/" or such a reference, its
+// references to letters included, and its extent leaves out the marks at its end.
 //
-// text holds the document from the piece's start on; reachesEnd tells whether it runs to the
-// end of the document. nullopt when more of the document is needed to tell.
-std::optional<WordExtent> measureTextOnlyWord(std::string_view text, bool reachesEnd);
+// text holds the document from the piece's start on, which stands at place; reachesEnd tells
+// whether it runs to the end of the document. nullopt when more of the document is needed to
+// tell, which never happens inside a tag: a tag is entered only when the whole of it is at hand.
+std::optional<PagePiece> measureTextOnlyWord(std::string_view text, bool reachesEnd,
+                                             PagePlace place = {});
+
+// The word as it is looked up: its character references as the characters they stand for, in
+// the encoding, soft hyphens left out. nullopt when the encoding cannot hold one of them.
+std::optional<std::string> textOnlySpelling(std::string_view word, TextEncoding encoding);
 
 } // namespace quillet

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
+#include "spell/Speller.h"
+#include "spell/TextOnlyWord.h"
 #include "spell/WordExtent.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillet {
@@ -15,10 +19,21 @@ enum class WordScope {
     TextOnly,
 };
 
-// The word that starts the text under the scope's rules; nullopt when more text is needed.
-std::optional<WordExtent> measureWordIn(WordScope scope, std::string_view text, bool reachesEnd);
+// The word that starts the text, which stands at place, under the scope's rules; nullopt when
+// more text is needed. Outside TextOnly the place is always the page's text.
+std::optional<PagePiece> measureWordIn(WordScope scope, std::string_view text, bool reachesEnd,
+                                       PagePlace place = {});
 
 // Whether a measured word is one to look up: line breaks and blanks are no words.
 bool isWordToCheck(std::string_view measured);
+
+// The measured word as a check of the scope looks it up: under TextOnly as textOnlySpelling gives
+// it, else as it stands, which is also how a word the encoding cannot hold stays.
+std::string lookedUpWord(WordScope scope, std::string_view measured, TextEncoding encoding);
+
+// Whether the speller lacks a measured word, its trailing spaces left out. Under TextOnly a word
+// is looked up as textOnlySpelling gives it, and one the encoding cannot hold is no mistake.
+bool isMisspelled(WordScope scope, std::string_view measured, const Speller& speller,
+                  TextEncoding encoding);
 
 } // namespace quillet

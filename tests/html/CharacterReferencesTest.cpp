@@ -48,6 +48,44 @@ TEST(CharacterReferences, OnlyWhatTheEncodingCannotHoldBecomesAReference) {
     EXPECT_EQ(encodeWithReferences(u"\u03B1", TextEncoding::Utf8), "\xCE\xB1");
 }
 
+TEST(CharacterReferences, AReferenceIsReadAsTheCharactersItStandsFor) {
+    const struct {
+        const char* text;
+        size_t length;
+        std::u32string characters;
+    } cases[] = {
+        {"&eacute;s", 8, U"\u00E9"},
+        {"&Eacute;", 8, U"\u00C9"},
+        {"&#233;", 6, U"\u00E9"},
+        {"&#xE9;", 6, U"\u00E9"},
+        {"&#XE9;", 6, U"\u00E9"},
+        {"&#x4E2D;", 8, U"\u4E2D"},
+        {"&fjlig;", 7, U"fj"},
+        {"&#150;", 6, U"\u2013"},
+        {"&#0;", 4, U"\uFFFD"},
+        {"&#xD800;", 8, U"\uFFFD"},
+        {"&#99999999999;", 14, U"\uFFFD"},
+        {"&#x1F600;", 9, U"\U0001F600"},
+    };
+    for (const auto& c : cases) {
+        const auto reference = readCharacterReference(c.text);
+        ASSERT_TRUE(reference) << c.text;
+        EXPECT_EQ(reference->length, c.length) << c.text;
+        EXPECT_EQ(reference->characters, c.characters) << c.text;
+    }
+    for (const char* none : {"&eacute", "&eacute x", "&EAcute;", "&unknown;", "&;", "&#;", "&#x;",
+                             "& amp;", "&#12a;", "amp;", ""})
+        EXPECT_FALSE(readCharacterReference(none)) << none;
+}
+
+TEST(CharacterReferences, DecodingPutsTheCharactersInTheEncoding) {
+    EXPECT_EQ(decodeCharacterReferences("Caf&eacute; &amp; &#x4E2D; AT&T &x", TextEncoding::Utf8),
+              "Caf\xC3\xA9 & \xE4\xB8\xAD AT&T &x");
+    EXPECT_EQ(decodeCharacterReferences("Caf&eacute; &euro;&lt;", TextEncoding::Windows1252),
+              "Caf\xE9 \x80<");
+    EXPECT_EQ(decodeCharacterReferences("a&#x4E2D;", TextEncoding::Windows1252), std::nullopt);
+}
+
 TEST(CharacterReferences, TheQuestionKeepsTheRefusalAndAsks) {
     EXPECT_EQ(referenceQuestion(TextEncoding::Windows1252),
               cannotHoldMessage(TextEncoding::Windows1252) +

@@ -287,7 +287,7 @@ TEST_F(Pass, WorksInBoundedStepsThroughLongTexts) {
 }
 
 TEST_F(Pass, TextOnlyPassesOverMarkupAndTheMarksAroundWords) {
-    know({"HELLO", "LINK", "OR", "QUOTED", "AND", "WORD", "SEE", "MAIL", "IT'S"});
+    know({"HELLO", "LINK", "OR", "QUOTED", "AND", "WORD", "SEE", "MAIL", "IT'S", "\xC9T\xC9"});
     const struct {
         const char* text;
         std::vector<std::string> reported;
@@ -302,9 +302,9 @@ TEST_F(Pass, TextOnlyPassesOverMarkupAndTheMarksAroundWords) {
         {"\"wrod,\" and/wrod/", {"wrod", "wrod"}},
         {"word.\r\nwrod!\r\n", {"wrod"}},
         {"it's 'it's' Why?", {"Why?"}},
-        {"<A HREF=\"mispeled.htm\"\r\n   TITLE=\"nope\">word</A>", {}},
+        {"<A HREF=\"mispeled.htm\"\r\n   TITLE=\"nope\">word</A>", {"nope"}},
         {"<!-- a commnet\r\nover lines -->word", {}},
-        {"&amp; &#233; &#xE9; &nbsp;word&mdash;word&lt;", {}},
+        {"&amp; &#233;t&#xE9; &nbsp;word&mdash;word&lt;", {}},
         {"AT&T &c &#; &#x; &;", {"AT&T", "&c", "&#", "&#x", "&"}},
         {"see http://www.exmaple.com/a/b?c=d&amp;e and www.exmaple.org/x, (mailto:x@y.z)", {}},
         {"mail me@exmaple.com. and <A>ftp://exmaple.org</A>", {}},
@@ -349,6 +349,40 @@ TEST_F(Pass, TextOnlySelectsAndChangesOnlyTheTrimmedWord) {
     ASSERT_EQ(run(), State::Waiting);
     pass.change("word");
     EXPECT_EQ(text.text(), "word \r\n");
+}
+
+TEST_F(Pass, TextOnlyGoesWordByWordThroughAltAndTitleValues) {
+    know({"THE", "SAT"});
+    const std::string page = "<p title=\"Teh dgo\">sat</p><img src='teh.png' alt='wrod the'>";
+    text.setText(page);
+    EXPECT_EQ(reported(Scope::TextOnly), (std::vector<std::string>{"Teh", "dgo", "wrod"}));
+
+    pass.start(Scope::TextOnly);
+    ASSERT_EQ(run(), State::Waiting);
+    pass.change("The");
+    EXPECT_EQ(text.text(), "<p title=\"The dgo\">sat</p><img src='teh.png' alt='wrod the'>");
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "dgo");
+    EXPECT_EQ(text.selStart(), 14);
+    // The user puts the caret inside a tag: the pass reads the tag from its start.
+    pass.ignore();
+    text.setSelStart(static_cast<long>(page.find("teh.png")));
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "wrod");
+    pass.ignore();
+    EXPECT_EQ(run(), State::Done);
+}
+
+TEST_F(Pass, TextOnlySelectsAndChangesAWordWithItsReferences) {
+    know({"CAF\xc9", "X"});
+    text.setText("caf&eacute; (caf&eacute;s&nbsp;x)");
+    pass.start(Scope::TextOnly);
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(pass.word(), "caf&eacute;s");
+    EXPECT_EQ(text.selStart(), 13);
+    pass.change("caf&eacute;");
+    EXPECT_EQ(text.text(), "caf&eacute; (caf&eacute;&nbsp;x)");
+    EXPECT_EQ(run(), State::Done);
 }
 
 TEST_F(Pass, TextOnlyReadsMarkupAndWordsAcrossSteps) {

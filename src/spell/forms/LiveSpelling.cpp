@@ -31,8 +31,6 @@ constexpr long kLongestWordBytes = 64 * 1024;
 constexpr long kChunkSlack = 128;
 // An edit larger than this starts the sweep again from it rather than queueing its lines.
 constexpr long kLargestQueuedEdit = 64 * 1024;
-// How far back an open tag is looked for when a check begins inside a page.
-constexpr long kTagLookback = 4096;
 
 } // namespace
 
@@ -137,12 +135,16 @@ void LiveSpelling::textChanging(int position, int type, int length) {
     idle_.start();
 }
 
+WordScope LiveSpelling::scope() const {
+    return window_.isHtml() ? WordScope::TextOnly : WordScope::AllWords;
+}
+
 long LiveSpelling::scanStart(long position) const {
     const long line = editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
     long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     if (!window_.isHtml())
         return start;
-    const long from = std::max(0L, start - kTagLookback);
+    const long from = std::max(0L, start - kPageScanLookback);
     const auto* before = reinterpret_cast<const char*>(
         editor_.SendScintilla(Sci::SCI_GETRANGEPOINTER, from, start - from));
     if (before)
@@ -203,7 +205,6 @@ void LiveSpelling::slice() {
     if (!on_ || !spelling)
         return;
     Speller& speller = spelling->spellerFor(&window_);
-    const WordScope scope = window_.isHtml() ? WordScope::TextOnly : WordScope::AllWords;
     const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
     QElapsedTimer clock;
     clock.start();
@@ -218,12 +219,12 @@ void LiveSpelling::slice() {
         }
         const long at =
             checkFrom(range.start, std::min(kChunkBytes, range.end - range.start + kChunkSlack),
-                      speller, scope);
+                      speller, scope());
         if (at < range.end)
             pending_.push_back({at, range.end, true});
     }
     while (pending_.empty() && sweep_ < length && clock.nsecsElapsed() < kSliceNs)
-        sweep_ = checkFrom(sweep_, kChunkBytes, speller, scope);
+        sweep_ = checkFrom(sweep_, kChunkBytes, speller, scope());
     if (!finished())
         idle_.start();
 }
@@ -258,8 +259,9 @@ void LiveSpelling::addMenuEntries(QMenu& menu, QAction* before, long position) {
     const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, position);
     const std::string word = window_.textControl().textRange(start, end - start);
     const TextEncoding encoding = editor_.textEncoding();
+    const std::string lookedUp = lookedUpWord(scope(), word, encoding);
     Speller& speller = spelling->spellerFor(&window_);
-    const std::vector<std::string> suggestions = speller.suggest(word, encoding);
+    const std::vector<std::string> suggestions = speller.suggest(lookedUp, encoding);
     for (const std::string& suggestion : suggestions) {
         auto* replace = new QAction(qs(suggestion, encoding), &menu);
         connect(replace, &QAction::triggered, this,
@@ -275,16 +277,16 @@ void LiveSpelling::addMenuEntries(QMenu& menu, QAction* before, long position) {
     QPointer<SpellCheck> target = spelling;
     auto* add = new QAction(QStringLiteral("Add to Dictionary"), &menu);
     add->setObjectName(QStringLiteral("AddToDictionary"));
-    connect(add, &QAction::triggered, this, [this, target, word, encoding] {
+    connect(add, &QAction::triggered, this, [this, target, lookedUp, encoding] {
         if (target)
-            target->addWord(target->spellerFor(&window_), word, encoding);
+            target->addWord(target->spellerFor(&window_), lookedUp, encoding);
     });
     menu.insertAction(before, add);
     auto* ignore = new QAction(QStringLiteral("Ignore All"), &menu);
     ignore->setObjectName(QStringLiteral("IgnoreAll"));
-    connect(ignore, &QAction::triggered, this, [target, word, encoding] {
+    connect(ignore, &QAction::triggered, this, [target, lookedUp, encoding] {
         if (target)
-            target->ignoreAll(word, encoding);
+            target->ignoreAll(lookedUp, encoding);
     });
     menu.insertAction(before, ignore);
 }

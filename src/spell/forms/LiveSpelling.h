@@ -59,6 +59,8 @@ private:
     // Checks words from start, which begins a line or lies between words, up to about bytes
     // further; returns where it stopped, between two words or at the end of the text.
     long checkFrom(long start, long bytes, Speller& speller, WordScope scope);
+    // A web page's text alone in HTML windows, every word elsewhere.
+    WordScope scope() const;
     long scanStart(long position) const;
     void underline(long start, const MisspelledScan& scan);
     void queueVisibleLines();

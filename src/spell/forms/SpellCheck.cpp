@@ -254,7 +254,7 @@ void SpellCheck::showWaitingWord() {
     Label1->setText(QStringLiteral("Not Recognized"));
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
         b->setEnabled(true);
-    shownWord_ = qs(pass_.word(), pass_.wordEncoding());
+    shownWord_ = qs(pass_.spelling(), pass_.wordEncoding());
     Text1->setText(shownWord_);
     const QStringList words = suggestions();
     suggestionList_->offer(words);
@@ -265,7 +265,7 @@ void SpellCheck::showWaitingWord() {
 QStringList SpellCheck::suggestions() {
     QStringList words;
     for (const std::string& suggestion :
-         spellerFor(host_.activeDocument()).suggest(pass_.word(), pass_.wordEncoding()))
+         spellerFor(host_.activeDocument()).suggest(pass_.spelling(), pass_.wordEncoding()))
         words << qs(suggestion, pass_.wordEncoding());
     return words;
 }
@@ -278,9 +278,9 @@ void SpellCheck::endPass() {
     cmdStart->setEnabled(true);
 }
 
-std::optional<std::string> SpellCheck::wordBoxText() const {
+std::optional<std::string> SpellCheck::wordBoxText(const std::string& unchanged) const {
     if (Text1->text() == shownWord_)
-        return pass_.word();
+        return unchanged;
     auto text = documentBytes(Text1->text(), pass_.wordEncoding());
     if (!text)
         host_.platform().messageBox.inform(cannotHoldMessage(pass_.wordEncoding()));
@@ -303,7 +303,7 @@ void SpellCheck::cmdIgnore_Click() {
 }
 
 void SpellCheck::cmdChange_Click() {
-    const auto replacement = wordBoxText();
+    const auto replacement = wordBoxText(pass_.word());
     if (!replacement)
         return;
     cmdChange->setEnabled(false);
@@ -315,7 +315,7 @@ void SpellCheck::cmdChange_Click() {
 }
 
 void SpellCheck::cmdAdd_Click() {
-    const auto word = wordBoxText();
+    const auto word = wordBoxText(pass_.spelling());
     if (!word)
         return;
     for (QPushButton* b : {cmdAdd, cmdIgnore, cmdChange})

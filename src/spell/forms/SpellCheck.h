@@ -75,9 +75,9 @@ private:
     void endPass();
     // Lets the pass go on after a decision.
     void resumePass();
-    // The word box's text in the document's encoding; nullopt, after saying so, when the
-    // document cannot hold one of its characters.
-    std::optional<std::string> wordBoxText() const;
+    // The word box's text in the document's encoding, or unchanged while the box still shows the
+    // waiting word; nullopt, after saying so, when the document cannot hold one of its characters.
+    std::optional<std::string> wordBoxText(const std::string& unchanged) const;
     void setTopmost(bool topmost);
     void tellAdded(const AddedWord& added);
     std::string personalWordsPath(const std::string& name) const;

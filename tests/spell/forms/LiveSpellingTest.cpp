@@ -86,6 +86,21 @@ TEST_F(LiveSpellingTest, PagesAreCheckedAsTheTextOnlyPassChecksThem) {
     EXPECT_EQ(underlined(active()), (QStringList{"Teh", "lnk", "dgo"}));
 }
 
+// A word with character references is underlined as written; its menu works on the word it reads.
+TEST_F(LiveSpellingTest, AWordWithReferencesIsUnderlinedAsWrittenAndAddedAsItReads) {
+    startWith("CAF\xC9\r\nTHE\r\n");
+    switchOn();
+    const std::string page =
+        "<img alt=\"Caf&eacute;s\" src=\"teh.png\">the caf&eacute;s caf&eacute;\r\n";
+    frame().openDocumentWindow("PAGE.HTM", "", page);
+    ASSERT_EQ(underlined(active()), (QStringList{"Caf&eacute;s", "caf&eacute;s"}));
+    const std::unique_ptr<QMenu> menu = menuAt(static_cast<long>(page.find("caf&")) + 1);
+    EXPECT_EQ(menu->actions().front()->text(), QString::fromUtf8("caf\xC3\xA9"));
+    entry(*menu, "Add to Dictionary").trigger();
+    EXPECT_EQ(readFileBytes(home.file("ql_spell.dat")), "CAF\xC9\r\nTHE\r\nCAF\xC9S\r\n");
+    EXPECT_TRUE(underlined(active()).isEmpty());
+}
+
 TEST_F(LiveSpellingTest, TypingUnderlinesAndCorrectingClearsTheWord) {
     startWith("THE\r\nCAT\r\nSAT\r\n");
     switchOn();

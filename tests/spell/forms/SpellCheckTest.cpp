@@ -472,6 +472,28 @@ TEST_F(SpellChecker, TextOnlyStopsAtTheTrimmedWordsOfAPageAndChangesOnlyThem) {
     EXPECT_EQ(wordBox().text(), "<P>Helo</P> ");
 }
 
+// The word box shows the word as it reads, references and all; Add adds that, and Change
+// replaces the word as written.
+TEST_F(SpellChecker, TextOnlyShowsAndAddsAWordWithItsReferencesRead) {
+    startWith("THE\r\n");
+    item(active(), "SpellTextOnlyMenu").trigger();
+    typeDocument("the <img title=\"caf&eacute;s\" alt='teh'>\r\n");
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
+    waitForPass();
+    ASSERT_EQ(wordBox().text(), QString::fromUtf8("caf\xC3\xA9s"));
+    EXPECT_EQ(activeText().selText(), "caf&eacute;s");
+    pushButton("cmdAdd").click();
+    waitForPass();
+    EXPECT_EQ(readFileBytes(home.file("ql_spell.dat")), "THE\r\nCAF\xC9S\r\n");
+    ASSERT_EQ(wordBox().text(), "teh");
+    wordBox().setText("the");
+    pushButton("cmdChange").click();
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    EXPECT_EQ(document(), "the <img title=\"caf&eacute;s\" alt='the'>\r\n");
+}
+
 TEST_F(SpellChecker, TheTextOnlyChoiceIsMarkedInEveryWindowAndKeptAcrossARestart) {
     startWith("WORD\r\n");
     frmNotePad* first = active();
