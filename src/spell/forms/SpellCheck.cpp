@@ -29,10 +29,12 @@ namespace {
 
 constexpr int kWidth = 6135;
 constexpr int kHeight = 1290;
-// The row of suggestions below the designed controls, and the height of the dialog with it.
-constexpr int kSuggestionsTop = 1290;
-constexpr int kSuggestionsHeight = 840;
-constexpr int kHeightWithSuggestions = kSuggestionsTop + kSuggestionsHeight + 120;
+// The list of suggestions beside the designed controls, and the width of the dialog with it:
+// the dialog grows to the right, the frame's designed width, so that above the frame it covers
+// nothing, and no designed control moves.
+constexpr int kSuggestionsLeft = 6135;
+constexpr int kSuggestionsWidth = 2295;
+constexpr int kWidthWithSuggestions = kSuggestionsLeft + kSuggestionsWidth + 120;
 // The dialog goes above the frame only when there is room for it there.
 constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
@@ -65,7 +67,7 @@ SpellCheck::SpellCheck(DocumentHost& host)
     Text1->setGeometry(twipsRect(120, 480, 5895, 315));
     Text1->setFont(designFont("Arial", 8.25, true));
     suggestionList_ = new SuggestionList(*Text1, this);
-    suggestionList_->setGeometry(twipsRect(120, kSuggestionsTop, 5895, kSuggestionsHeight));
+    suggestionList_->setGeometry(twipsRect(kSuggestionsLeft, 120, kSuggestionsWidth, 1095));
     suggestionList_->hide();
 
     const auto button = [this](const char* name, const QString& caption, QRect box,
@@ -209,15 +211,15 @@ void SpellCheck::setTopmost(bool topmost) {
     move(at);
 }
 
-void SpellCheck::showSuggestionRow(bool shown) {
+void SpellCheck::showSuggestions(bool shown) {
     suggestionList_->setVisible(shown);
-    setFixedSize(twips(kWidth), twips(shown ? kHeightWithSuggestions : kHeight));
+    setFixedSize(twips(shown ? kWidthWithSuggestions : kWidth), twips(kHeight));
 }
 
 void SpellCheck::cmdStart_Click() {
     passTimer_->stop();
     suggestionList_->offer({});
-    showSuggestionRow(false);
+    showSuggestions(false);
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
         b->setEnabled(false);
     Label1->setText(QStringLiteral("Searching Document"));
@@ -259,7 +261,7 @@ void SpellCheck::showWaitingWord() {
     const QStringList words = suggestions();
     suggestionList_->offer(words);
     if (!words.isEmpty())
-        showSuggestionRow(true);
+        showSuggestions(true);
 }
 
 QStringList SpellCheck::suggestions() {
@@ -272,7 +274,7 @@ QStringList SpellCheck::suggestions() {
 
 void SpellCheck::endPass() {
     suggestionList_->offer({});
-    showSuggestionRow(false);
+    showSuggestions(false);
     Label1->setText(QStringLiteral("Done Searching"));
     cmdIgnore->setEnabled(false);
     cmdStart->setEnabled(true);

@@ -83,8 +83,8 @@ private:
     std::string personalWordsPath(const std::string& name) const;
     std::unique_ptr<Speller> openDictionary(const HunspellDictionary& dictionary,
                                             bool reportFailure);
-    // The dialog grows by a row below its designed controls while it offers suggestions.
-    void showSuggestionRow(bool shown);
+    // The dialog grows by a list beside its designed controls while it offers suggestions.
+    void showSuggestions(bool shown);
 
     void cmdStart_Click();
     void cmdIgnore_Click();

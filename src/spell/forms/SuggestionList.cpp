@@ -7,7 +7,7 @@ namespace quillet {
 
 SuggestionList::SuggestionList(QLineEdit& box, QWidget* parent) : QListWidget(parent), box_(box) {
     setObjectName(QStringLiteral("Text1Suggestions"));
-    // The words side by side, wrapping to further lines, so that a short row holds them all.
+    // The words side by side, wrapping to further lines, so that a small list holds them all.
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);

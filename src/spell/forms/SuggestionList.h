@@ -7,8 +7,8 @@ class QLineEdit;
 
 namespace quillet {
 
-// The Spell Checker's words to put in place of the one that waits: a list in a row of its own
-// below the designed controls, so it never covers them or takes their clicks. A click puts a
+// The Spell Checker's words to put in place of the one that waits: a list of its own beside the
+// designed controls, so it never covers them or takes their clicks. A click puts a
 // word into the word box, a double-click asks for the change at once; Down in the box moves to
 // the list, and Enter there takes the word into the box.
 class SuggestionList : public QListWidget {

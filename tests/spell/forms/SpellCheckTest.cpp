@@ -252,9 +252,13 @@ TEST_F(SpellChecker, TheWordBoxKeepsEveryCharacterOfEitherEncoding) {
     }
 }
 
-TEST_F(SpellChecker, OffersTheClosestWordsInARowBelowTheDesignedControls) {
+// The list grows the dialog to the right: above the frame it covers nothing of it.
+TEST_F(SpellChecker, OffersTheClosestWordsInAListBesideTheDesignedControls) {
     startWith("THE\r\nTHEN\r\nTOE\r\nCAT\r\n");
     typeDocument("Teh cat\r\n");
+    const QRect screen = frame().screen()->geometry();
+    frame().move(screen.left() + 200, screen.top() + 300);
+    settle();
     chooseSpellCheck();
     settle();
     EXPECT_FALSE(suggestionRow().isVisible());
@@ -271,12 +275,13 @@ TEST_F(SpellChecker, OffersTheClosestWordsInARowBelowTheDesignedControls) {
     ASSERT_EQ(wordBox().text(), "Teh ");
     EXPECT_TRUE(suggestionRow().isVisible());
     EXPECT_EQ(offered(), (QStringList{"The ", "Then ", "Toe "}));
-    // The dialog has grown by the row, and no designed control has moved.
-    EXPECT_EQ(checker().width(), twips(6135));
-    EXPECT_GT(checker().height(), suggestionRow().geometry().bottom());
+    // The dialog has grown by the list, and no designed control has moved.
+    EXPECT_EQ(checker().height(), twips(1290));
+    EXPECT_GT(checker().width(), suggestionRow().geometry().right());
     for (const QRect& place : designed)
-        EXPECT_GT(suggestionRow().geometry().top(), place.bottom());
+        EXPECT_GT(suggestionRow().geometry().left(), place.right());
     EXPECT_EQ(designedPlaces(), designed);
+    EXPECT_FALSE(checker().frameGeometry().intersects(frame().frameGeometry()));
 
     chooseOffered(1);
     EXPECT_EQ(wordBox().text(), "Then ");
