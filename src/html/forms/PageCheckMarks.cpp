@@ -50,10 +50,7 @@ PageCheckMarks::PageCheckMarks(ScintillaEditor& editor) : QObject(&editor), edit
     editor_.SendScintilla(
         Editor::SCI_SETMARGINMASKN, margin,
         static_cast<long>((1 << kPageCheckErrorMarker) | (1 << kPageCheckWarningMarker)));
-    connect(&editor_, &Editor::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length) {
-                follow(position, type, length);
-            });
+    connect(&editor_, &ScintillaEditor::textChanging, this, &PageCheckMarks::follow);
     // Resting the mouse is reported from now on, to whoever else listens too.
     if (editor_.SendScintilla(Editor::SCI_GETMOUSEDWELLTIME) == Editor::SC_TIME_FOREVER)
         editor_.SendScintilla(Editor::SCI_SETMOUSEDWELLTIME, static_cast<unsigned long>(kDwellMs));
@@ -96,11 +93,12 @@ PageCheckMarks::Place PageCheckMarks::place(std::size_t index) const {
 
 // The spots keep to the text around them: text put in before a spot pushes it on, and a spot
 // whose text is cut out goes to where the cut was.
-void PageCheckMarks::follow(int position, int type, int length) {
-    if (anchors_.empty() || !(type & (Editor::SC_MOD_BEFOREINSERT | Editor::SC_MOD_BEFOREDELETE)))
+void PageCheckMarks::follow(const TextChange& change) {
+    if (anchors_.empty())
         return;
-    const long start = position;
-    if (type & Editor::SC_MOD_BEFOREDELETE) {
+    const long start = change.position;
+    const long length = change.length;
+    if (!change.insertion) {
         // The whole text replaced is another text: the old spots mean nothing in it.
         if (start == 0 && length == editor_.SendScintilla(Editor::SCI_GETLENGTH)) {
             messages_.clear();

@@ -10,6 +10,7 @@
 namespace quillet {
 
 class ScintillaEditor;
+struct TextChange;
 
 // A check's messages on the text of one edit control: a squiggle under each spot (red for
 // errors), a mark in the margin beside its line and the message when the mouse rests on it.
@@ -41,7 +42,7 @@ signals:
     void moved();
 
 private:
-    void follow(int position, int type, int length);
+    void follow(const TextChange& change);
     void showMessagesAt(int position, int x, int y);
     void drawMarks();
     void eraseMarks();

@@ -87,11 +87,11 @@ QString FastScintilla::textBetween(long start, long end) const {
 void FastScintilla::changeBegins(int type, long position, long length) {
     if (!(type & kBeforeChange))
         return;
-    emit textChanging();
+    const bool insertion = type & SC_MOD_BEFOREINSERT;
+    emit textChanging(TextChange{insertion, position, length});
     reportPendingChange();
     if (!assistiveTechnologyListens())
         return;
-    const bool insertion = type & SC_MOD_BEFOREINSERT;
     pending_ = PendingChange{insertion, position, length, characterOffset(position),
                              insertion ? QString() : textBetween(position, position + length)};
     pendingReport_.start();

@@ -12,6 +12,13 @@
 
 namespace quillet {
 
+// A change of the text about to be made: bytes put in at position, or taken out from there.
+struct TextChange {
+    bool insertion = false;
+    long position = 0;
+    long length = 0;
+};
+
 // QScintilla whose work per key, per caret move and per paint does not grow with the length of
 // the text. The library's own accessibility layer counts the characters from the start of the
 // document for every change and every caret update, whether or not anyone listens; this widget
@@ -38,7 +45,7 @@ public:
 
 signals:
     // Every change of the text, typed or made by a command, as it begins.
-    void textChanging();
+    void textChanging(const quillet::TextChange& change);
 
 protected:
     // Whether an assistive technology listens, and how it is told: tests stand in for one.

@@ -41,10 +41,7 @@ LiveSpelling::LiveSpelling(DocumentHost& host, frmNotePad& window, ScintillaEdit
     idle_.setSingleShot(true);
     idle_.setInterval(0);
     connect(&idle_, &QTimer::timeout, this, &LiveSpelling::slice);
-    connect(&editor_, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length) {
-                textChanging(position, type, length);
-            });
+    connect(&editor_, &ScintillaEditor::textChanging, this, &LiveSpelling::textChanging);
     connect(&editor_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (on_ && (updated & Sci::SC_UPDATE_V_SCROLL) && !finished()) {
             queueVisibleLines();
@@ -107,12 +104,12 @@ void LiveSpelling::queueVisibleLines() {
         pending_.push_back({start, end});
 }
 
-void LiveSpelling::textChanging(int position, int type, int length) {
+void LiveSpelling::textChanging(const TextChange& change) {
     if (!on_)
         return;
-    const bool insertion = type & Sci::SC_MOD_BEFOREINSERT;
-    if (!insertion && !(type & Sci::SC_MOD_BEFOREDELETE))
-        return;
+    const bool insertion = change.insertion;
+    const long position = change.position;
+    const long length = change.length;
     // Positions after the change move with the text.
     const auto follow = [&](long& at) {
         if (at <= position)

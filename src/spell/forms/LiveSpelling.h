@@ -16,6 +16,7 @@ namespace quillet {
 
 class DocumentHost;
 class ScintillaEditor;
+struct TextChange;
 class SpellCheck;
 class Speller;
 class frmNotePad;
@@ -64,7 +65,7 @@ private:
     long scanStart(long position) const;
     void underline(long start, const MisspelledScan& scan);
     void queueVisibleLines();
-    void textChanging(int position, int type, int length);
+    void textChanging(const TextChange& change);
     void clearAll();
     void addMenuEntries(QMenu& menu, QAction* before, long position);
     void replaceWord(long start, const std::string& word, const std::string& replacement);
