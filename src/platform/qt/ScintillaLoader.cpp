@@ -6,11 +6,9 @@
 
 #include <cstddef>
 
-namespace quillet {
-
-// Scintilla's loader interface, in the order its ILoader.h declares it; QScintilla ships the
-// message that makes one but not that header.
-class ScintillaLoader::Loading {
+// Scintilla's loader interface as its ILoader.h declares it (outside Scintilla's namespace in the
+// library): QScintilla ships the message that makes a loader but not that header.
+class ILoader {
 public:
     virtual int Release() = 0;
     // Returns 0, or one of SC_STATUS_* when the data could not be added.
@@ -18,8 +16,10 @@ public:
     virtual void* ConvertToDocument() = 0;
 
 protected:
-    ~Loading() = default;
+    ~ILoader() = default;
 };
+
+namespace quillet {
 
 ScintillaLoader::ScintillaLoader(bool stylesKept) : stylesKept_(stylesKept) {}
 
@@ -42,7 +42,7 @@ bool ScintillaLoader::reserve(std::uintmax_t bytes) {
     const long options = stylesKept_ ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
                                      : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
     // One byte of room more spares Scintilla moving the whole text when its gap closes.
-    loading_ = reinterpret_cast<Loading*>(editor->SendScintilla(
+    loading_ = reinterpret_cast<ILoader*>(editor->SendScintilla(
         QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(bytes + 1), options));
     return loading_ != nullptr;
 }

@@ -6,6 +6,8 @@
 
 class QsciScintillaBase;
 
+class ILoader;
+
 namespace quillet {
 
 // A Scintilla document filled block by block before any editor shows it, through Scintilla's
@@ -26,9 +28,8 @@ public:
     void* takeDocument();
 
 private:
-    class Loading;
     bool stylesKept_;
-    Loading* loading_ = nullptr;
+    ILoader* loading_ = nullptr;
     // An editor to make the loader with, when the program shows none.
     std::unique_ptr<QsciScintillaBase> messageTarget_;
 };
