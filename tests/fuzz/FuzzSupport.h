@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace quillet {
+class Dictionary;
+} // namespace quillet
+
 namespace quillet::fuzz {
 
 // Reports a broken property and aborts, so libFuzzer keeps the input that broke it.
@@ -21,6 +25,9 @@ std::string scratchFile(std::string_view bytes, const std::string& name = "input
 
 // The scratch folder, removed when the process ends normally.
 const std::string& scratchFolder();
+
+// Puts each line of the words into the dictionary, in Windows-1252 capitals as the list holds them.
+void storeLines(Dictionary& dictionary, std::string_view words);
 
 } // namespace quillet::fuzz
 

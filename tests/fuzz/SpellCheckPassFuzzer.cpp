@@ -65,11 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto stepShare = input.ConsumeIntegralInRange<long>(1, 64);
     Dictionary dictionary;
     const std::string words = input.ConsumeRandomLengthString(256);
-    for (std::size_t from = 0; from < words.size();) {
-        const std::size_t end = std::min(words.find('\n', from), words.size());
-        dictionary.store(upperCased(words.substr(from, end - from), TextEncoding::Windows1252));
-        from = end + 1;
-    }
+    fuzz::storeLines(dictionary, words);
     const std::string piece = input.ConsumeRemainingBytesAsString();
     std::string text = piece;
     while (!piece.empty() && text.size() < repeatTo)

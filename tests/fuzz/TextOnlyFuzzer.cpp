@@ -28,11 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto cut = input.ConsumeIntegral<std::size_t>();
     Dictionary dictionary;
     const std::string words = input.ConsumeRandomLengthString(256);
-    for (std::size_t from = 0; from < words.size();) {
-        const std::size_t end = std::min(words.find('\n', from), words.size());
-        dictionary.store(upperCased(words.substr(from, end - from), TextEncoding::Windows1252));
-        from = end + 1;
-    }
+    fuzz::storeLines(dictionary, words);
     const std::string text = input.ConsumeRemainingBytesAsString();
     const TextEncoding encoding = detectEncoding(text);
     WordListSpeller speller(dictionary, fuzz::scratchFolder() + "/ql_spell.dat");
