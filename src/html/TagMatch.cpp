@@ -31,14 +31,14 @@ std::optional<Tag> matchingTag(const TextWindow& text, const Tag& tag) {
     return std::nullopt;
 }
 
-std::optional<TagPair> tagPairAround(const TextWindow& text, long position) {
+std::optional<ElementTags> tagPairAround(const TextWindow& text, long position) {
     const auto tag = tagAround(text, position);
     if (!tag)
         return std::nullopt;
     const auto partner = matchingTag(text, *tag);
     if (!partner)
         return std::nullopt;
-    return tag->closing ? TagPair{*partner, *tag} : TagPair{*tag, *partner};
+    return tag->closing ? ElementTags{*partner, *tag} : ElementTags{*tag, *partner};
 }
 
 std::optional<Tag> innermostOpenElement(const TextWindow& text, long position) {
@@ -54,7 +54,7 @@ std::optional<Tag> innermostOpenElement(const TextWindow& text, long position) {
     return std::nullopt;
 }
 
-std::optional<TagPair> enclosingElement(const TextWindow& text, long start, long end) {
+std::optional<ElementTags> enclosingElement(const TextWindow& text, long start, long end) {
     if (start == end)
         if (const auto pair = tagPairAround(text, start))
             return pair;
@@ -64,7 +64,7 @@ std::optional<TagPair> enclosingElement(const TextWindow& text, long start, long
         if (!opening)
             break;
         if (const auto closing = matchingTag(text, *opening); closing && closing->end >= end)
-            return TagPair{*opening, *closing};
+            return ElementTags{*opening, *closing};
         from = opening->start;
     }
     return std::nullopt;

@@ -7,7 +7,7 @@
 namespace quillet {
 
 // An element's opening and closing tag, in the order of the text.
-struct TagPair {
+struct ElementTags {
     Tag opening;
     Tag closing;
 };
@@ -18,13 +18,13 @@ struct TagPair {
 std::optional<Tag> matchingTag(const TextWindow& text, const Tag& tag);
 
 // The tag that holds the position and its partner.
-std::optional<TagPair> tagPairAround(const TextWindow& text, long position);
+std::optional<ElementTags> tagPairAround(const TextWindow& text, long position);
 
 // The opening tag of the innermost element that is open at the position: not closed before it.
 std::optional<Tag> innermostOpenElement(const TextWindow& text, long position);
 
 // The smallest element that holds [start, end) and is larger than it; with the caret in a tag,
 // that tag's element.
-std::optional<TagPair> enclosingElement(const TextWindow& text, long start, long end);
+std::optional<ElementTags> enclosingElement(const TextWindow& text, long start, long end);
 
 } // namespace quillet
