@@ -19,6 +19,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -111,17 +112,25 @@ public:
         if (::pipe(probe) != 0)
             throw std::runtime_error("no pipe for the probe");
 
-        std::vector<std::string> settings;
-        for (char** variable = environ; *variable; ++variable)
-            settings.emplace_back(*variable);
         const std::string home = profile.path().string();
-        for (const std::string& setting :
-             {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-              "XDG_DATA_HOME=" + home + "/data", "XDG_CACHE_HOME=" + home + "/cache",
-              "QUILLET_HOME=" + home + "/program",
-              std::string("LD_PRELOAD=") + QUILLET_STARTUP_PROBE,
-              "QUILLET_STARTUP_PROBE_FD=" + std::to_string(kProbeFd)})
-            settings.push_back(setting);
+        std::vector<std::string> settings = {"HOME=" + home,
+                                             "XDG_CONFIG_HOME=" + home + "/config",
+                                             "XDG_DATA_HOME=" + home + "/data",
+                                             "XDG_CACHE_HOME=" + home + "/cache",
+                                             "QUILLET_HOME=" + home + "/program",
+                                             std::string("LD_PRELOAD=") + QUILLET_STARTUP_PROBE,
+                                             "QUILLET_STARTUP_PROBE_FD=" +
+                                                 std::to_string(kProbeFd)};
+        // The rest of this process's environment, less what the fresh profile sets: a program
+        // takes the first of two settings of one name.
+        const size_t ownSettings = settings.size();
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view inherited(*variable);
+            const std::string_view name = inherited.substr(0, inherited.find('=') + 1);
+            if (std::none_of(settings.begin(), settings.begin() + ownSettings,
+                             [name](const std::string& own) { return own.starts_with(name); }))
+                settings.emplace_back(inherited);
+        }
         // The program's folder holds what an installed program finds: its word list and help.
         std::filesystem::create_directories(home + "/program");
         for (const char* shipped : {"ql_spell.dat", "ql.hlp"})
