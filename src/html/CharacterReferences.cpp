@@ -2,6 +2,7 @@
 
 #include "html/NamedReferenceList.h"
 #include "platform/AsciiCase.h"
+#include "platform/MessageBox.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -241,6 +242,13 @@ std::optional<std::string> decodeCharacterReferences(std::string_view bytes,
 
 std::string referenceQuestion(TextEncoding encoding) {
     return cannotHoldMessage(encoding) + " Insert it as an HTML character reference?";
+}
+
+std::optional<std::string> offerAsReferences(MessageBox& messages, std::u16string_view text,
+                                             TextEncoding encoding) {
+    if (!messages.confirm(referenceQuestion(encoding)))
+        return std::nullopt;
+    return encodeWithReferences(text, encoding);
 }
 
 } // namespace quillet

@@ -9,6 +9,8 @@
 
 namespace quillet {
 
+class MessageBox;
+
 // A named character reference of HTML: &name; stands for the characters.
 struct NamedReference {
     std::string name;
@@ -46,5 +48,10 @@ std::optional<std::string> decodeCharacterReferences(std::string_view bytes, Tex
 
 // The question asked before a character the document cannot hold goes in as a reference.
 std::string referenceQuestion(TextEncoding encoding);
+
+// The text as bytes of the encoding with references for what it cannot hold, once the user has
+// agreed to the question; nullopt when they declined.
+std::optional<std::string> offerAsReferences(MessageBox& messages, std::u16string_view text,
+                                             TextEncoding encoding);
 
 } // namespace quillet

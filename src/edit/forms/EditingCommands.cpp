@@ -124,11 +124,8 @@ void EditingCommands::paste() {
     MessageBox& messages = host_.platform().messageBox;
     UnholdableText asReferences;
     if (window && window->isHtml())
-        asReferences = [&messages, encoding = window->encoding()](
-                           std::u16string_view text) -> std::optional<std::string> {
-            if (!messages.confirm(referenceQuestion(encoding)))
-                return std::nullopt;
-            return encodeWithReferences(text, encoding);
+        asReferences = [&messages, encoding = window->encoding()](std::u16string_view text) {
+            return offerAsReferences(messages, text, encoding);
         };
     PasteText(host_.activeTextControl(), host_.platform().clipboard, messages, asReferences);
 }

@@ -44,8 +44,7 @@ bool opensWord(char c) {
 } // namespace
 
 TagAssistant::TagAssistant(frmNotePad& window, DocumentHost& host)
-    : QObject(&window), window_(window), host_(host),
-      editor_(*window.findChild<ScintillaEditor*>(QStringLiteral("Text1"))),
+    : QObject(&window), window_(window), host_(host), editor_(window.editControl()),
       text_(window.textControl()) {
     editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, kMatchingTag,
                           static_cast<long>(Sci::INDIC_ROUNDBOX));
@@ -228,10 +227,13 @@ void TagAssistant::showFolding() {
 }
 
 bool TagAssistant::insertAsReferences(const QString& text) {
-    if (!active() || !host_.platform().messageBox.confirm(referenceQuestion(text_.encoding())))
+    if (!active())
         return false;
-    text_.setSelText(encodeWithReferences(text.toStdU16String(), text_.encoding()));
-    return true;
+    const auto references =
+        offerAsReferences(host_.platform().messageBox, text.toStdU16String(), text_.encoding());
+    if (references)
+        text_.setSelText(*references);
+    return references.has_value();
 }
 
 } // namespace quillet
