@@ -23,7 +23,6 @@ public:
 
     // Uses this speller from now on; null goes back to the word list.
     void use(std::unique_ptr<Speller> speller);
-    bool usesWordList() const { return !chosen_; }
     void ignoreAll(std::string_view word, TextEncoding encoding);
     bool ignored(std::string_view word, TextEncoding encoding) const;
 

@@ -10,13 +10,14 @@ namespace {
 
 const iconv_t kNoDescriptor = reinterpret_cast<iconv_t>(-1);
 
-} // namespace
-
+// The iconv name of a character set as a hunspell dictionary declares it.
 std::string iconvName(std::string_view declared) {
     const std::string name = upperCaseAscii(declared);
     constexpr std::string_view microsoft = "MICROSOFT-";
     return name.starts_with(microsoft) ? name.substr(microsoft.size()) : name;
 }
+
+} // namespace
 
 std::optional<CharsetConverter> CharsetConverter::between(const std::string& from,
                                                           const std::string& to) {

@@ -28,7 +28,4 @@ private:
     iconv_t descriptor_;
 };
 
-// The iconv name of a character set as a hunspell dictionary declares it.
-std::string iconvName(std::string_view declared);
-
 } // namespace quillet

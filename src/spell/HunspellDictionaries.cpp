@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 std::vector<HunspellDictionary> findHunspellDictionaries(const std::vector<std::string>& folders) {
     std::vector<HunspellDictionary> found;
     for (const std::string& folder : folders) {
-        std::vector<HunspellDictionary> here;
         std::error_code error;
         for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
              entry.increment(error)) {
@@ -24,9 +23,8 @@ std::vector<HunspellDictionary> findHunspellDictionaries(const std::vector<std::
                 continue;
             fs::path aff = path;
             aff.replace_extension(".aff");
-            here.push_back({name, path.string(), aff.string()});
+            found.push_back({name, path.string(), aff.string()});
         }
-        found.insert(found.end(), here.begin(), here.end());
     }
     std::ranges::sort(found, {}, &HunspellDictionary::name);
     return found;

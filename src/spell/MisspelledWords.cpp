@@ -1,6 +1,7 @@
 #include "spell/MisspelledWords.h"
 
 #include "html/Tags.h"
+#include "platform/TextControl.h"
 #include "spell/SpellText.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ long pageScanStart(std::string_view before) {
         markupLength(before.substr(open)) != std::string_view::npos)
         return static_cast<long>(before.size());
     return static_cast<long>(open);
+}
+
+long pageScanStart(const TextControl& text, long position) {
+    const long from = std::max(0L, position - kPageScanLookback);
+    return from + pageScanStart(text.textRange(from, position - from));
 }
 
 } // namespace quillet

@@ -9,6 +9,8 @@
 
 namespace quillet {
 
+class TextControl;
+
 // A word the speller does not know: its place in the scanned text, its trailing spaces left out.
 struct MisspelledWord {
     long start = 0;
@@ -32,6 +34,10 @@ MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordS
 // markup that is still open there (a ">" inside a quoted value closes nothing). before holds the
 // page's text up to offset, or its last part; markup is looked for only that far back.
 long pageScanStart(std::string_view before);
+
+// Where a scan of the control's page may begin so that it ends up at position: pageScanStart
+// over the text before it, as far back as kPageScanLookback.
+long pageScanStart(const TextControl& text, long position);
 
 // How much of a page before a scan's start is handed to pageScanStart.
 inline constexpr long kPageScanLookback = 4096;

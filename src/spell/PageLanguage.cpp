@@ -6,8 +6,6 @@ namespace quillet {
 
 namespace {
 
-constexpr size_t kLookedAt = 16 * 1024;
-
 bool isNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_';
 }
@@ -15,7 +13,7 @@ bool isNameCharacter(char c) {
 } // namespace
 
 std::string pageLanguage(std::string_view page) {
-    const std::string head = upperCaseAscii(page.substr(0, kLookedAt));
+    const std::string head = upperCaseAscii(page.substr(0, kPageLanguageReach));
     size_t tag = head.find("<HTML");
     while (tag != std::string::npos && tag + 5 < head.size() && isNameCharacter(head[tag + 5]))
         tag = head.find("<HTML", tag + 5);

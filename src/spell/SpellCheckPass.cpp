@@ -7,17 +7,6 @@
 
 namespace quillet {
 
-namespace {
-
-// Where a pass that checks a page's text reads from to go on at the caret: at the "<" of a tag
-// the caret stands in, as what lies inside a tag is told only from its start.
-long pageReadStart(const TextControl& text, long caret) {
-    const long from = std::max(0L, caret - kPageScanLookback);
-    return from + pageScanStart(text.textRange(from, caret - from));
-}
-
-} // namespace
-
 SpellCheckPass::SpellCheckPass(Dictionary& dictionary, std::string dictionaryPath,
                                ActiveText activeText)
     : wordList_(std::make_unique<WordListSpeller>(dictionary, std::move(dictionaryPath))),
@@ -50,7 +39,8 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
     const long length = text->textLength();
     const long caret = text->selStart();
     const long stepEnd = caret + stepBytes;
-    long position = scope_ == Scope::TextOnly ? pageReadStart(*text, caret) : caret;
+    // What lies inside a tag is told only from the tag's start, which may lie before the caret.
+    long position = scope_ == Scope::TextOnly ? pageScanStart(*text, caret) : caret;
     PagePlace place;
     std::string block;
     long blockStart = position;

@@ -51,13 +51,9 @@ size_t separatingReference(std::string_view text) {
     return reference && separatesWords(reference->characters.front()) ? reference->length : 0;
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && upperCaseAscii(text.substr(0, prefix.size())) == prefix;
-}
-
 // A scheme and "://", or the usual beginnings of an address without one.
 bool startsUrl(std::string_view text) {
-    if (startsWithNoCase(text, "WWW.") || startsWithNoCase(text, "MAILTO:"))
+    if (startsWithIgnoringAsciiCase(text, "WWW.") || startsWithIgnoringAsciiCase(text, "MAILTO:"))
         return true;
     if (text.empty() || !isLetter(text[0]))
         return false;
@@ -167,15 +163,17 @@ std::optional<PagePiece> inValue(std::string_view text, bool reachesEnd, PagePla
 }
 
 std::optional<PagePiece> atMarkup(std::string_view text, bool reachesEnd) {
+    // A start tag's attributes are read once, from its name's end.
+    if (text.size() >= 2 && isLetter(text[1])) {
+        size_t nameEnd = 1;
+        while (nameEnd < text.size() && isNameCharacter(text[nameEnd]))
+            ++nameEnd;
+        return inTag(text, reachesEnd, nameEnd);
+    }
     const size_t length = markupLength(text);
     if (length == npos)
         return reachesEnd ? std::optional(PagePiece{passOver(text.size()), {}}) : std::nullopt;
-    if (text.size() < 2 || !isLetter(text[1]))
-        return PagePiece{passOver(length), {}};
-    size_t nameEnd = 1;
-    while (nameEnd < length && isNameCharacter(text[nameEnd]))
-        ++nameEnd;
-    return betweenAttributes(text.substr(0, length), nameEnd);
+    return PagePiece{passOver(length), {}};
 }
 
 } // namespace

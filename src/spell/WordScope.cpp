@@ -4,6 +4,16 @@
 
 namespace quillet {
 
+namespace {
+
+// Whether a measured word is one to look up: line breaks and blanks are no words.
+bool isWordToCheck(std::string_view measured) {
+    return !measured.empty() &&
+           std::string_view("\r\n \t").find(measured.front()) == std::string_view::npos;
+}
+
+} // namespace
+
 std::optional<PagePiece> measureWordIn(WordScope scope, std::string_view text, bool reachesEnd,
                                        PagePlace place) {
     if (text.empty())
@@ -12,11 +22,6 @@ std::optional<PagePiece> measureWordIn(WordScope scope, std::string_view text, b
         return measureTextOnlyWord(text, reachesEnd, place);
     const auto word = measureWord(text, reachesEnd);
     return word ? std::optional(PagePiece{*word, {}}) : std::nullopt;
-}
-
-bool isWordToCheck(std::string_view measured) {
-    return !measured.empty() &&
-           std::string_view("\r\n \t").find(measured.front()) == std::string_view::npos;
 }
 
 std::string lookedUpWord(WordScope scope, std::string_view measured, TextEncoding encoding) {

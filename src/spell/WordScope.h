@@ -24,9 +24,6 @@ enum class WordScope {
 std::optional<PagePiece> measureWordIn(WordScope scope, std::string_view text, bool reachesEnd,
                                        PagePlace place = {});
 
-// Whether a measured word is one to look up: line breaks and blanks are no words.
-bool isWordToCheck(std::string_view measured);
-
 // The measured word as a check of the scope looks it up: under TextOnly as textOnlySpelling gives
 // it, else as it stands, which is also how a word the encoding cannot hold stays.
 std::string lookedUpWord(WordScope scope, std::string_view measured, TextEncoding encoding);

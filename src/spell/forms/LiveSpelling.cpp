@@ -138,15 +138,10 @@ WordScope LiveSpelling::scope() const {
 
 long LiveSpelling::scanStart(long position) const {
     const long line = editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
-    long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     if (!window_.isHtml())
         return start;
-    const long from = std::max(0L, start - kPageScanLookback);
-    const auto* before = reinterpret_cast<const char*>(
-        editor_.SendScintilla(Sci::SCI_GETRANGEPOINTER, from, start - from));
-    if (before)
-        start = from + pageScanStart(std::string_view(before, static_cast<size_t>(start - from)));
-    return start;
+    return pageScanStart(window_.textControl(), start);
 }
 
 long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope scope) {
@@ -180,16 +175,7 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
 
 // Marks are set again only where they change: setting them redraws their lines.
 void LiveSpelling::underline(long start, const MisspelledScan& scan) {
-    std::vector<MisspelledWord> shown;
-    for (long at = start; at < start + scan.scanned;) {
-        const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, at);
-        if (editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, at) != 0)
-            shown.push_back({at - start, std::min(end, start + scan.scanned) - at});
-        if (end <= at)
-            break;
-        at = end;
-    }
-    if (shown == scan.words)
+    if (underlinedIn(start, start + scan.scanned) == scan.words)
         return;
     editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
     editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, scan.scanned);
@@ -233,16 +219,18 @@ void LiveSpelling::clearAll() {
 }
 
 std::vector<MisspelledWord> LiveSpelling::underlined() const {
+    return underlinedIn(0, editor_.SendScintilla(Sci::SCI_GETLENGTH));
+}
+
+std::vector<MisspelledWord> LiveSpelling::underlinedIn(long start, long end) const {
     std::vector<MisspelledWord> words;
-    const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
-    long at = 0;
-    while (at < length) {
-        const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, at);
+    for (long at = start; at < end;) {
+        const long next = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, at);
         if (editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, at) != 0)
-            words.push_back({at, end - at});
-        if (end <= at)
+            words.push_back({at - start, std::min(next, end) - at});
+        if (next <= at)
             break;
-        at = end;
+        at = next;
     }
     return words;
 }

@@ -62,6 +62,8 @@ private:
     long checkFrom(long start, long bytes, Speller& speller, WordScope scope);
     // A web page's text alone in HTML windows, every word elsewhere.
     WordScope scope() const;
+    // The underlined words between start and end, placed from start.
+    std::vector<MisspelledWord> underlinedIn(long start, long end) const;
     long scanStart(long position) const;
     void underline(long start, const MisspelledScan& scan);
     void queueVisibleLines();

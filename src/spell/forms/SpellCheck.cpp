@@ -57,6 +57,8 @@ SpellCheck::SpellCheck(DocumentHost& host)
       pass_([this]() -> Speller& { return spellerFor(host_.activeDocument()); },
             [&host] { return host.activeTextControl(); }) {
 
+    followPageLanguage_ = switchedOn(host.platform().settings, kFollowPageLanguage);
+
     Label1 = new QLabel(QStringLiteral("Loading Dictionary..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(240, 120, 3015, 375));
@@ -122,7 +124,7 @@ void SpellCheck::loadStep() {
     if (const std::string chosen =
             host_.platform().settings.get(kSpellLanguageSection, kSpellLanguageKey);
         !chosen.empty())
-        chooseLanguage(chosen);
+        useLanguage(chosen);
     emit spellingChanged();
 }
 
@@ -144,6 +146,13 @@ std::unique_ptr<Speller> SpellCheck::openDictionary(const HunspellDictionary& di
 }
 
 void SpellCheck::chooseLanguage(const std::string& name) {
+    if (!useLanguage(name))
+        return;
+    host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, name);
+    emit spellingChanged();
+}
+
+bool SpellCheck::useLanguage(const std::string& name) {
     if (name.empty()) {
         speller_.use(nullptr);
     } else {
@@ -152,23 +161,28 @@ void SpellCheck::chooseLanguage(const std::string& name) {
         if (found == installed.end()) {
             host_.platform().messageBox.warn("The dictionary " + name +
                                              " is not installed: the word list stays in use.");
-            return;
+            return false;
         }
         std::unique_ptr<Speller> speller = openDictionary(*found, true);
         if (!speller)
-            return;
+            return false;
         speller_.use(std::move(speller));
     }
     language_ = name;
-    host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, name);
-    emit spellingChanged();
+    return true;
 }
 
 Speller& SpellCheck::spellerFor(frmNotePad* window) {
-    if (!window || !window->isHtml() || !switchedOn(host_.platform().settings, kFollowPageLanguage))
+    if (!window || !window->isHtml() || !followPageLanguage_)
         return speller_;
     // The lang attribute stands in the page's first lines.
-    return speller_.forLanguage(pageLanguage(window->textControl().textRange(0, 16 * 1024)));
+    return speller_.forLanguage(
+        pageLanguage(window->textControl().textRange(0, kPageLanguageReach)));
+}
+
+void SpellCheck::optionsChanged() {
+    followPageLanguage_ = switchedOn(host_.platform().settings, kFollowPageLanguage);
+    emit spellingChanged();
 }
 
 void SpellCheck::tellAdded(const AddedWord& added) {

@@ -56,7 +56,7 @@ public:
     void addWord(Speller& speller, std::string_view word, TextEncoding encoding);
     void ignoreAll(std::string_view word, TextEncoding encoding);
     // An option of spelling was turned over: the underlines are done again.
-    void optionsChanged() { emit spellingChanged(); }
+    void optionsChanged();
 
 signals:
     // What counts as a right word has changed: the dictionary ended loading, another was chosen,
@@ -83,6 +83,9 @@ private:
     std::string personalWordsPath(const std::string& name) const;
     std::unique_ptr<Speller> openDictionary(const HunspellDictionary& dictionary,
                                             bool reportFailure);
+    // Puts the language in use without keeping the choice; false, after saying why, when its
+    // dictionary cannot be used.
+    bool useLanguage(const std::string& name);
     // The dialog grows by a list beside its designed controls while it offers suggestions.
     void showSuggestions(bool shown);
 
@@ -96,6 +99,8 @@ private:
     QWidget& frame_;
     // A word list that cannot be written is reported once, not at every Add.
     bool toldWordListUnwritable_ = false;
+    // Options > Follow Page Language, read when it is turned over.
+    bool followPageLanguage_ = false;
     Dictionary dictionary_;
     std::unique_ptr<LoadDictionary> load_;
     WordListSpeller wordList_;
