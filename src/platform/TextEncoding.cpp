@@ -76,13 +76,24 @@ TextEncoding detectEncoding(std::string_view bytes) {
 void EncodingScan::add(std::string_view block) {
     if (!wellFormed_)
         return;
-    std::string joined;
-    if (!unfinished_.empty()) {
-        joined = unfinished_ + std::string(block);
-        block = joined;
-        unfinished_.clear();
-    }
     constexpr size_t kLongestSequence = 4;
+    if (!unfinished_.empty()) {
+        // The sequence the last block ended inside is finished from this block's first bytes,
+        // without copying the whole block.
+        const size_t carried = unfinished_.size();
+        const std::string head =
+            unfinished_ + std::string(block.substr(0, kLongestSequence - carried));
+        unfinished_.clear();
+        const int length = utf8SequenceLength(head);
+        if (length <= 1) {
+            if (head.size() < kLongestSequence)
+                unfinished_ = head;
+            else
+                wellFormed_ = false;
+            return;
+        }
+        block.remove_prefix(static_cast<size_t>(length) - carried);
+    }
     size_t at = 0;
     while ((at += asciiPrefixLength(block.substr(at))) < block.size()) {
         beyondAscii_ = true;

@@ -103,7 +103,7 @@ DocumentRead readDocumentFile(const std::string& path) {
     const DocumentLoad load = loadDocumentFile(path, sink);
     if (!load.refusal.empty())
         return {std::nullopt, load.refusal};
-    return {std::move(sink.text), {}};
+    return {std::move(sink.text), {}, load.encoding};
 }
 
 std::string SaveAsDialog(CommonDialog& dialog, const std::string& name) {

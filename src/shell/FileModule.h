@@ -43,6 +43,7 @@ DocumentLoad loadDocumentFile(const std::string& path, DocumentSink& sink);
 struct DocumentRead {
     std::optional<std::string> text;
     std::string refusal;
+    TextEncoding encoding = TextEncoding::Utf8;
 };
 DocumentRead readDocumentFile(const std::string& path);
 

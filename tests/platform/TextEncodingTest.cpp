@@ -27,8 +27,20 @@ TEST(TextEncoding, ValidUtf8IsUtf8AndAnythingElseIsWindows1252) {
         {"overlong \xc0\xaf", TextEncoding::Windows1252},
         {"surrogate \xed\xa0\x80", TextEncoding::Windows1252},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(detectEncoding(c.bytes), c.encoding) << c.bytes;
+        // The same bytes given in three blocks, cut anywhere, as a file is read.
+        for (size_t first = 0; first <= c.bytes.size(); ++first) {
+            for (size_t second = first; second <= c.bytes.size(); ++second) {
+                EncodingScan scan;
+                scan.add(std::string_view(c.bytes).substr(0, first));
+                scan.add(std::string_view(c.bytes).substr(first, second - first));
+                scan.add(std::string_view(c.bytes).substr(second));
+                EXPECT_EQ(scan.encoding(), c.encoding)
+                    << c.bytes << " cut at " << first << ", " << second;
+            }
+        }
+    }
 }
 
 TEST(TextEncoding, EveryByteComesBackUnchangedInBothEncodings) {

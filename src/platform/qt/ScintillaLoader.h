@@ -23,7 +23,6 @@ public:
     bool reserve(std::uintmax_t bytes) override;
     bool append(std::string_view block) override;
 
-    bool stylesKept() const { return stylesKept_; }
     // The filled document, which the caller now holds one reference to; null when none was made.
     void* takeDocument();
 

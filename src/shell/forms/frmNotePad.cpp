@@ -226,7 +226,7 @@ void frmNotePad::reloadFile() {
         return;
     }
     // The other program may have written the file in another character set.
-    text_.setEncoding(detectEncoding(*read.text));
+    text_.setEncoding(read.encoding);
     text_.setText(*read.text);
     setChanged(false);
     fileWatch_.remember(filePath());
