@@ -2,21 +2,14 @@
 
 #include "html/MessagePlaces.h"
 #include "html/TidyReport.h"
+#include "platform/AsciiCase.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace quillet {
 
 namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool namesUtf8(const std::string& charset) {
     return charset == "utf-8" || charset == "utf8";
@@ -36,7 +29,7 @@ bool beyondAscii(std::string_view text) {
 // A browser reads the page in the set it names; the editor reads it in the set its bytes are in.
 std::optional<PageMessage> charsetMismatch(const DeclaredCharset& declared, std::string_view text,
                                            TextEncoding encoding) {
-    const std::string named = lowerCase(declared.name);
+    const std::string named = lowerCaseAscii(declared.name);
     std::string problem;
     if (encoding == TextEncoding::Windows1252 && namesUtf8(named))
         problem = "the page declares the character set \"" + declared.name +

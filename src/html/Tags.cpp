@@ -1,6 +1,7 @@
 #include "html/Tags.h"
 
 #include "html/HtmlWords.h"
+#include "platform/AsciiCase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -102,11 +103,7 @@ bool Tag::opensElement() const {
 }
 
 bool Tag::named(std::string_view other) const {
-    return name.size() == other.size() &&
-           std::equal(name.begin(), name.end(), other.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
+    return equalsIgnoringAsciiCase(name, other);
 }
 
 std::optional<Tag> tagAt(const TextWindow& text, long start) {

@@ -1,25 +1,11 @@
 #include "html/TextWindow.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/TextControl.h"
 
 #include <algorithm>
 
 namespace quillet {
-
-namespace {
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether the bytes at the start of text are the needle's, letter case ignored.
-bool startsWith(std::string_view text, std::string_view needle) {
-    return text.size() >= needle.size() &&
-           std::equal(needle.begin(), needle.end(), text.begin(),
-                      [](char a, char b) { return lower(a) == lower(b); });
-}
-
-} // namespace
 
 TextWindow::TextWindow(std::string bytes, long offset)
     : bytes_(std::move(bytes)), offset_(offset) {}
@@ -43,7 +29,7 @@ long TextWindow::findForward(std::string_view needle, long from) const {
     const long start = std::max(from, offset_);
     for (size_t at = rest.find(needle[0]); at != std::string_view::npos;
          at = rest.find(needle[0], at + 1))
-        if (startsWith(rest.substr(at), needle))
+        if (startsWithIgnoringAsciiCase(rest.substr(at), needle))
             return start + static_cast<long>(at);
     return -1;
 }
@@ -55,7 +41,7 @@ long TextWindow::findBackward(std::string_view needle, long before) const {
     for (size_t at = head.rfind(needle[0], head.size() - needle.size());
          at != std::string_view::npos;
          at = at == 0 ? std::string_view::npos : head.rfind(needle[0], at - 1))
-        if (startsWith(head.substr(at), needle))
+        if (startsWithIgnoringAsciiCase(head.substr(at), needle))
             return offset_ + static_cast<long>(at);
     return -1;
 }

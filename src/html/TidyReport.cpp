@@ -1,10 +1,11 @@
 #include "html/TidyReport.h"
 
+#include "platform/AsciiCase.h"
+
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace quillet {
@@ -98,12 +99,6 @@ std::string versionName(TidyDoc document) {
     }
 }
 
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string attributeValue(TidyNode node, TidyAttrId id) {
     const TidyAttr attribute = tidyAttrGetById(node, id);
     const char* value = attribute ? tidyAttrValue(attribute) : nullptr;
@@ -114,10 +109,10 @@ std::string attributeValue(TidyNode node, TidyAttrId id) {
 std::string charsetOf(TidyNode meta) {
     if (std::string charset = attributeValue(meta, TidyAttr_CHARSET); !charset.empty())
         return charset;
-    if (lowerCase(attributeValue(meta, TidyAttr_HTTP_EQUIV)) != "content-type")
+    if (lowerCaseAscii(attributeValue(meta, TidyAttr_HTTP_EQUIV)) != "content-type")
         return {};
     const std::string content = attributeValue(meta, TidyAttr_CONTENT);
-    const auto at = lowerCase(content).find("charset=");
+    const auto at = lowerCaseAscii(content).find("charset=");
     if (at == std::string::npos)
         return {};
     std::string charset = content.substr(at + 8);

@@ -1,5 +1,7 @@
 #include "platform/DrivePath.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -11,13 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // The entry of folder whose name equals component without regard to case; an exact match wins.
 std::string matchEntry(const fs::path& folder, const std::string& component) {
     std::error_code error;
@@ -25,7 +20,7 @@ std::string matchEntry(const fs::path& folder, const std::string& component) {
         return component;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (sameIgnoringCase(name, component))
+        if (equalsIgnoringAsciiCase(name, component))
             return name;
     }
     return component;

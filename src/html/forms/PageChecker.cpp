@@ -18,7 +18,7 @@ constexpr int kTypingPauseMs = 1000;
 
 PageChecker::PageChecker(frmNotePad& window, DocumentHost& host)
     : QObject(&window), window_(window), host_(host),
-      marks_(new PageCheckMarks(*window.findChild<ScintillaEditor*>(QStringLiteral("Text1")))) {
+      marks_(new PageCheckMarks(window.editControl())) {
     setObjectName(QStringLiteral("PageChecker"));
     whileTyping_.setSingleShot(true);
     whileTyping_.setInterval(kTypingPauseMs);
