@@ -65,31 +65,6 @@ const std::map<char32_t, std::string>& namesByCharacter() {
     return names;
 }
 
-// The code points of UTF-16 text; a lone surrogate stands for itself.
-std::u32string codePoints(std::u16string_view text) {
-    std::u32string points;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char16_t unit = text[at];
-        if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
-            text[at + 1] < 0xE000) {
-            points += 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
-                      (static_cast<char32_t>(text[at + 1]) - 0xDC00);
-            ++at;
-        } else {
-            points += unit;
-        }
-    }
-    return points;
-}
-
-std::u16string utf16(char32_t point) {
-    if (point < 0x10000)
-        return std::u16string(1, static_cast<char16_t>(point));
-    const char32_t rest = point - 0x10000;
-    return {static_cast<char16_t>(0xD800 + (rest >> 10)),
-            static_cast<char16_t>(0xDC00 + (rest & 0x3FF))};
-}
-
 // The named references by name, byte for byte, for looking names up.
 const std::vector<const NamedReference*>& referencesByName() {
     static const std::vector<const NamedReference*> byName = [] {
@@ -150,11 +125,12 @@ std::string characterReference(char32_t character) {
 std::string withCharacterReferences(std::string_view bytes, TextEncoding encoding) {
     std::string out;
     if (encoding == TextEncoding::Windows1252) {
-        for (const char32_t point : codePoints(decodeText(bytes, encoding)))
-            if (point < 0x80)
-                out += static_cast<char>(point);
+        // Every Windows-1252 character lies in the Basic Multilingual Plane: one unit each.
+        for (const char16_t character : decodeText(bytes, encoding))
+            if (character < 0x80)
+                out += static_cast<char>(character);
             else
-                out += characterReference(point);
+                out += characterReference(character);
         return out;
     }
     size_t at = 0;
@@ -173,7 +149,9 @@ std::string withCharacterReferences(std::string_view bytes, TextEncoding encodin
 std::string encodeWithReferences(std::u16string_view text, TextEncoding encoding) {
     std::string out;
     for (const char32_t point : codePoints(text)) {
-        if (const auto bytes = encodeText(utf16(point), encoding))
+        std::u16string character;
+        appendUtf16(character, point);
+        if (const auto bytes = encodeText(character, encoding))
             out += *bytes;
         else
             out += characterReference(point);
@@ -230,7 +208,7 @@ std::optional<std::string> decodeCharacterReferences(std::string_view bytes,
         }
         std::u16string characters;
         for (const char32_t point : reference->characters)
-            characters += utf16(point);
+            appendUtf16(characters, point);
         const auto encoded = encodeText(characters, encoding);
         if (!encoded)
             return std::nullopt;

@@ -32,16 +32,6 @@ std::optional<char> windows1252Byte(char32_t code) {
     return static_cast<char>(0x80 + (at - kWindows1252High.begin()));
 }
 
-void appendUtf16(std::u16string& out, char32_t code) {
-    if (code < 0x10000) {
-        out += static_cast<char16_t>(code);
-    } else {
-        code -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (code >> 10));
-        out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    }
-}
-
 bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -66,6 +56,31 @@ size_t asciiPrefixLength(std::string_view bytes) {
 }
 
 } // namespace
+
+void appendUtf16(std::u16string& out, char32_t code) {
+    if (code < 0x10000) {
+        out += static_cast<char16_t>(code);
+    } else {
+        code -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (code >> 10));
+        out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    }
+}
+
+std::u32string codePoints(std::u16string_view text) {
+    std::u32string points;
+    points.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (isHighSurrogate(text[at]) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
+            points += 0x10000 + ((static_cast<char32_t>(text[at]) - 0xD800) << 10) +
+                      (static_cast<char32_t>(text[at + 1]) - 0xDC00);
+            ++at;
+        } else {
+            points += text[at];
+        }
+    }
+    return points;
+}
 
 TextEncoding detectEncoding(std::string_view bytes) {
     EncodingScan scan;

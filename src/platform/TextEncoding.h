@@ -43,6 +43,11 @@ std::string cannotHoldMessage(TextEncoding encoding);
 // become the control characters of the same value.
 std::u16string decodeText(std::string_view bytes, TextEncoding encoding);
 
+// Adds the character to UTF-16 text, as a surrogate pair beyond U+FFFF.
+void appendUtf16(std::u16string& out, char32_t code);
+// The characters of UTF-16 text, surrogate pairs joined; a lone surrogate stands for itself.
+std::u32string codePoints(std::u16string_view text);
+
 // The characters as bytes in the encoding; nullopt when one of them cannot be held by it.
 std::optional<std::string> encodeText(std::u16string_view text, TextEncoding encoding);
 
