@@ -93,12 +93,6 @@ void CheckLargePage(benchmark::State& state) {
     CheckPage(state, kLargePageSize, false);
 }
 
-void typeLetter(QWidget& editor, int index) {
-    const int letter = index % 26;
-    bench::typeKey(editor, Qt::Key_A + letter, Qt::NoModifier, QString(QChar('a' + letter)));
-    bench::settle();
-}
-
 void typeOneKey(benchmark::State& state, bool whileChecked) {
     bench::LargeDocument document(kLargePageSize, "large.html");
     frmNotePad& window = document.window();
@@ -121,7 +115,7 @@ void typeOneKey(benchmark::State& state, bool whileChecked) {
         }
         editor.setFocus();
         state.ResumeTiming();
-        typeLetter(editor, typed++);
+        bench::typeLetter(editor, typed++);
     }
     waitForChecks();
 }
@@ -148,7 +142,7 @@ void TypeKeysWhileAPageIsChecked(benchmark::State& state, bool checkWhileTyping)
     for (auto _ : state) {
         state.PauseTiming();
         text.setSelStart(end);
-        typeLetter(editor, 0);
+        bench::typeLetter(editor, 0);
         QElapsedTimer pause;
         pause.start();
         waitFor([&] { return runningPageChecks() > 0 || pause.elapsed() > 1'100; });
@@ -158,7 +152,7 @@ void TypeKeysWhileAPageIsChecked(benchmark::State& state, bool checkWhileTyping)
         }
         state.ResumeTiming();
         for (int key = 0; key < kKeys; ++key)
-            typeLetter(editor, key);
+            bench::typeLetter(editor, key);
         state.PauseTiming();
         if (text.textLength() != end + kKeys + 1) {
             state.SkipWithError("the keys did not all reach the text");

@@ -13,6 +13,7 @@
 #include "spell/forms/SpellCheck.h"
 #include "support/Bounds.h"
 #include "support/Controls.h"
+#include "support/LargeDocument.h"
 #include "support/MemoryTextControl.h"
 #include "support/ScriptedPlatform.h"
 
@@ -61,16 +62,6 @@ std::string knownWordsDocument(const std::string& wordList, size_t bytes) {
     return document + "\r\n";
 }
 
-void waitFor(const std::function<bool()>& done, double* longestMs = nullptr) {
-    QElapsedTimer step;
-    while (!done()) {
-        step.start();
-        QApplication::processEvents();
-        if (longestMs)
-            *longestMs = std::max(*longestMs, step.nsecsElapsed() / 1e6);
-    }
-}
-
 void PassOverKnownWords(benchmark::State& state) {
     testing::TempDir home;
     const std::string wordList =
@@ -83,7 +74,7 @@ void PassOverKnownWords(benchmark::State& state) {
     SpellCheck& checker = testing::child<SpellCheck>(&frame, "SpellCheck");
     QPushButton& start = testing::child<QPushButton>(&checker, "cmdStart");
     const QLabel& status = testing::child<QLabel>(&checker, "Label1");
-    waitFor([&] { return checker.loaded(); });
+    bench::waitFor([&] { return checker.loaded(); });
     TextControl& text = *frame.activeTextControl();
     text.setEncoding(TextEncoding::Utf8);
     text.setText(knownWordsDocument(wordList, 3000000));
@@ -94,7 +85,7 @@ void PassOverKnownWords(benchmark::State& state) {
         click.start();
         start.click();
         longestMs = std::max(longestMs, click.nsecsElapsed() / 1e6);
-        waitFor([&] { return status.text() != "Searching Document"; }, &longestMs);
+        bench::waitFor([&] { return status.text() != "Searching Document"; }, &longestMs);
         if (status.text() != "Done Searching")
             state.SkipWithError("the pass stopped at a word");
     }

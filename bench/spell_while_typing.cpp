@@ -28,7 +28,6 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -73,36 +72,13 @@ private:
     std::unique_ptr<frmMDI> frame_;
 };
 
-// The processor time this thread has used: unlike the clock, it does not count the time the
-// system gave to other programs.
-double threadCpuMs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// Runs the event loop until done, keeping the longest turn by the clock and by processor time.
-void waitFor(const std::function<bool()>& done, double* longestMs = nullptr,
-             double* longestCpuMs = nullptr) {
-    QElapsedTimer turn;
-    while (!done()) {
-        turn.start();
-        const double cpuBefore = threadCpuMs();
-        QApplication::processEvents();
-        if (longestMs)
-            *longestMs = std::max(*longestMs, turn.nsecsElapsed() / 1e6);
-        if (longestCpuMs)
-            *longestCpuMs = std::max(*longestCpuMs, threadCpuMs() - cpuBefore);
-    }
-}
-
 void FirstScreenUnderlined(benchmark::State& state) {
     SpellingScene scene(true);
     for (auto _ : state) {
         state.PauseTiming();
         scene.open();
         state.ResumeTiming();
-        waitFor([&] { return scene.live().inSightDone(); });
+        bench::waitFor([&] { return scene.live().inSightDone(); });
         state.PauseTiming();
         if (scene.live().underlined().empty())
             state.SkipWithError("nothing was underlined");
@@ -122,8 +98,8 @@ void WholePageUnderlined(benchmark::State& state) {
         scene.open();
         state.ResumeTiming();
         // The turn that shows the new window paints it whole: the slices are timed after it.
-        waitFor([&] { return scene.live().inSightDone(); });
-        waitFor([&] { return scene.live().finished(); }, &longestMs, &longestCpuMs);
+        bench::waitFor([&] { return scene.live().inSightDone(); });
+        bench::waitFor([&] { return scene.live().finished(); }, &longestMs, &longestCpuMs);
         state.PauseTiming();
         words = scene.live().underlined().size();
         scene.window().closeAnswered();
@@ -138,17 +114,14 @@ void WholePageUnderlined(benchmark::State& state) {
 void typeKeyAtEnd(benchmark::State& state, bool whileTyping) {
     SpellingScene scene(whileTyping);
     scene.open();
-    waitFor([&] { return scene.live().finished(); });
+    bench::waitFor([&] { return scene.live().finished(); });
     TextControl& text = scene.window().textControl();
     text.setSelStart(text.textLength());
     scene.editor().setFocus();
     bench::settle();
     int typed = 0;
     for (auto _ : state) {
-        const int letter = typed++ % 26;
-        bench::typeKey(scene.editor(), Qt::Key_A + letter, Qt::NoModifier,
-                       QString(QChar('a' + letter)));
-        bench::settle();
+        bench::typeLetter(scene.editor(), typed++);
     }
     if (text.textLength() != static_cast<long>(kDocumentSize) + typed)
         state.SkipWithError("the keys did not all reach the text");
@@ -172,7 +145,7 @@ void rightClickMenu(benchmark::State& state, const std::string& language) {
     TextControl& text = scene.window().textControl();
     text.setSelStart(3);
     text.setSelText("Teh ");
-    waitFor([&] { return scene.live().inSightDone(); });
+    bench::waitFor([&] { return scene.live().inSightDone(); });
     const long position = 4;
     for (auto _ : state) {
         std::unique_ptr<QMenu> menu(scene.editor().buildContextMenu(position));
@@ -203,7 +176,7 @@ void PassWithHunspell(benchmark::State& state) {
         start.click();
         // The page ends inside a word, where the pass stops.
         while (true) {
-            waitFor([&] { return status.text() != "Searching Document"; });
+            bench::waitFor([&] { return status.text() != "Searching Document"; });
             if (status.text() != "Not Recognized")
                 break;
             ++stops;

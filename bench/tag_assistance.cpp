@@ -25,9 +25,7 @@ void TypeOneKeyAtEnd(benchmark::State& state, std::initializer_list<SettingSwitc
     bench::settle();
     int typed = 0;
     for (auto _ : state) {
-        const int letter = typed++ % 26;
-        bench::typeKey(editor, Qt::Key_A + letter, Qt::NoModifier, QString(QChar('a' + letter)));
-        bench::settle();
+        bench::typeLetter(editor, typed++);
     }
     if (text.textLength() != static_cast<long>(kDocumentSize) + typed)
         state.SkipWithError("the keys did not all reach the text");

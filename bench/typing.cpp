@@ -15,12 +15,6 @@ using namespace quillet;
 constexpr size_t kDocumentSize = 3'000'000;
 constexpr int kKeys = 200;
 
-void typeLetter(QWidget& editor, int index) {
-    const int letter = index % 26;
-    bench::typeKey(editor, Qt::Key_A + letter, Qt::NoModifier, QString(QChar('a' + letter)));
-    bench::settle();
-}
-
 void typeKeysAt(benchmark::State& state, const char* fileName, bool atEnd) {
     bench::LargeDocument document(kDocumentSize, fileName);
     TextControl& text = document.window().textControl();
@@ -32,7 +26,7 @@ void typeKeysAt(benchmark::State& state, const char* fileName, bool atEnd) {
         bench::settle();
         state.ResumeTiming();
         for (int key = 0; key < kKeys; ++key)
-            typeLetter(editor, key);
+            bench::typeLetter(editor, key);
         state.PauseTiming();
         if (text.textLength() != static_cast<long>(kDocumentSize) + kKeys) {
             state.SkipWithError("the keys did not all reach the text");
@@ -60,7 +54,7 @@ void TypeOneKeyAtEnd(benchmark::State& state, const char* fileName) {
     bench::settle();
     int typed = 0;
     for (auto _ : state)
-        typeLetter(editor, typed++);
+        bench::typeLetter(editor, typed++);
     if (text.textLength() != static_cast<long>(kDocumentSize) + typed)
         state.SkipWithError("the keys did not all reach the text");
 }

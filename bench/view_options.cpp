@@ -27,10 +27,7 @@ void TypeOneKeyAtEnd(benchmark::State& state, bool viewOptions) {
     bench::settle();
     int typed = 0;
     for (auto _ : state) {
-        const int letter = typed++ % 26;
-        bench::typeKey(document.editor(), Qt::Key_A + letter, Qt::NoModifier,
-                       QString(QChar('a' + letter)));
-        bench::settle();
+        bench::typeLetter(document.editor(), typed++);
     }
     if (text.textLength() != static_cast<long>(kDocumentSize) + typed)
         state.SkipWithError("the keys did not all reach the text");

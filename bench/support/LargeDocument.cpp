@@ -5,7 +5,11 @@
 #include "support/Controls.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <ctime>
 
 namespace quillet::bench {
 
@@ -30,6 +34,35 @@ void typeKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(&widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(&widget, &release);
+}
+
+void typeLetter(QWidget& editor, int index) {
+    const int letter = index % 26;
+    typeKey(editor, Qt::Key_A + letter, Qt::NoModifier, QString(QChar('a' + letter)));
+    settle();
+}
+
+namespace {
+
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+void waitFor(const std::function<bool()>& done, double* longestMs, double* longestCpuMs) {
+    QElapsedTimer turn;
+    while (!done()) {
+        turn.start();
+        const double cpuBefore = threadCpuMs();
+        QApplication::processEvents();
+        if (longestMs)
+            *longestMs = std::max(*longestMs, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+        if (longestCpuMs)
+            *longestCpuMs = std::max(*longestCpuMs, threadCpuMs() - cpuBefore);
+    }
 }
 
 LargeDocument::LargeDocument(size_t size, const std::string& fileName,

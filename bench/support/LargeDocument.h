@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -25,6 +26,14 @@ void settle();
 // Presses and releases a key in the widget, through the widget's own key handling.
 void typeKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const QString& text = {});
+
+// Types one small letter, the index-th of the alphabet over and over, and lets it take effect.
+void typeLetter(QWidget& editor, int index);
+
+// Runs the event loop until done, keeping the longest turn by the clock and, when asked, by the
+// processor time of this thread, which leaves out the time the system gave to other programs.
+void waitFor(const std::function<bool()>& done, double* longestMs = nullptr,
+             double* longestCpuMs = nullptr);
 
 // A frame showing one document window opened from a file of that many bytes of HTML, named so:
 // a name ending in .html gets the markup coloured, one ending in .txt plain text.

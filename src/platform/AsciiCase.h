@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,24 @@ namespace quillet {
 std::string upperCaseAscii(std::string_view text);
 // The text with its ASCII capitals in small letters, every other byte as it is.
 std::string lowerCaseAscii(std::string_view text);
-// Whether the texts are the same but for the letter case of ASCII letters.
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// The ASCII capital as its small letter, every other byte as it is.
+constexpr char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the texts are the same but for the letter case of ASCII letters. Inline, as tag
+// searches call it at every "<" they pass.
+inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
+}
+
 // Whether the text begins with the prefix, the letter case of ASCII letters ignored.
-bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
+inline bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           equalsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
+}
 
 } // namespace quillet
