@@ -16,6 +16,7 @@
 #include "platform/qt/QtText.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/SwitchCommand.h"
 #include "shell/forms/frmNotePad.h"
 
 namespace quillet {
@@ -142,21 +143,13 @@ void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
                     ConvertToCharacterReferences(window.textControl());
                 }));
 
-    for (const TagSwitch& tagSwitch : kTagSwitches) {
-        const SettingSwitch& choice = tagSwitch.choice;
-        catalog
-            .add(doc, tagSwitch.item, QString::fromLatin1(tagSwitch.caption),
-                 {"mnuOptions", 1, tagSwitch.position}, {},
-                 [this, &choice](const CommandContext&) {
-                     Platform& platform = host_.platform();
-                     saveSwitch(platform.settings, choice, !switchedOn(platform.settings, choice));
-                     for (frmNotePad* window : host_.documentWindows())
-                         assistTags(*window);
-                 })
-            .checkedWhen([this, &choice](const CommandContext&) {
-                return switchedOn(host_.platform().settings, choice);
-            });
-    }
+    for (const TagSwitch& tagSwitch : kTagSwitches)
+        addSwitch(catalog, doc, tagSwitch.item, QString::fromLatin1(tagSwitch.caption),
+                  {"mnuOptions", 1, tagSwitch.position}, tagSwitch.choice,
+                  [this](const CommandContext&) {
+                      for (frmNotePad* window : host_.documentWindows())
+                          assistTags(*window);
+                  });
 }
 
 void HtmlCommands::assistTags(frmNotePad& window) {

@@ -2,6 +2,7 @@
 // window arrangement and help, with the menus of the document windows and of the frame.
 #include "shell/ViewOptions.h"
 #include "shell/forms/ArrangeWindows.h"
+#include "shell/forms/SwitchCommand.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
@@ -106,16 +107,8 @@ void frmMDI::declareShellCommands() {
 void frmMDI::declareViewOptions() {
     const auto option = [this](const char* name, const QString& caption, int position,
                                const SettingSwitch& choice) {
-        catalog_
-            .add(MenuOwner::Document, name, caption, {"mnuOptions", 1, position}, {},
-                 [this, &choice](const CommandContext&) {
-                     saveSwitch(platform_.settings, choice,
-                                !switchedOn(platform_.settings, choice));
-                     applyViewOptions();
-                 })
-            .checkedWhen([this, &choice](const CommandContext&) {
-                return switchedOn(platform_.settings, choice);
-            });
+        addSwitch(catalog_, MenuOwner::Document, name, caption, {"mnuOptions", 1, position}, choice,
+                  [this](const CommandContext&) { applyViewOptions(); });
     };
     option("mnuOLineNumbers", QStringLiteral("&Line Numbers"), 40, kLineNumbers);
     option("mnuOStatusBar", QStringLiteral("&Status Bar"), 50, kStatusBar);

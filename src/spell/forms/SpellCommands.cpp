@@ -2,6 +2,7 @@
 
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/SwitchCommand.h"
 #include "spell/SpellOptions.h"
 #include "spell/SpellTextOnly.h"
 #include "spell/forms/SpellCheck.h"
@@ -14,41 +15,27 @@ SpellCheck* checkerOf(const CommandContext& context) {
     return ToolWindow::loadedIn<SpellCheck>(context.host.frameWindow());
 }
 
-// An on/off option kept in the settings; turning it over has the underlines done again.
+// An option of spelling: turning it over has the underlines done again.
 void declareSpellOption(CommandCatalog& catalog, const char* name, const QString& caption,
                         MenuPlace place, const SettingSwitch& choice) {
-    const auto on = [&choice](const CommandContext& context) {
-        return switchedOn(context.host.platform().settings, choice);
-    };
-    catalog
-        .add(MenuOwner::Document, name, caption, place, {},
-             [on, &choice](const CommandContext& context) {
-                 saveSwitch(context.host.platform().settings, choice, !on(context));
-                 if (SpellCheck* checker = checkerOf(context))
-                     checker->optionsChanged();
-             })
-        .checkedWhen(on);
+    addSwitch(catalog, MenuOwner::Document, name, caption, place, choice,
+              [](const CommandContext& context) {
+                  if (SpellCheck* checker = checkerOf(context))
+                      checker->optionsChanged();
+              });
 }
 
 } // namespace
 
 void declareSpellCommands(CommandCatalog& catalog) {
-    const auto textOnly = [](const CommandContext& context) {
-        return switchedOn(context.host.platform().settings, kSpellTextOnly);
-    };
     catalog.add(MenuOwner::Document, "SpellMenu", QStringLiteral("Spell Check"),
                 {"ToolsMenu", 1, 10}, {}, [](const CommandContext& context) {
                     // Made hidden at start-up, the Spell Checker lives until the program ends.
                     if (auto* checker = checkerOf(context))
                         checker->SpellMenu();
                 });
-    catalog
-        .add(MenuOwner::Document, "SpellTextOnlyMenu", QStringLiteral("Spell Check Text &Only"),
-             {"ToolsMenu", 1, 20}, {},
-             [textOnly](const CommandContext& context) {
-                 saveSwitch(context.host.platform().settings, kSpellTextOnly, !textOnly(context));
-             })
-        .checkedWhen(textOnly);
+    addSwitch(catalog, MenuOwner::Document, "SpellTextOnlyMenu",
+              QStringLiteral("Spell Check Text &Only"), {"ToolsMenu", 1, 20}, kSpellTextOnly);
     declareSpellOption(catalog, "SpellWhileTypingMenu", QStringLiteral("Spell Check While &Typing"),
                        {"ToolsMenu", 1, 30}, kSpellWhileTyping);
     catalog.addMenu(MenuOwner::Document, "mnuLanguage", QStringLiteral("&Language"),
