@@ -3,7 +3,7 @@
 BUILD := build
 SANITIZED := build-sanitize
 FUZZ_BUILD := build-fuzz
-JOBS := 2
+JOBS := $(shell nproc)
 # How long `make fuzz` runs each harness: make fuzz FUZZ_SECONDS=600
 FUZZ_SECONDS ?= 60
 # Compiler warnings fail the build when ON, as in CI: make test WERROR=ON

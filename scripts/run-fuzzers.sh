@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-build-fuzz}
-jobs=${JOBS:-2}
+jobs=${JOBS:-$(nproc)}
 
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "run-fuzzers: clang++ is not installed, so there is no fuzzing (scripts/install-deps.sh installs it)"
