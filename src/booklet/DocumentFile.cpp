@@ -1,23 +1,17 @@
 #include "booklet/DocumentFile.h"
 
+#include "platform/Files.h"
+
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet {
 
 Result<> DocumentFile::open(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.isOpen())
-        return lastSystemError();
-    // A folder opens for reading but holds no bytes to print.
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        return lastSystemError();
-    if (S_ISDIR(info.st_mode))
-        return SystemError{EISDIR};
-    fd_ = std::move(fd);
+    Result<FileDescriptor> fd = openRegularFile(path);
+    if (!fd)
+        return fd.error();
+    fd_ = std::move(*fd);
     return {};
 }
 

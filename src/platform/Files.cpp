@@ -136,6 +136,33 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
 
 namespace {
 
+SystemError notARegularFile(mode_t mode) {
+    return SystemError{S_ISDIR(mode) ? EISDIR : EINVAL};
+}
+
+} // namespace
+
+// The path is looked at before it is opened, so a pipe never makes the open wait for a writer
+// and a device is never woken; the open itself waits for nothing either, in case the path was
+// replaced by one of them in between.
+Result<FileDescriptor> openRegularFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return lastSystemError();
+    if (!S_ISREG(info.st_mode))
+        return notARegularFile(info.st_mode);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen())
+        return lastSystemError();
+    if (::fstat(fd.get(), &info) != 0)
+        return lastSystemError();
+    if (!S_ISREG(info.st_mode))
+        return notARegularFile(info.st_mode);
+    return fd;
+}
+
+namespace {
+
 struct OpenedFile {
     FileDescriptor fd;
     std::uintmax_t size = 0;
@@ -143,17 +170,15 @@ struct OpenedFile {
 
 // A regular file opened for reading, its length checked against the largest taken.
 Result<OpenedFile> openToRead(const std::string& path, std::uintmax_t largest) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.isOpen())
-        return lastSystemError();
+    Result<FileDescriptor> fd = openRegularFile(path);
+    if (!fd)
+        return fd.error();
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
+    if (::fstat(fd->get(), &info) != 0)
         return lastSystemError();
-    if (!S_ISREG(info.st_mode))
-        return SystemError{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
     if (static_cast<std::uintmax_t>(info.st_size) > largest)
         return SystemError{EFBIG};
-    return OpenedFile{std::move(fd), static_cast<std::uintmax_t>(info.st_size)};
+    return OpenedFile{std::move(*fd), static_cast<std::uintmax_t>(info.st_size)};
 }
 
 // Reads until the room is full or the file ends; returns how many bytes came.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
 #include "platform/Result.h"
 
 #include <cstdint>
@@ -26,10 +27,14 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 // The length of a regular file, or nullopt when the path names no regular file.
 std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 
+// A regular file opened for reading. Anything else is refused without waiting: a missing file
+// (ENOENT), a folder (EISDIR), a pipe, a socket or a device (EINVAL).
+Result<FileDescriptor> openRegularFile(const std::string& path);
+
 // The whole content of a regular file, or the error when it cannot be read in full: a missing or
-// unreadable file (ENOENT for a missing one), a directory (EISDIR), or a file whose length changes
-// while it is read (EIO). A file longer than `largest` bytes is refused before anything is read
-// (EFBIG).
+// unreadable file (ENOENT for a missing one), what openRegularFile refuses, or a file whose length
+// changes while it is read (EIO). A file longer than `largest` bytes is refused before anything is
+// read (EFBIG).
 Result<std::string>
 readWholeFile(const std::string& path,
               std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());

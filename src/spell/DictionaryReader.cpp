@@ -1,6 +1,10 @@
 #include "spell/DictionaryReader.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace quillet {
 
@@ -18,23 +22,33 @@ bool endsField(int c) {
 
 } // namespace
 
-DictionaryReader::DictionaryReader(const std::string& path)
-    : file_(std::fopen(path.c_str(), "rb")), buffer_(kBufferBytes) {}
+DictionaryReader::DictionaryReader(const std::string& path) : buffer_(kBufferBytes) {
+    if (quillet::Result<FileDescriptor> file = openRegularFile(path))
+        file_ = std::move(*file);
+}
 
 DictionaryReader::~DictionaryReader() {
     close();
 }
 
 void DictionaryReader::close() {
-    if (file_)
-        std::fclose(file_);
-    file_ = nullptr;
+    file_.close();
+}
+
+size_t DictionaryReader::readSome() {
+    for (;;) {
+        const ssize_t got = ::read(file_.get(), buffer_.data(), buffer_.size());
+        if (got >= 0)
+            return static_cast<size_t>(got);
+        if (errno != EINTR)
+            return 0;
+    }
 }
 
 int DictionaryReader::peek() {
     if (position_ == filled_) {
-        // A short read with an error ends the stream as the end of the file does.
-        filled_ = file_ ? std::fread(buffer_.data(), 1, buffer_.size(), file_) : 0;
+        // A read error ends the stream as the end of the file does.
+        filled_ = file_.isOpen() ? readSome() : 0;
         position_ = 0;
         if (filled_ == 0)
             return kEnd;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,13 @@ public:
         End,
     };
 
-    // A file that cannot be opened reads as empty.
+    // A file that cannot be opened, or is no regular file, reads as empty.
     explicit DictionaryReader(const std::string& path);
     ~DictionaryReader();
     DictionaryReader(const DictionaryReader&) = delete;
     DictionaryReader& operator=(const DictionaryReader&) = delete;
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return file_.isOpen(); }
     // Reads on to the end of the next field; field receives it when the result is Field.
     Result next(std::string& field);
     // Bytes taken from the file so far.
@@ -36,6 +37,8 @@ public:
 
 private:
     static constexpr int kEnd = -1;
+    // Fills the buffer with what the next read gives; 0 at the end or on an error.
+    size_t readSome();
     int peek();
     int get();
     // Takes bytes up to the first one that ends them, appending them to field unless it is
@@ -44,7 +47,7 @@ private:
     // Takes the comma or line end that ends a field.
     void takeDelimiter();
 
-    std::FILE* file_ = nullptr;
+    FileDescriptor file_;
     std::vector<char> buffer_;
     size_t position_ = 0;
     size_t filled_ = 0;

@@ -2,6 +2,7 @@
 
 #include "support/FileAttributes.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WatchedPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 using testing::ImmutableAttribute;
 using testing::readFileBytes;
 using testing::TempDir;
+using testing::WatchedPipe;
 using testing::writeFileBytes;
 using namespace std::string_literals;
 
@@ -58,6 +62,44 @@ TEST(ReadWholeFile, RefusesWhatIsNoReadableFile) {
     EXPECT_EQ(readWholeFile(dir.path().string()), SystemError{EISDIR});
     EXPECT_EQ(regularFileSize(dir.path().string()), std::nullopt);
     EXPECT_EQ(regularFileSize(dir.file("missing")), std::nullopt);
+}
+
+// A socket bound at path, there while the object lives.
+class BoundSocket {
+public:
+    explicit BoundSocket(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        bound_ =
+            ::bind(fd_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    bool bound() const { return bound_; }
+
+private:
+    FileDescriptor fd_;
+    bool bound_ = false;
+};
+
+// Where a file is read, a pipe, a socket or a device is refused at once: a pipe without a
+// writer would hang the program in its open, and a device would give bytes without end.
+TEST(ReadWholeFile, RefusesPipesSocketsAndDevicesWithoutWaiting) {
+    TempDir dir;
+    WatchedPipe pipe(dir.file("pipe.htm"));
+    ASSERT_TRUE(pipe.made());
+    BoundSocket socket(dir.file("socket.htm"));
+    ASSERT_TRUE(socket.bound());
+    fs::create_symlink("/dev/zero", dir.path() / "zero.htm");
+    const std::vector<std::string> refused = {dir.file("pipe.htm"), dir.file("socket.htm"),
+                                              "/dev/zero", "/dev/tty", dir.file("zero.htm")};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(openRegularFile(path).error(), SystemError{EINVAL});
+        EXPECT_EQ(readWholeFile(path), SystemError{EINVAL});
+        const auto never = [](auto) { return false; };
+        EXPECT_EQ(readFileInBlocks(path, 1'000, never, never), SystemError{EINVAL});
+    }
+    EXPECT_FALSE(pipe.readerCame());
 }
 
 // Blocks of at most a megabyte, after the length and in order; the refusals of readWholeFile

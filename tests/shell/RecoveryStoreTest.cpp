@@ -1,6 +1,7 @@
 #include "shell/RecoveryStore.h"
 
 #include "support/ScriptedPlatform.h"
+#include "support/WatchedPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,25 @@ TEST(RecoveryStore, AProgramWithTheNumberOfOneThatDiedFindsItsText) {
     EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
     store.removeAll();
     EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+}
+
+// A pipe among the recovery files would hang every start in its open, waiting for a writer.
+TEST(RecoveryStore, APipeInThePlaceOfARecoveryFileIsPassedOver) {
+    TempDir folder;
+    {
+        RecoveryStore killed(folder.path().string());
+        ASSERT_TRUE(killed.write(1, kTexts[0]));
+    }
+    const auto lock =
+        std::find_if(fs::directory_iterator(folder.path()), fs::directory_iterator(),
+                     [](const auto& entry) { return entry.path().extension() == ".lock"; });
+    ASSERT_NE(lock, fs::directory_iterator());
+    const std::string owner = lock->path().stem().string();
+    WatchedPipe pipe((folder.path() / (owner + "-2.rec")).string());
+    ASSERT_TRUE(pipe.made());
+    RecoveryStore store(folder.path().string());
+    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+    EXPECT_FALSE(pipe.readerCame());
 }
 
 TEST(RecoveryStore, AFolderItMakesIsTheUsersAlone) {

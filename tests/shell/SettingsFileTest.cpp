@@ -3,6 +3,7 @@
 #include "support/FileAttributes.h"
 #include "support/Processes.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WatchedPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 using testing::readFileBytes;
 using testing::runTogether;
 using testing::TempDir;
+using testing::WatchedPipe;
 using testing::writeFileBytes;
 using namespace std::string_literals;
 
@@ -259,6 +261,17 @@ TEST(SettingsFile, AFailedSaveReportsAndLeavesTheFileAlone) {
         EXPECT_EQ(saveFrameSize(path, 8550, 4920).error().description(), "Operation not permitted");
     }
     EXPECT_EQ(readFileBytes(path), before);
+}
+
+// A pipe in the place of config.dat would hang the start, waiting for a writer.
+TEST(SettingsFile, APipeInThePlaceOfTheFileReadsAsTheDesignedValues) {
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    WatchedPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    EXPECT_EQ(readWorkspace(path).frameWidth, Workspace().frameWidth);
+    EXPECT_EQ(saveFrameSize(path, 8550, 4920).error(), SystemError{EINVAL});
+    EXPECT_FALSE(pipe.readerCame());
 }
 
 TEST(SettingsFile, AFolderInThePlaceOfTheFileIsReported) {

@@ -5,6 +5,7 @@
 #include "platform/TextEncoding.h"
 
 #include "support/ScriptedPlatform.h"
+#include "support/WatchedPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace quillet {
 namespace {
 
 using testing::TempDir;
+using testing::WatchedPipe;
 using testing::writeFileBytes;
 using namespace std::string_literals;
 
@@ -303,6 +305,17 @@ TEST(LoadDictionary, LoadsTheShippedWordListWhole) {
         EXPECT_TRUE(dictionary.FindInDictionary(word)) << word;
     for (const char* word : {"TEH", "RECIEVE", "WROD", "SEPERATE", "the", "ITS'"})
         EXPECT_FALSE(dictionary.FindInDictionary(word)) << word;
+}
+
+// A word list that is a pipe would hang the start in its open, waiting for a writer.
+TEST(LoadDictionary, AWordListThatIsAPipeLoadsEmptyWithoutWaiting) {
+    TempDir dir;
+    WatchedPipe pipe(dir.file("ql_spell.dat"));
+    ASSERT_TRUE(pipe.made());
+    Dictionary dictionary;
+    loadWhole(dictionary, dir.file("ql_spell.dat"));
+    EXPECT_TRUE(storedEntries(dictionary).empty());
+    EXPECT_FALSE(pipe.readerCame());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/Captions.h"
 #include "support/FormFixture.h"
+#include "support/WatchedPipe.h"
 
 #include <deque>
 #include <filesystem>
@@ -90,6 +91,20 @@ TEST_F(ExternalChange, AWindowBecomingActiveOffersToReloadItsFileOnce) {
         frame_.reset();
         settle();
     }
+}
+
+// The file was replaced by a named pipe: reloading it would wait for a writer for ever.
+TEST_F(ExternalChange, ReloadingAFileThatBecameAPipeRefusesItAndKeepsTheText) {
+    openTwo();
+    std::filesystem::remove(home.file("a.txt"));
+    WatchedPipe pipe(home.file("a.txt"));
+    ASSERT_TRUE(pipe.made());
+    services.messageBox.answers = {MessageAnswer::Yes};
+    activate(windowA);
+    EXPECT_EQ(questions(),
+              (std::vector<std::string>{reload(), "Can't open file: " + home.file("a.txt")}));
+    EXPECT_EQ(windowA->textControl().text(), "first text\r\n");
+    EXPECT_FALSE(pipe.readerCame());
 }
 
 TEST_F(ExternalChange, SaveAsksBeforeOverwritingAFileChangedSinceItWasOpened) {

@@ -2,6 +2,7 @@
 #include "shell/FileModule.h"
 #include "support/FileAttributes.h"
 #include "support/FormFixture.h"
+#include "support/WatchedPipe.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,6 +87,19 @@ TEST_F(Frame, StartsEmptyWhenTheCommandLineNamesNoFile) {
     EXPECT_TRUE(captions().empty());
     EXPECT_EQ(visibleButtons(), (QStringList{"SSCommand2", "SSCommand1"}));
     EXPECT_EQ(menuBarTitles(), kFrameMenus);
+}
+
+// A named pipe on the command line, with nobody writing to it, would hang the start before the
+// frame shows.
+TEST_F(Frame, StartsEmptyWhenTheCommandLineNamesAPipe) {
+    const std::string path = home.file("p.htm");
+    WatchedPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    start(path);
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "Can't open file: " + path);
+    EXPECT_EQ(active(), nullptr);
+    EXPECT_FALSE(pipe.readerCame());
 }
 
 TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {

@@ -1,6 +1,7 @@
 #include "shell/Captions.h"
 #include "shell/RecentFiles.h"
 #include "support/FormFixture.h"
+#include "support/WatchedPipe.h"
 
 namespace quillet::testing {
 namespace {
@@ -122,6 +123,19 @@ TEST_F(RecentFileMenus, OnlyAnOpenThatGotAFileNameEntersTheList) {
     EXPECT_EQ(services.messageBox.shown.back().text, "Can't open file: /proc/self/status");
     EXPECT_EQ(captions().size(), 1u);
     EXPECT_EQ(stored(), Paths{"/proc/self/status"});
+}
+
+TEST_F(RecentFileMenus, AnEntryThatBecameAPipeIsRefusedWithoutWaiting) {
+    const std::string a = file("a.txt");
+    const std::string path = home.file("pipe.txt");
+    WatchedPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    store({path, a});
+    start(a);
+    item(active(), "mnuRecentFile1").trigger();
+    EXPECT_EQ(services.messageBox.shown.back().text, "Can't open file: " + path);
+    EXPECT_EQ(captions().size(), 1u);
+    EXPECT_FALSE(pipe.readerCame());
 }
 
 TEST_F(RecentFileMenus, AChosenItemOpensAnotherWindowAndLeavesTheListAlone) {
