@@ -18,7 +18,9 @@ std::size_t characterLength(std::string_view text) {
 } // namespace
 
 MatchScan::MatchScan(Pattern& pattern, const SearchSubject& subject, std::size_t fromDocument)
-    : pattern_(pattern), subject_(subject), at_(subject.toSubject(fromDocument)) {}
+    : pattern_(pattern), subject_(subject), at_(subject.toSubject(fromDocument)) {
+    pattern_.allowWorkOn(subject.utf8().size() - std::min(at_, subject.utf8().size()));
+}
 
 MatchStatus MatchScan::next() {
     const std::string_view text = subject_.utf8();

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace quillet {
@@ -14,6 +15,14 @@ constexpr std::uint32_t kMatchLimit = 2'000'000;
 constexpr std::uint32_t kDepthLimit = 10'000;
 constexpr std::size_t kJitStackStart = 32 * 1024;
 constexpr std::size_t kJitStackMost = 1024 * 1024;
+// The steps a whole run may take: a start, then some for each byte scanned, up to a cap; at
+// the pace of the worst backtracking a fifth of a second for a page, a few seconds at most.
+constexpr std::uint64_t kBaseWork = 20'000'000;
+constexpr std::uint64_t kWorkPerByte = 16;
+constexpr std::uint64_t kMostWork = 1'000'000'000;
+
+constexpr const char* kTooLong =
+    "The search was stopped: the expression takes too long on this text.";
 
 std::string errorText(int code) {
     PCRE2_UCHAR buffer[256];
@@ -45,6 +54,16 @@ std::size_t characterNumber(std::string_view text, std::size_t offset) {
     return characters;
 }
 
+// Compiled with automatic callouts, the matcher calls out at every item of the expression it
+// tries, so the calls count the work of the run, the same on every machine.
+int countStep(pcre2_callout_block*, void* workLeft) {
+    auto& left = *static_cast<std::uint64_t*>(workLeft);
+    if (left == 0)
+        return PCRE2_ERROR_CALLOUT;
+    --left;
+    return 0;
+}
+
 } // namespace
 
 struct Pattern::Engine {
@@ -52,6 +71,7 @@ struct Pattern::Engine {
     pcre2_match_context* context = nullptr;
     pcre2_jit_stack* jitStack = nullptr;
     pcre2_match_data* data = nullptr;
+    std::uint64_t workLeft = kBaseWork;
 
     ~Engine() {
         pcre2_match_data_free(data);
@@ -63,7 +83,8 @@ struct Pattern::Engine {
 
 Pattern::Pattern(const SearchOptions& options) {
     const std::string expression = options.regularExpression ? options.text : escaped(options.text);
-    std::uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_MULTILINE;
+    std::uint32_t flags =
+        PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_MULTILINE | PCRE2_AUTO_CALLOUT;
     if (!options.matchCase)
         flags |= PCRE2_CASELESS;
     pcre2_compile_context* compileContext = pcre2_compile_context_create(nullptr);
@@ -88,6 +109,7 @@ Pattern::Pattern(const SearchOptions& options) {
     engine_->context = pcre2_match_context_create(nullptr);
     pcre2_set_match_limit(engine_->context, kMatchLimit);
     pcre2_set_depth_limit(engine_->context, kDepthLimit);
+    pcre2_set_callout(engine_->context, countStep, &engine_->workLeft);
     engine_->jitStack = pcre2_jit_stack_create(kJitStackStart, kJitStackMost, nullptr);
     pcre2_jit_stack_assign(engine_->context, nullptr, engine_->jitStack);
     engine_->data = pcre2_match_data_create_from_pattern(code, nullptr);
@@ -108,10 +130,19 @@ MatchStatus Pattern::find(std::string_view subject, std::size_t from, bool ancho
         return MatchStatus::Found;
     if (result == PCRE2_ERROR_NOMATCH)
         return MatchStatus::NotFound;
+    if (result == PCRE2_ERROR_CALLOUT && engine_->workLeft == 0) {
+        failure_ = kTooLong;
+        return MatchStatus::Failed;
+    }
     failure_ = "The search was stopped, as the regular expression needs too much work on this "
                "text: " +
                errorText(result) + ".";
     return MatchStatus::Failed;
+}
+
+void Pattern::allowWorkOn(std::size_t bytes) {
+    if (engine_)
+        engine_->workLeft = std::min(kMostWork, engine_->workLeft + kWorkPerByte * bytes);
 }
 
 TextRange Pattern::group(int index) const {

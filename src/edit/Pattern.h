@@ -23,7 +23,9 @@ enum class MatchStatus { Found, NotFound, Failed };
 // The search options compiled by PCRE2 for UTF-8 text: a plain text matches as typed, an
 // expression in PCRE2's syntax; lines end at CR, LF or CR LF, ^ and $ match at every line, and
 // letter case is folded by Unicode's rules unless it is to match. The work of one match is
-// bounded, so catastrophic backtracking ends in a failure instead of holding the program.
+// bounded, so catastrophic backtracking ends in a failure instead of holding the program; so is
+// the work of all the matches of a run, which may each stay under that bound and still add up to
+// minutes: every scan of a text adds to the run's allowance in proportion to the text's length.
 class Pattern {
 public:
     explicit Pattern(const SearchOptions& options);
@@ -41,6 +43,8 @@ public:
     // UTF-8 text that may hold stray bytes. After Found, group() gives the ranges; after Failed,
     // failure() says why the search stopped.
     MatchStatus find(std::string_view subject, std::size_t from, bool anchored = false);
+    // Lets the run do the work that a scan of so many more bytes may take.
+    void allowWorkOn(std::size_t bytes);
     TextRange group(int index) const;
     const std::string& failure() const { return failure_; }
 

@@ -189,6 +189,26 @@ TEST(Pattern, StopsCatastrophicBacktrackingWithAFailure) {
         << pattern.failure();
 }
 
+TEST(DocumentHits, StopWhenTheDocumentsOfOneRunTakeTooLongTogether) {
+    // Each attempt of (a|a)*c at an a of this line takes about a million steps, within the bound
+    // of one attempt; a document of 200 such lines takes a fifth of a second.
+    std::string document;
+    for (int i = 0; i < 200; ++i)
+        document += "aaaaaaaaaaaaaaaaaaa!\r\n";
+    document += "c";
+    Pattern pattern(expression("(a|a)*c"));
+    MatchStatus status = MatchStatus::NotFound;
+    int documents = 0;
+    for (; documents < 100 && status != MatchStatus::Failed; ++documents) {
+        std::vector<LineHit> hits;
+        status = FindHits(pattern, document, utf8, hits);
+    }
+    EXPECT_EQ(status, MatchStatus::Failed);
+    EXPECT_LT(documents, 100);
+    EXPECT_EQ(pattern.failure(),
+              "The search was stopped: the expression takes too long on this text.");
+}
+
 TEST(SearchSubject, MapsOffsetsBetweenWindows1252AndUtf8BothWays) {
     std::string text;
     for (int i = 0; i < 1000; ++i)

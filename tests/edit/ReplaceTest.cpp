@@ -128,6 +128,50 @@ TEST_F(Replace, AFaultIsToldAndChangesNothing) {
     }
 }
 
+// Each a of such a line starts an attempt of (a|a)*c that tries every way of taking the a's
+// before it fails at the "!": about a million steps, within the bound of one attempt.
+std::string slowLines(int count, const char* lineBreak = "\r\n") {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += std::string("aaaaaaaaaaaaaaaaaaa!") + lineBreak;
+    return lines;
+}
+
+std::string plainLines(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "some other words\r\n";
+    return lines;
+}
+
+TEST_F(Replace, ReplaceAllStopsARunThatTakesTooLongAndChangesNothing) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"2,000 slow lines", slowLines(2000) + "c"},
+        {"slow only on the last of 100,000 lines", plainLines(99'999) + slowLines(300, "") + "c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.text);
+        const int modifications = control.modificationCount();
+        EXPECT_EQ(ReplaceAll(expression("(a|a)*c"), "x", control, messages), 0);
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{
+                      "The search was stopped: the expression takes too long on this text."});
+        EXPECT_EQ(control.modificationCount(), modifications);
+        EXPECT_TRUE(control.text() == c.text);
+    }
+}
+
+TEST_F(Replace, ReplaceAllGoesThroughALongTextWhoseMatchesTakeOrdinaryWork) {
+    open(plainLines(100'000));
+    EXPECT_EQ(ReplaceAll(expression("\\w+"), "x", control, messages), 300'000);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"300000 occurrences replaced."});
+    EXPECT_EQ(control.text().substr(0, 14), "x x x\r\nx x x\r\n");
+}
+
 TEST_F(Replace, ReplaceAllTakesAReplacementOfAMegabyteAndRefusesToGrowTooFar) {
     const std::string megabyte(1024 * 1024, 'm');
     open("axbxc");
