@@ -29,8 +29,9 @@ int main(int argc, char* argv[]) {
     application.setWindowIcon(quillet::icons::program());
     quillet::QtPlatform services;
     quillet::frmMDI frame(services.platform());
-    QObject::connect(&frame, &quillet::frmMDI::ended, &application, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &frame, &quillet::frmMDI::ended, &application,
+        [](int exitCode) { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
     // A logout, a shutdown or a closed terminal keeps the unsaved text.
     new quillet::TerminationHandler(frame);
     new quillet::SessionEnd(frame);
@@ -40,5 +41,8 @@ int main(int argc, char* argv[]) {
     const std::string startDirectory = std::filesystem::current_path(noDirectory).string();
     frame.startUp(quillet::pathFromStartDirectory(quillet::commandLinePath({argv + 1, argv + argc}),
                                                   startDirectory));
+    // A signal while a question of the start waited has ended the program already.
+    if (frame.hasEnded())
+        return frame.exitCode();
     return application.exec();
 }

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -57,14 +58,27 @@ RecoveryStore::RecoveryStore(std::string folder)
     : folder_(std::move(folder)),
       owner_(std::to_string(::getpid()) + "_" +
              std::to_string(std::chrono::system_clock::now().time_since_epoch().count())) {
+    // A folder that cannot be made now is tried again, and reported, at the first write.
+    holdLock();
+}
+
+Result<> RecoveryStore::holdLock() {
+    if (lock_.isOpen())
+        return {};
     std::error_code error;
     fs::create_directories(fs::path(folder_).parent_path(), error);
     // Unsaved text is no one else's to read.
-    ::mkdir(folder_.c_str(), 0700);
+    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
+        return lastSystemError();
     const std::string lockPath = (fs::path(folder_) / (owner_ + std::string(kLockSuffix))).string();
-    lock_ = FileDescriptor(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (lock_.isOpen())
-        ::flock(lock_.get(), LOCK_EX | LOCK_NB);
+    FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!lock.isOpen() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        const SystemError failure = lastSystemError();
+        ::unlink(lockPath.c_str());
+        return failure;
+    }
+    lock_ = std::move(lock);
+    return {};
 }
 
 std::string RecoveryStore::fileFor(int slot) const {
@@ -73,6 +87,8 @@ std::string RecoveryStore::fileFor(int slot) const {
 }
 
 Result<> RecoveryStore::write(int slot, const RecoveredText& text) {
+    if (const Result<> locked = holdLock(); !locked)
+        return locked;
     std::string bytes;
     bytes.reserve(kMagic.size() + text.caption.size() + text.filePath.size() + text.text.size() +
                   48);
@@ -120,8 +136,8 @@ std::vector<std::string> RecoveryStore::deadOwners() const {
     return owners;
 }
 
-std::vector<RecoveredText> RecoveryStore::leftOver() const {
-    std::vector<RecoveredText> texts;
+std::vector<LeftOverText> RecoveryStore::leftOver() const {
+    std::vector<LeftOverText> texts;
     const std::vector<std::string> owners = deadOwners();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
@@ -139,14 +155,25 @@ std::vector<RecoveredText> RecoveryStore::leftOver() const {
         if (!readField(*bytes, at, text.caption) || !readField(*bytes, at, text.filePath))
             continue;
         text.text = bytes->substr(at);
-        texts.push_back(std::move(text));
+        texts.push_back({std::move(text), entry.path().string()});
     }
     return texts;
 }
 
-void RecoveryStore::discardLeftOver() {
-    for (const std::string& owner : deadOwners())
-        removeFilesOf(owner);
+void RecoveryStore::discard(const LeftOverText& left) const {
+    const fs::path file(left.file);
+    const std::string name = file.filename().string();
+    ::unlink(file.c_str());
+    const std::string prefix = name.substr(0, name.find('-') + 1);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string other = entry.path().filename().string();
+        if (other.starts_with(prefix) && hasSuffix(other, kTextSuffix))
+            return;
+    }
+    fs::remove(file.parent_path() /
+                   (prefix.substr(0, prefix.size() - 1) + std::string(kLockSuffix)),
+               error);
 }
 
 } // namespace quillet

@@ -16,6 +16,12 @@ struct RecoveredText {
     bool operator==(const RecoveredText&) const = default;
 };
 
+// A text that a program which is no longer running left, and the file that holds it.
+struct LeftOverText {
+    RecoveredText text;
+    std::string file;
+};
+
 // Recovery files: the text of each changed document window, written while the program runs so
 // that a program that did not end normally leaves its unsaved text behind. Each running program
 // holds the lock of its own lock file; the files of a program whose lock is free are left over.
@@ -25,18 +31,21 @@ public:
     // it.
     explicit RecoveryStore(std::string folder);
 
-    // Replaces the slot's recovery file in one step.
+    // Replaces the slot's recovery file in one step. Without this program's lock no other
+    // program would ever offer the file, so a lock that could not be taken yet is taken first.
     Result<> write(int slot, const RecoveredText& text);
     void remove(int slot);
     // The normal end: every recovery file of this program and its lock file go.
     void removeAll();
 
     // The texts left by programs that are no longer running.
-    std::vector<RecoveredText> leftOver() const;
-    // Removes what leftOver found, once it has been restored or refused.
-    void discardLeftOver();
+    std::vector<LeftOverText> leftOver() const;
+    // Removes a text that leftOver found, once it has been restored or refused, and its
+    // program's lock file with its last text.
+    void discard(const LeftOverText& left) const;
 
 private:
+    Result<> holdLock();
     std::string fileFor(int slot) const;
     // The lock files of programs no longer running, their owners' numbers.
     std::vector<std::string> deadOwners() const;

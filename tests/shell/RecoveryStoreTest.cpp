@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
@@ -53,6 +54,13 @@ std::vector<RecoveredText> sorted(std::vector<RecoveredText> texts) {
     return texts;
 }
 
+std::vector<RecoveredText> sorted(const std::vector<LeftOverText>& left) {
+    std::vector<RecoveredText> texts;
+    for (const LeftOverText& one : left)
+        texts.push_back(one.text);
+    return sorted(std::move(texts));
+}
+
 TEST(RecoveryStore, OnlyTheTextOfAProgramThatDiedIsLeftOver) {
     TempDir folder;
     const pid_t child = writeInChild(folder.path().string());
@@ -64,7 +72,8 @@ TEST(RecoveryStore, OnlyTheTextOfAProgramThatDiedIsLeftOver) {
     ::waitpid(child, nullptr, 0);
     EXPECT_EQ(sorted(store.leftOver()), sorted(kTexts));
 
-    store.discardLeftOver();
+    for (const LeftOverText& left : store.leftOver())
+        store.discard(left);
     EXPECT_TRUE(store.leftOver().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "only this program's lock file stays";
@@ -79,7 +88,8 @@ TEST(RecoveryStore, AnotherProgramNeitherOffersNorRemovesTheTextOfOneThatRuns) {
     {
         RecoveryStore other(folder.path().string());
         EXPECT_TRUE(other.leftOver().empty());
-        other.discardLeftOver();
+        for (const LeftOverText& left : other.leftOver())
+            other.discard(left);
         ASSERT_TRUE(other.write(1, kTexts[0]));
         other.removeAll();
     }
@@ -99,9 +109,44 @@ TEST(RecoveryStore, AProgramWithTheNumberOfOneThatDiedFindsItsText) {
     }
     RecoveryStore store(folder.path().string());
     ASSERT_TRUE(store.write(1, kTexts[1]));
-    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+    EXPECT_EQ(sorted(store.leftOver()), std::vector<RecoveredText>{kTexts[0]});
     store.removeAll();
-    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+    EXPECT_EQ(sorted(store.leftOver()), std::vector<RecoveredText>{kTexts[0]});
+}
+
+// The other text of the same program stays until it too has been restored or refused, and its
+// program's lock file with it, so that it is still offered.
+TEST(RecoveryStore, DiscardingOneTextLeavesTheOtherOfItsProgram) {
+    TempDir folder;
+    const pid_t child = writeInChild(folder.path().string());
+    ASSERT_GT(child, 0);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    RecoveryStore store(folder.path().string());
+    std::vector<LeftOverText> left = store.leftOver();
+    ASSERT_EQ(left.size(), 2u);
+    store.discard(left[0]);
+    EXPECT_EQ(sorted(store.leftOver()), std::vector<RecoveredText>{left[1].text});
+    store.discard(left[1]);
+    EXPECT_TRUE(store.leftOver().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "only this program's lock file stays";
+}
+
+// A folder that cannot be made when the program starts (here a file stands in its way) fails
+// the write that needs it, and is made, with this program's lock, once it can be.
+TEST(RecoveryStore, AFolderThatCouldNotBeMadeIsTriedAgainAtEachWrite) {
+    TempDir home;
+    const fs::path folder = home.path() / "state" / "recovery";
+    writeFileBytes((home.path() / "state").string(), "in the way");
+    {
+        RecoveryStore store(folder.string());
+        EXPECT_EQ(store.write(1, kTexts[0]), SystemError{ENOTDIR});
+        fs::remove(home.path() / "state");
+        ASSERT_TRUE(store.write(1, kTexts[0]));
+    }
+    RecoveryStore next(folder.string());
+    EXPECT_EQ(sorted(next.leftOver()), std::vector<RecoveredText>{kTexts[0]});
 }
 
 // A pipe among the recovery files would hang every start in its open, waiting for a writer.

@@ -12,12 +12,16 @@ namespace quillet {
 RecoveryKeeper::RecoveryKeeper(DocumentHost& host, const std::string& folder, QObject* parent)
     : QObject(parent), host_(host), store_(folder), timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
-    timer_->setInterval(kDelayMs);
-    connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
+    connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeAndTellFailure);
+}
+
+std::string RecoveryKeeper::failureText(const SystemError& error) {
+    return "Unsaved text cannot be kept for recovery: " + error.description();
 }
 
 void RecoveryKeeper::watch(frmNotePad& window) {
-    connect(&window, &frmNotePad::textEdited, timer_, qOverload<>(&QTimer::start));
+    connect(&window, &frmNotePad::textEdited, this,
+            [this] { timer_->start(schedule_.edited(RecoverySchedule::Clock::now())); });
     const int slot = window.slot();
     connect(&window, &frmNotePad::saved, this, [this, slot] { forget(slot); });
     connect(&window, &frmNotePad::unloaded, this, [this, slot] { forget(slot); });
@@ -28,42 +32,81 @@ void RecoveryKeeper::forget(int slot) {
         store_.remove(slot);
 }
 
-void RecoveryKeeper::writeNow() {
+Result<> RecoveryKeeper::keep(frmNotePad& window) {
+    return store_.write(window.slot(),
+                        {window.caption(), window.isUntitled() ? "" : window.filePath(),
+                         window.textControl().text()});
+}
+
+Result<> RecoveryKeeper::writeNow() {
     if (over_)
-        return;
+        return {};
+    timer_->stop();
+    schedule_.written();
+    Result<> first;
     for (frmNotePad* window : host_.documentWindows()) {
         if (!window->isChanged()) {
             store_.remove(window->slot());
             continue;
         }
-        // A failed write leaves the older recovery file; typing goes on either way.
-        store_.write(window->slot(),
-                     {window->caption(), window->isUntitled() ? "" : window->filePath(),
-                      window->textControl().text()});
+        // A failed write leaves the older recovery file; the other windows are kept all the same.
+        if (const Result<> written = keep(*window); !written && first)
+            first = written;
     }
+    return first;
+}
+
+void RecoveryKeeper::writeAndTellFailure() {
+    tellFailure(writeNow());
+}
+
+// Set before the box shows: the timer may fire again while it waits.
+void RecoveryKeeper::tellFailure(const Result<>& written) {
+    if (written) {
+        failureTold_ = false;
+        return;
+    }
+    if (failureTold_)
+        return;
+    failureTold_ = true;
+    host_.platform().messageBox.warn(failureText(written.error()));
 }
 
 void RecoveryKeeper::offerRestore() {
-    const std::vector<RecoveredText> texts = store_.leftOver();
+    if (over_)
+        return;
+    const std::vector<LeftOverText> texts = store_.leftOver();
     if (texts.empty())
         return;
     const std::string question = "Quillet was not closed properly. Restore the unsaved text of " +
                                  std::to_string(texts.size()) +
                                  (texts.size() == 1 ? " window?" : " windows?");
     const bool restore = host_.platform().messageBox.confirm(question);
-    store_.discardLeftOver();
-    if (!restore)
+    if (over_)
         return;
+    if (!restore) {
+        for (const LeftOverText& left : texts)
+            store_.discard(left);
+        return;
+    }
     // The empty window of the start gives way to the restored ones.
     for (frmNotePad* window : host_.documentWindows())
         if (window->caption() == "Untitled" && !window->isChanged() &&
             window->textControl().text().empty())
             window->closeWindow();
-    for (const RecoveredText& text : texts) {
-        host_.openDocumentWindow(text.caption, text.filePath, text.text).setChanged(true);
+    Result<> first;
+    for (const LeftOverText& left : texts) {
+        frmNotePad& window =
+            host_.openDocumentWindow(left.text.caption, left.text.filePath, left.text.text);
+        window.setChanged(true);
+        const Result<> kept = keep(window);
+        if (kept)
+            store_.discard(left);
+        else if (first)
+            first = kept;
     }
     host_.showDocumentButtons(true, true);
-    writeNow();
+    tellFailure(first);
 }
 
 void RecoveryKeeper::endNormally() {
@@ -73,12 +116,13 @@ void RecoveryKeeper::endNormally() {
     over_ = true;
 }
 
-void RecoveryKeeper::keepForNextStart() {
+Result<> RecoveryKeeper::keepForNextStart() {
     timer_->stop();
     if (over_)
-        return;
-    writeNow();
+        return {};
+    const Result<> written = writeNow();
     over_ = true;
+    return written;
 }
 
 } // namespace quillet

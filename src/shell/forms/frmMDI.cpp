@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <iostream>
 
 namespace quillet {
 
@@ -440,22 +441,25 @@ void frmMDI::writeRecoveryFiles() {
         recovery_->writeNow();
 }
 
+// No box can be shown now, and the desktop that ends the program reads no screen.
 void frmMDI::endKeepingUnsavedText() {
-    if (recovery_)
-        recovery_->keepForNextStart();
-    endProgram();
+    const Result<> kept = recovery_ ? recovery_->keepForNextStart() : Result<>{};
+    if (!kept)
+        std::cerr << "quillet: " << RecoveryKeeper::failureText(kept.error()) << std::endl;
+    endProgram(kept ? 0 : 1);
 }
 
 // Ending the program discards every dialog still loaded, the Spell Checker too, which refuses
 // only the user's close; a running booklet job stops first.
-void frmMDI::endProgram() {
+void frmMDI::endProgram(int exitCode) {
     ending_ = true;
+    exitCode_ = exitCode;
     if (recovery_)
         recovery_->endNormally();
     for (ToolWindow* dialog : findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly))
         dialog->unload();
     hide();
-    emit ended();
+    emit ended(exitCode);
 }
 
 } // namespace quillet

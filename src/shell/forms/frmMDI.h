@@ -65,12 +65,18 @@ public:
     // The unsaved text of every changed window goes into its recovery file now.
     void writeRecoveryFiles();
     // The desktop ends the program: the unsaved text stays in recovery files for the next start
-    // to offer, and the program ends as Exit does, asking nothing.
+    // to offer, and the program ends as Exit does, asking nothing. A text that cannot be kept
+    // is told on standard error, and the program's exit status says it.
     void endKeepingUnsavedText();
 
+    // Once ended, no event loop is to run again: a signal may end the program during start-up.
+    bool hasEnded() const { return ending_; }
+    int exitCode() const { return exitCode_; }
+
 signals:
-    // The program is over: the frame has closed, or Exit ended it at once.
-    void ended();
+    // The program is over: the frame has closed, or Exit ended it at once; exitCode is the
+    // program's exit status.
+    void ended(int exitCode);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,13 +110,14 @@ private:
     void ToggleToolbar(bool shown);
     void saveWorkspace(frmNotePad* window);
     void showHelpContents();
-    void endProgram();
+    void endProgram(int exitCode = 0);
 
     Platform platform_;
     ProgramPaths paths_;
     Workspace workspace_;
     DocumentTable documents_;
     bool ending_ = false;
+    int exitCode_ = 0;
 
     EditingCommands* editing_;
     HtmlCommands* html_;

@@ -3,6 +3,7 @@
 #include "support/FormFixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -10,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sys/resource.h>
 
 namespace quillet::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 // Set in the child that the kill test starts: the data folder to share and the file to open.
 constexpr const char* kChildData = "QUILLET_TEST_CHILD_DATA";
@@ -32,8 +35,8 @@ int recoveryFiles(const fs::path& folder) {
 
 // The child's part of the kill test: edits two windows, one with a file, and waits to be killed.
 void editAndWaitToBeKilled(frmMDI& frame, const std::string& file) {
-    // The keeper's one timer, shortened so the kill comes after the write.
-    frame.findChild<RecoveryKeeper*>()->findChild<QTimer*>()->setInterval(50);
+    // The keeper's delays, shortened so the kill comes after the write.
+    frame.findChild<RecoveryKeeper*>()->setSchedule(RecoverySchedule(50ms, 50ms));
     frame.activeDocument()->textControl().setText("typed, never saved");
     frame.LoadFileIntoDocument(file);
     frame.activeDocument()->textControl().setText("edited after opening");
@@ -108,6 +111,66 @@ TEST_F(Recovery, NoLeavesNothingToOfferAgain) {
     frame_.reset();
     start();
     EXPECT_EQ(services.messageBox.shown.size(), 1u);
+}
+
+// A key every 300 ms never pauses long enough for the pause to start a write; the text is kept
+// all the same within seconds of the first edit, while the typing goes on.
+TEST_F(Recovery, TypingThatNeverPausesIsKeptWithinSecondsOfItsFirstEdit) {
+    start();
+    const fs::path folder = fs::path(services.directory.userData) / "recovery";
+    QElapsedTimer typing;
+    typing.start();
+    while (recoveryFiles(folder) == 0 && typing.elapsed() < 8000) {
+        activeText().setSelText("x");
+        QTest::qWait(300);
+    }
+    EXPECT_EQ(recoveryFiles(folder), 1) << "after " << typing.elapsed() << " ms of typing";
+}
+
+// The keeper writes every few milliseconds here; a folder it cannot write to is told once, not
+// at each write.
+TEST_F(Recovery, AFailingWriteIsToldOnce) {
+    start();
+    frame().findChild<RecoveryKeeper*>()->setSchedule(RecoverySchedule(10ms, 10ms));
+    const fs::path folder = fs::path(services.directory.userData) / "recovery";
+    fs::remove_all(folder);
+    writeFileBytes(folder.string(), "a file where the folder was");
+    for (int edit = 0; edit < 5; ++edit) {
+        activeText().setSelText("x");
+        QTest::qWait(40);
+    }
+    EXPECT_EQ(
+        services.messageBox.texts(),
+        std::vector<std::string>{"Unsaved text cannot be kept for recovery: Not a directory"});
+}
+
+// The restored text goes into a file of this program before the dead one's file is removed;
+// here that write fails (the text is larger than the process may write), so the old file stays
+// for the next start, and the failure is told.
+TEST_F(Recovery, RestoringKeepsTheOldFileUntilTheTextIsInANewOne) {
+    const fs::path folder = fs::path(services.directory.userData) / "recovery";
+    fs::create_directories(folder);
+    const std::string text(20000, 'z');
+    const std::string kept = "Quillet recovery\n4\nNOTE0\n" + text;
+    writeFileBytes((folder / "1.lock").string(), "");
+    writeFileBytes((folder / "1-1.rec").string(), kept);
+    services.messageBox.answers = {MessageAnswer::Yes};
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{8192, previous.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    start();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(services.messageBox.texts(),
+              (std::vector<std::string>{
+                  "Quillet was not closed properly. Restore the unsaved text of 1 window?",
+                  "Unsaved text cannot be kept for recovery: File too large"}));
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->caption(), "NOTE");
+    EXPECT_EQ(activeText().text(), text);
+    EXPECT_EQ(readFileBytes((folder / "1-1.rec").string()), kept);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using namespace std::chrono_literals;
 
 // Set in the child program that a test starts: its part, the data folder to share and the folder
 // of the parent's files.
@@ -66,7 +67,7 @@ protected:
         services.directory.userData = std::getenv(kChildData);
         start();
         watchSignals();
-        frame().findChild<RecoveryKeeper*>()->findChild<QTimer*>()->setInterval(24 * 3600 * 1000);
+        frame().findChild<RecoveryKeeper*>()->setSchedule(RecoverySchedule(24h, 24h));
         QObject::connect(&frame(), &frmMDI::ended, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         return frame();
@@ -274,7 +275,7 @@ TEST_F(Termination, SigtermDuringASaveLeavesTheOldFileOrTheNewOne) {
 TEST_F(Termination, AnotherProgramLeavesTheFilesOfOneThatRunsAlone) {
     if (childPart()) {
         startAsChild();
-        frame().findChild<RecoveryKeeper*>()->findChild<QTimer*>()->setInterval(10);
+        frame().findChild<RecoveryKeeper*>()->setSchedule(RecoverySchedule(10ms, 10ms));
         editTwoOfThree();
         EXPECT_TRUE(QTest::qWaitFor([this] { return recoveryFiles(recoveryFolder()) == 2; }));
         sayReady();
@@ -307,6 +308,65 @@ TEST_F(Termination, ARecoveryFolderThatCannotBeWrittenStillLetsTheProgramEndSile
     waitForTheEnd();
     EXPECT_FALSE(frame().isVisible());
     EXPECT_TRUE(services.messageBox.shown.empty());
+}
+
+// A desktop that ends the program learns from its exit status and standard error that a text
+// could not be kept.
+TEST_F(Termination, SigtermWithATextThatCannotBeKeptSaysSoAndEndsWithAFailure) {
+    start();
+    watchSignals();
+    int exitCode = -1;
+    QObject::connect(&frame(), &frmMDI::ended, [&exitCode](int code) { exitCode = code; });
+    activeText().setText(kTyped);
+    fs::remove_all(recoveryFolder());
+    writeFileBytes(recoveryFolder().string(), "a file where the folder was");
+    ::testing::internal::CaptureStderr();
+    ::raise(SIGTERM);
+    waitForTheEnd();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(said.find("Unsaved text cannot be kept for recovery: Not a directory"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(services.messageBox.shown.empty());
+}
+
+// The restore question of the start waits in an event loop of its own when the signal comes:
+// the program ends, as main would, leaving the dead program's files as they were.
+TEST_F(Termination, ASignalWhileTheRestoreQuestionWaitsLeavesTheFilesAsTheyWere) {
+    if (childPart()) {
+        QtMessageBox realBox;
+        services.directory.userData = std::getenv(kChildData);
+        frame_ = std::make_unique<frmMDI>(services.with(realBox));
+        watchSignals();
+        // As the program's main: the end leaves every event loop, the question's too.
+        QObject::connect(
+            &frame(), &frmMDI::ended, qApp, [](int code) { QCoreApplication::exit(code); },
+            Qt::QueuedConnection);
+        QTimer asking;
+        QObject::connect(&asking, &QTimer::timeout, [&asking] {
+            if (QApplication::activeModalWidget()) {
+                asking.stop();
+                sayReady();
+            }
+        });
+        asking.start(20);
+        frame().startUp("");
+        EXPECT_TRUE(frame().hasEnded());
+        EXPECT_FALSE(frame().isVisible());
+        return;
+    }
+    fs::create_directories(recoveryFolder());
+    const std::string kept = "Quillet recovery\n8\nUntitled0\nlost text";
+    writeFileBytes((recoveryFolder() / "1.lock").string(), "");
+    writeFileBytes((recoveryFolder() / "1-1.rec").string(), kept);
+    QProcess child;
+    startChild(child, "restore question");
+    ASSERT_TRUE(waitUntilReady(child));
+    endBySignal(child, SIGTERM);
+    EXPECT_EQ(readFileBytes((recoveryFolder() / "1-1.rec").string()), kept);
+    EXPECT_EQ(restore("Quillet was not closed properly. Restore the unsaved text of 1 window?"),
+              (Recovered{{"Untitled", {"", "lost text"}}}));
 }
 
 } // namespace
