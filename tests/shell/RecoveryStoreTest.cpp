@@ -164,7 +164,7 @@ TEST(RecoveryStore, APipeInThePlaceOfARecoveryFileIsPassedOver) {
     WatchedPipe pipe((folder.path() / (owner + "-2.rec")).string());
     ASSERT_TRUE(pipe.made());
     RecoveryStore store(folder.path().string());
-    EXPECT_EQ(store.leftOver(), std::vector<RecoveredText>{kTexts[0]});
+    EXPECT_EQ(sorted(store.leftOver()), std::vector<RecoveredText>{kTexts[0]});
     EXPECT_FALSE(pipe.readerCame());
 }
 
