@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,6 +213,18 @@ Result<std::string> readWholeFile(const std::string& path, std::uintmax_t larges
         return filled.error();
     if (*filled != file->size)
         return SystemError{EIO};
+    bytes.resize(*filled);
+    return bytes;
+}
+
+Result<std::string> readFileStart(const std::string& path, std::size_t most) {
+    Result<OpenedFile> file = openToRead(path, std::numeric_limits<std::uintmax_t>::max());
+    if (!file)
+        return file.error();
+    std::string bytes(static_cast<size_t>(std::min<std::uintmax_t>(file->size, most)), '\0');
+    const Result<size_t> filled = readInto(file->fd, bytes.data(), bytes.size());
+    if (!filled)
+        return filled.error();
     bytes.resize(*filled);
     return bytes;
 }

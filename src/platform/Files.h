@@ -39,6 +39,10 @@ Result<std::string>
 readWholeFile(const std::string& path,
               std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
+// The first `most` bytes of a regular file, or all of a shorter one, with the refusals of
+// readWholeFile but for the length: what follows is never read.
+Result<std::string> readFileStart(const std::string& path, std::size_t most);
+
 // The content of a regular file a block at a time, with the refusals of readWholeFile: sized is
 // told the file's length before the first block, and take each block in turn. Either stops the
 // read by returning false (ECANCELED).

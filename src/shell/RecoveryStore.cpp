@@ -1,6 +1,7 @@
 #include "shell/RecoveryStore.h"
 
 #include "platform/Files.h"
+#include "shell/FileModule.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view kMagic = "Quillet recovery\n";
 constexpr std::string_view kLockSuffix = ".lock";
 constexpr std::string_view kTextSuffix = ".rec";
+// A text no window could have held, with room for its caption and path: a longer file is damage.
+constexpr std::uintmax_t kLargestFile = kLargestDocument + 2 * 65536;
 
 void appendField(std::string& out, const std::string& field) {
     out += std::to_string(field.size());
@@ -147,7 +150,7 @@ std::vector<LeftOverText> RecoveryStore::leftOver() const {
         const std::string owner = name.substr(0, name.find('-'));
         if (std::find(owners.begin(), owners.end(), owner) == owners.end())
             continue;
-        const Result<std::string> bytes = readWholeFile(entry.path().string());
+        const Result<std::string> bytes = readWholeFile(entry.path().string(), kLargestFile);
         if (!bytes || bytes->compare(0, kMagic.size(), kMagic) != 0)
             continue;
         RecoveredText text;

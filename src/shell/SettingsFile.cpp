@@ -115,7 +115,7 @@ void putFrameSize(std::string& file, double width, double height) {
 // The current bytes of the file, "" when it does not exist yet; an error when it exists but
 // cannot be read, so that nothing of it is lost by writing it anew.
 Result<std::string> currentBytes(const std::string& path) {
-    Result<std::string> bytes = readWholeFile(path);
+    Result<std::string> bytes = readWholeFile(path, kLargestSettingsFile);
     if (!bytes && bytes.error().number == ENOENT)
         return std::string();
     return bytes;
@@ -130,7 +130,8 @@ FontSpec Workspace::editorFont() const {
 
 Workspace readWorkspace(const std::string& path) {
     Workspace workspace;
-    const Result<std::string> read = readWholeFile(path);
+    // Nothing after the last record of the workspace is read: a damaged file may be of any length.
+    const Result<std::string> read = readFileStart(path, kFontSizeRecord * kRecordSize);
     const std::string file = read ? *read : std::string();
     // Frame sizes are single precision; anything beyond is damage, not a size.
     constexpr double kLargestSize = 9999999;

@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 #include "platform/TextControl.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,9 @@ struct Workspace {
 
 inline constexpr int kRecordSize = 30;
 inline constexpr int kRecordTextMax = kRecordSize - 2;
+// A save keeps what the file holds beyond the workspace's records, but no file of this program
+// grows so long: a longer one is refused rather than read.
+inline constexpr std::uintmax_t kLargestSettingsFile = 64 * 1024;
 
 // Reads the workspace; a missing, short or damaged file or record leaves the designed value of
 // whatever could not be read.

@@ -102,6 +102,21 @@ TEST(ReadWholeFile, RefusesPipesSocketsAndDevicesWithoutWaiting) {
     EXPECT_FALSE(pipe.readerCame());
 }
 
+// Only the start is read, so a sparse file of any length costs nothing.
+TEST(ReadFileStart, ReadsNoFurtherThanAsked) {
+    TempDir dir;
+    const std::string path = dir.file("f");
+    writeFileBytes(path, "12345");
+    EXPECT_EQ(readFileStart(path, 3), "123");
+    EXPECT_EQ(readFileStart(path, 5), "12345");
+    EXPECT_EQ(readFileStart(path, 9), "12345");
+    EXPECT_EQ(readFileStart(path, 0), "");
+    fs::resize_file(path, std::uintmax_t{1} << 40);
+    EXPECT_EQ(readFileStart(path, 6), "12345\0"s);
+    EXPECT_EQ(readFileStart(dir.file("missing"), 3), SystemError{ENOENT});
+    EXPECT_EQ(readFileStart("/dev/zero", 3), SystemError{EINVAL});
+}
+
 // Blocks of at most a megabyte, after the length and in order; the refusals of readWholeFile
 // come before any block, and either callback can stop the read.
 TEST(ReadFileInBlocks, GivesTheLengthThenEveryByteInOrder) {

@@ -149,6 +149,14 @@ TEST(RecoveryStore, AFolderThatCouldNotBeMadeIsTriedAgainAtEachWrite) {
     EXPECT_EQ(sorted(next.leftOver()), std::vector<RecoveredText>{kTexts[0]});
 }
 
+// The path of another recovery file of the program that wrote the one file in folder.
+std::string besideTheOnlyRecoveryFile(const fs::path& folder, const std::string& name) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".lock")
+            return (folder / (entry.path().stem().string() + name)).string();
+    return {};
+}
+
 // A pipe among the recovery files would hang every start in its open, waiting for a writer.
 TEST(RecoveryStore, APipeInThePlaceOfARecoveryFileIsPassedOver) {
     TempDir folder;
@@ -156,16 +164,26 @@ TEST(RecoveryStore, APipeInThePlaceOfARecoveryFileIsPassedOver) {
         RecoveryStore killed(folder.path().string());
         ASSERT_TRUE(killed.write(1, kTexts[0]));
     }
-    const auto lock =
-        std::find_if(fs::directory_iterator(folder.path()), fs::directory_iterator(),
-                     [](const auto& entry) { return entry.path().extension() == ".lock"; });
-    ASSERT_NE(lock, fs::directory_iterator());
-    const std::string owner = lock->path().stem().string();
-    WatchedPipe pipe((folder.path() / (owner + "-2.rec")).string());
+    WatchedPipe pipe(besideTheOnlyRecoveryFile(folder.path(), "-2.rec"));
     ASSERT_TRUE(pipe.made());
     RecoveryStore store(folder.path().string());
     EXPECT_EQ(sorted(store.leftOver()), std::vector<RecoveredText>{kTexts[0]});
     EXPECT_FALSE(pipe.readerCame());
+}
+
+// A sparse file costs no disk, yet reading it would ask for more memory than there is; one
+// longer than any text a window holds is damage and passed over.
+TEST(RecoveryStore, ARecoveryFileLongerThanAnyTextIsPassedOver) {
+    TempDir folder;
+    {
+        RecoveryStore killed(folder.path().string());
+        ASSERT_TRUE(killed.write(1, kTexts[0]));
+        ASSERT_TRUE(killed.write(2, kTexts[1]));
+    }
+    const std::string huge = besideTheOnlyRecoveryFile(folder.path(), "-2.rec");
+    fs::resize_file(huge, std::uintmax_t{1} << 40);
+    RecoveryStore store(folder.path().string());
+    EXPECT_EQ(sorted(store.leftOver()), std::vector<RecoveredText>{kTexts[0]});
 }
 
 TEST(RecoveryStore, AFolderItMakesIsTheUsersAlone) {

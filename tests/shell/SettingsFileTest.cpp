@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 #include <limits>
 
 namespace quillet {
@@ -261,6 +262,25 @@ TEST(SettingsFile, AFailedSaveReportsAndLeavesTheFileAlone) {
         EXPECT_EQ(saveFrameSize(path, 8550, 4920).error().description(), "Operation not permitted");
     }
     EXPECT_EQ(readFileBytes(path), before);
+}
+
+// A sparse file costs no disk, yet reading it whole would fill the memory: only the records are
+// read, and a save, which would have to keep what follows them, refuses it.
+TEST(SettingsFile, AHugeFileIsReadAsFarAsItsRecordsAndNotSavedOver) {
+    TempDir dir;
+    const std::string path = dir.file("config.dat");
+    writeFileBytes(path, configFile({" 6000", " 3000", "Courier New", "False", " 12"}));
+    constexpr std::uintmax_t kHuge = std::uintmax_t{1} << 40;
+    std::filesystem::resize_file(path, kHuge);
+    const Workspace w = readWorkspace(path);
+    EXPECT_EQ(w.frameWidth, 6000);
+    EXPECT_EQ(w.editorFont(), (FontSpec{"Courier New", 12, false, false}));
+    EXPECT_EQ(saveFrameSize(path, 8550, 4920).error(), SystemError{EFBIG});
+    EXPECT_EQ(std::filesystem::file_size(path), kHuge);
+    std::filesystem::resize_file(path, kLargestSettingsFile);
+    EXPECT_TRUE(saveFrameSize(path, 7000, 4000).ok());
+    EXPECT_EQ(std::filesystem::file_size(path), kLargestSettingsFile);
+    EXPECT_EQ(readWorkspace(path).frameWidth, 7000);
 }
 
 // A pipe in the place of config.dat would hang the start, waiting for a writer.
