@@ -26,6 +26,29 @@ bool beyondAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+bool sameCharset(const std::string& a, const std::string& b) {
+    const std::string first = lowerCaseAscii(a);
+    const std::string second = lowerCaseAscii(b);
+    return first == second || (namesUtf8(first) && namesUtf8(second));
+}
+
+PageMessage messageAt(const DeclaredCharset& declared, PageMessageLevel level, std::string key,
+                      std::string text) {
+    PageMessage message;
+    message.line = declared.line;
+    message.column = declared.column;
+    message.level = level;
+    message.key = std::move(key);
+    message.text = std::move(text);
+    return message;
+}
+
+PageMessage secondCharset(const DeclaredCharset& later, const DeclaredCharset& first) {
+    return messageAt(later, PageMessageLevel::Warning, kSecondCharsetKey,
+                     "the page declares the character set \"" + later.name + "\" after \"" +
+                         first.name + "\": a browser reads it as \"" + first.name + "\"");
+}
+
 // A browser reads the page in the set it names; the editor reads it in the set its bytes are in.
 std::optional<PageMessage> charsetMismatch(const DeclaredCharset& declared, std::string_view text,
                                            TextEncoding encoding) {
@@ -39,22 +62,20 @@ std::optional<PageMessage> charsetMismatch(const DeclaredCharset& declared, std:
                   "\", but its text is UTF-8: it is read and checked as UTF-8";
     else
         return std::nullopt;
-    PageMessage message;
-    message.line = declared.line;
-    message.column = declared.column;
-    message.level = PageMessageLevel::Error;
-    message.key = kCharsetMismatchKey;
-    message.text = std::move(problem);
-    return message;
+    return messageAt(declared, PageMessageLevel::Error, kCharsetMismatchKey, std::move(problem));
 }
 
 } // namespace
 
 PageCheck checkPage(std::string_view text, TextEncoding encoding) {
     TidyReport report = runTidy(text, encoding);
-    if (report.declaredCharset)
-        if (auto mismatch = charsetMismatch(*report.declaredCharset, text, encoding))
+    const std::vector<DeclaredCharset>& declared = report.declaredCharsets;
+    if (!declared.empty())
+        if (auto mismatch = charsetMismatch(declared.front(), text, encoding))
             report.messages.push_back(std::move(*mismatch));
+    for (std::size_t index = 1; index < declared.size(); ++index)
+        if (!sameCharset(declared[index].name, declared.front().name))
+            report.messages.push_back(secondCharset(declared[index], declared.front()));
     placeMessages(report.messages, text, encoding);
     std::stable_sort(report.messages.begin(), report.messages.end(),
                      [](const PageMessage& a, const PageMessage& b) {

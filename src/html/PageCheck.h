@@ -22,5 +22,7 @@ PageCheck checkPage(std::string_view text, TextEncoding encoding);
 
 // The key of the program's own message about a character set the page names but is not in.
 inline constexpr const char* kCharsetMismatchKey = "CHARSET_NOT_AS_DECLARED";
+// The key of its message about a page that names a second, other character set.
+inline constexpr const char* kSecondCharsetKey = "CHARSET_DECLARED_AGAIN";
 
 } // namespace quillet

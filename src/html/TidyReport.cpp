@@ -1,5 +1,6 @@
 #include "html/TidyReport.h"
 
+#include "html/DoctypeName.h"
 #include "platform/AsciiCase.h"
 
 #include <tidy/tidy.h>
@@ -67,11 +68,21 @@ Bool TIDY_CALL collectMessage(TidyMessage message) {
     return no;
 }
 
-bool hasDoctype(TidyDoc document) {
+TidyNode doctypeNode(TidyDoc document) {
     for (TidyNode node = tidyGetChild(tidyGetRoot(document)); node; node = tidyGetNext(node))
         if (tidyNodeGetType(node) == TidyNode_DocType)
-            return true;
-    return false;
+            return node;
+    return nullptr;
+}
+
+std::string publicIdentifier(TidyNode doctype) {
+    for (TidyAttr attribute = tidyAttrFirst(doctype); attribute;
+         attribute = tidyAttrNext(attribute))
+        if (const char* name = tidyAttrName(attribute);
+            name && equalsIgnoringAsciiCase(name, "PUBLIC"))
+            if (const char* value = tidyAttrValue(attribute))
+                return value;
+    return {};
 }
 
 std::string versionName(TidyDoc document) {
@@ -99,6 +110,17 @@ std::string versionName(TidyDoc document) {
     }
 }
 
+constexpr std::string_view kSpaces = " \t\r\n\f";
+
+// The name without the spaces and quotes around it.
+std::string trimmedCharset(std::string_view value) {
+    constexpr std::string_view kAround = " \t\r\n\f\"'";
+    const auto first = value.find_first_not_of(kAround);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(value.substr(first, value.find_last_not_of(kAround) - first + 1));
+}
+
 std::string attributeValue(TidyNode node, TidyAttrId id) {
     const TidyAttr attribute = tidyAttrGetById(node, id);
     const char* value = attribute ? tidyAttrValue(attribute) : nullptr;
@@ -107,30 +129,35 @@ std::string attributeValue(TidyNode node, TidyAttrId id) {
 
 // The charset of <meta charset> or of <meta http-equiv="Content-Type" content="...; charset=">.
 std::string charsetOf(TidyNode meta) {
-    if (std::string charset = attributeValue(meta, TidyAttr_CHARSET); !charset.empty())
+    if (std::string charset = trimmedCharset(attributeValue(meta, TidyAttr_CHARSET));
+        !charset.empty())
         return charset;
     if (lowerCaseAscii(attributeValue(meta, TidyAttr_HTTP_EQUIV)) != "content-type")
         return {};
     const std::string content = attributeValue(meta, TidyAttr_CONTENT);
-    const auto at = lowerCaseAscii(content).find("charset=");
+    const auto at = lowerCaseAscii(content).find("charset");
     if (at == std::string::npos)
         return {};
-    std::string charset = content.substr(at + 8);
-    charset.erase(std::find_if(charset.begin(), charset.end(),
-                               [](char c) { return c == ';' || c == ' ' || c == '"'; }),
-                  charset.end());
-    return charset;
+    std::string_view rest = std::string_view(content).substr(at + 7);
+    rest.remove_prefix(std::min(rest.find_first_not_of(kSpaces), rest.size()));
+    if (!rest.starts_with('='))
+        return {};
+    rest.remove_prefix(1);
+    return trimmedCharset(rest.substr(0, rest.find(';')));
 }
 
-std::optional<DeclaredCharset> declaredCharset(TidyDoc document) {
+// Every META that names a character set, in the order of the source, as the parser read them:
+// tidy's clean-up would rewrite them to the set it writes in.
+std::vector<DeclaredCharset> declaredCharsets(TidyDoc document) {
+    std::vector<DeclaredCharset> declared;
     for (TidyNode node = tidyGetChild(tidyGetHead(document)); node; node = tidyGetNext(node)) {
         if (tidyNodeGetId(node) != TidyTag_META)
             continue;
         if (std::string charset = charsetOf(node); !charset.empty())
-            return DeclaredCharset{std::move(charset), static_cast<long>(tidyNodeLine(node)),
-                                   static_cast<long>(tidyNodeColumn(node))};
+            declared.push_back({std::move(charset), static_cast<long>(tidyNodeLine(node)),
+                                static_cast<long>(tidyNodeColumn(node))});
     }
-    return std::nullopt;
+    return declared;
 }
 
 } // namespace
@@ -158,16 +185,20 @@ TidyReport runTidy(std::string_view bytes, TextEncoding encoding) {
     tidyParseBuffer(tidy, &input);
     tidyBufDetach(&input);
 
-    const bool doctype = hasDoctype(tidy);
+    report.declaredCharsets = declaredCharsets(tidy);
+    const TidyNode doctype = doctypeNode(tidy);
+    std::string declaredVersion = doctype ? doctypeName(publicIdentifier(doctype)) : "";
     // Tidy would hold a page without a doctype to HTML5's rules.
     if (!doctype)
         tidyOptParseValue(tidy, "doctype", "transitional");
     // Cleaning works on tidy's own tree, which is where HTML5's rules are checked.
     tidyCleanAndRepair(tidy);
     tidyRunDiagnostics(tidy);
-    report.rules = doctype ? versionName(tidy) + ", as the page's doctype says"
-                           : std::string("HTML 4.01 Transitional, as the page has no doctype");
-    report.declaredCharset = declaredCharset(tidy);
+    if (!doctype)
+        report.rules = "HTML 4.01 Transitional, as the page has no doctype";
+    else
+        report.rules = (declaredVersion.empty() ? versionName(tidy) : declaredVersion) +
+                       ", as the page's doctype says";
     return report;
 }
 

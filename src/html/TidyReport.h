@@ -3,14 +3,13 @@
 #include "html/PageMessage.h"
 #include "platform/TextEncoding.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillet {
 
-// The character set a page names in its META element, and where that element starts.
+// A character set a page names in a META element, and where that element starts.
 struct DeclaredCharset {
     std::string name;
     long line = 1;
@@ -18,11 +17,13 @@ struct DeclaredCharset {
 };
 
 // What libtidy says of a page: its messages with tidy's own line and column (not yet placed in
-// the text), and the rules it checked the page by.
+// the text), the rules it checked the page by (the version the doctype names) and the character
+// sets the page declares.
 struct TidyReport {
     std::vector<PageMessage> messages;
     std::string rules;
-    std::optional<DeclaredCharset> declaredCharset;
+    // In the order of the source; a browser goes by the first.
+    std::vector<DeclaredCharset> declaredCharsets;
 };
 
 // Diagnoses the bytes with libtidy, which never rewrites them and writes nothing anywhere. A page

@@ -105,8 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "HTML 3.2, as the page's doctype says", false},
         RulesCase{"Html401",
                   "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n",
-                  "HTML 4.01, as the page's doctype says", false},
-        RulesCase{"Html5", "<!DOCTYPE html>\r\n", "HTML5, as the page's doctype says", true}),
+                  "HTML 4.01 Transitional, as the page's doctype says", false},
+        RulesCase{"Html401Strict",
+                  "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"\r\n"
+                  "  \"http://www.w3.org/TR/html4/strict.dtd\">\r\n",
+                  "HTML 4.01 Strict, as the page's doctype says", false},
+        RulesCase{"Html40Frameset",
+                  "<!doctype html public '-//w3c//dtd html 4.0 frameset//en'>\r\n",
+                  "HTML 4.0 Frameset, as the page's doctype says", false},
+        RulesCase{"Xhtml10Transitional",
+                  "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                  "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n",
+                  "XHTML 1.0 Transitional, as the page's doctype says", false},
+        RulesCase{"Html5", "<!DOCTYPE html>\r\n", "HTML5, as the page's doctype says", true},
+        RulesCase{"Html5LegacyCompat", "<!doctype html SYSTEM \"about:legacy-compat\">\r\n",
+                  "HTML5, as the page's doctype says", true}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PageCheck, ListsErrorsFirstThenTheRestInTheOrderOfTheText) {
@@ -146,11 +159,80 @@ TEST(PageCheck, SaysWhenThePageDeclaresUtf8ButIsNot) {
     EXPECT_EQ(mismatch->line, 2);
     EXPECT_EQ(page.substr(static_cast<size_t>(mismatch->position), 5), "<META");
     EXPECT_NE(mismatch->text.find("Windows-1252"), std::string::npos);
-
-    const std::string utf8Page = "<HTML><HEAD><META charset=\"utf-8\"><TITLE>t</TITLE></HEAD>"
-                                 "<BODY><P>Caf\xC3\xA9</P></BODY></HTML>";
-    EXPECT_FALSE(hasKey(checkPage(utf8Page, TextEncoding::Utf8), kCharsetMismatchKey));
 }
+
+struct CharsetCase {
+    const char* name;
+    std::string head;
+    TextEncoding encoding;
+    // The text of the program's message about the set, empty for none.
+    std::string mismatch;
+    // The set a second META names against the first, empty for none.
+    std::string secondSet;
+};
+
+class DeclaredCharsets : public ::testing::TestWithParam<CharsetCase> {};
+
+TEST_P(DeclaredCharsets, AreReadAsThePageWritesThem) {
+    const CharsetCase& c = GetParam();
+    const std::string body = c.encoding == TextEncoding::Utf8 ? "Caf\xC3\xA9" : "Caf\xE9";
+    const std::string page = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                             "<HTML><HEAD>\r\n" +
+                             c.head + "<TITLE>t</TITLE></HEAD>\r\n<BODY><P>" + body +
+                             "</P></BODY></HTML>\r\n";
+    const PageCheck check = checkPage(page, c.encoding);
+    const PageMessage* mismatch = findMessage(check, kCharsetMismatchKey);
+    EXPECT_EQ(mismatch ? mismatch->text : "", c.mismatch);
+    const PageMessage* second = findMessage(check, kSecondCharsetKey);
+    ASSERT_EQ(second != nullptr, !c.secondSet.empty());
+    if (second) {
+        EXPECT_EQ(second->level, PageMessageLevel::Warning);
+        EXPECT_EQ(page.substr(static_cast<size_t>(second->position), second->length),
+                  "<META charset=\"" + c.secondSet + "\">");
+    }
+    expectInsideTheText(check, page);
+}
+
+const std::string kReadAsUtf8 = "\", but its text is UTF-8: it is read and checked as UTF-8";
+const std::string kReadAs1252 =
+    "\", but its text is not UTF-8: it is read and checked as Windows-1252";
+
+INSTANTIATE_TEST_SUITE_P(
+    PageCheck, DeclaredCharsets,
+    ::testing::Values(
+        CharsetCase{"Windows1252AsWindows1252",
+                    "<META http-equiv=\"Content-Type\" content=\"text/html; "
+                    "charset=windows-1252\">",
+                    TextEncoding::Windows1252, "", ""},
+        CharsetCase{"Latin1AsWindows1252", "<META charset=\"ISO-8859-1\">",
+                    TextEncoding::Windows1252, "", ""},
+        CharsetCase{"Utf8AsWindows1252", "<META charset=\"utf-8\">", TextEncoding::Windows1252,
+                    "the page declares the character set \"utf-8" + kReadAs1252, ""},
+        CharsetCase{
+            "Windows1252AsUtf8",
+            "<META http-equiv=\"content-type\" content=\"text/html; charset=Windows-1252\">",
+            TextEncoding::Utf8, "the page declares the character set \"Windows-1252" + kReadAsUtf8,
+            ""},
+        CharsetCase{"Latin1AsUtf8", "<META charset=\"iso-8859-1\">", TextEncoding::Utf8,
+                    "the page declares the character set \"iso-8859-1" + kReadAsUtf8, ""},
+        CharsetCase{"SpacedAndQuoted",
+                    "<META http-equiv=\"Content-Type\" content=\"text/html; charset = 'utf-8' \">",
+                    TextEncoding::Windows1252,
+                    "the page declares the character set \"utf-8" + kReadAs1252, ""},
+        CharsetCase{"NothingAfterTheEqualsSign",
+                    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=\">"
+                    "<META charset=\"\">",
+                    TextEncoding::Windows1252, "", ""},
+        CharsetCase{"TwoSetsTheFirstCounts",
+                    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+                    "<META charset=\"windows-1252\">",
+                    TextEncoding::Windows1252,
+                    "the page declares the character set \"utf-8" + kReadAs1252, "windows-1252"},
+        CharsetCase{"TheSameSetTwice",
+                    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+                    "<META charset=\"utf8\">",
+                    TextEncoding::Utf8, "", ""}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 std::string randomBytes(size_t size) {
     std::mt19937 random(24);

@@ -79,7 +79,7 @@ TEST_F(PageCheckWindow, ListsTheFaultsAndEachRowLeadsToItsSpot) {
         checkPage(window);
         ASSERT_NE(dialog(), nullptr);
         EXPECT_EQ(control<QLabel>("lblRules").text(),
-                  "Rules: HTML 4.01, as the page's doctype says");
+                  "Rules: HTML 4.01 Transitional, as the page's doctype says");
         EXPECT_TRUE(control<QLabel>("lblSummary").text().startsWith("0 errors, "));
         for (const ExpectedFault& fault : kFiveFaults) {
             SCOPED_TRACE(fault.key);
