@@ -103,7 +103,8 @@ std::optional<Completion> insideTag(const TextWindow& text, std::string_view ele
 
 // The offer at the caret, before the question whether its tag is markup at all.
 std::optional<Completion> offerInTag(const TextWindow& text, long start, long caret) {
-    const bool closing = text.at(start + 1) == '/';
+    // A "/" after the caret is not typed yet: the caret stands where a name would start.
+    const bool closing = start + 1 < caret && text.at(start + 1) == '/';
     const long nameStart = start + (closing ? 2 : 1);
     long nameEnd = nameStart;
     while (nameEnd < caret && isNameCharacter(text.at(nameEnd)))

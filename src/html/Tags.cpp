@@ -208,8 +208,13 @@ std::optional<Tag> TagWalker::previous() {
             continue;
         at_ = tag->start;
         if (tag->closing && holdsRawText(*tag)) {
+            // An opener that reaches over the closing tag holds it among its attributes: it is
+            // no opener of this tag, and the walk must not step forward onto it again.
             const auto opener = tagAt(text_, text_.findBackward("<" + tag->name, at_));
-            at_ = opener ? opener->end : text_.begin();
+            if (!opener)
+                at_ = text_.begin();
+            else if (opener->end <= at_)
+                at_ = opener->end;
         }
         return tag;
     }

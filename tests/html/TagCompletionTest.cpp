@@ -47,6 +47,19 @@ TEST(TagCompletion, AfterASlashTheInnermostOpenElementComesFirst) {
     EXPECT_EQ(at("<DIV>a</")->words.front(), "DIV");
 }
 
+TEST(TagCompletion, TheWordStartsAtTheCaretWhateverFollowsIt) {
+    const struct {
+        const char* typed;
+        const char* after;
+    } cases[] = {{"<", "/b>"}, {"<p>x<", "/p>"}, {"<", "div>"}, {"<", ""}};
+    for (const auto& [typed, after] : cases) {
+        const auto names = at(typed, after);
+        ASSERT_TRUE(names) << typed << "|" << after;
+        EXPECT_EQ(names->wordStart, static_cast<long>(std::string(typed).size()))
+            << typed << "|" << after;
+    }
+}
+
 TEST(TagCompletion, InsideATagTheElementsAttributesAndSomeValues) {
     const auto img = at("<img s");
     ASSERT_TRUE(img);

@@ -56,6 +56,7 @@ TEST(TagMatch, TheTagAtTheCaretFindsItsPartnerOrNothingWhenTheMarkupDoesNotBalan
         {"a |< b", ""},
         {"<ul><li>a<li>b</u|l>", "<ul>@0 </ul>@14"},
         {"<b|>unclosed", ""},
+        {"<div><style x</style/></d|iv>", "<div>@0 </div>@22"},
     };
     for (const auto& [text, pair] : cases)
         EXPECT_EQ(pairAround(text), pair) << text;
@@ -72,6 +73,8 @@ TEST(TagMatch, TheInnermostOpenElementPassesOverClosedAndVoidOnes) {
         {"<div><script>var s = '<p>';</script>|", "div"},
         {"<div></div>|", ""},
         {"<p>a</p><p/>|", ""},
+        {"<style</style>|", ""},
+        {"<p><style x</style/>|", "p"},
     };
     for (const auto& [text, element] : cases) {
         const Marked m = marked(text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,42 @@ TEST(Tags, AttributesAreReadWithOrWithoutQuotesAndValues) {
                         {"ALT", "a 'b'"}, {"title", "c"}, {"data-x", "d/e"}, {"hidden", ""}}));
     EXPECT_EQ(tag.substr(at), ">");
     EXPECT_EQ(nextAttribute("<a title=\"x", 2)->end, npos);
+}
+
+// Markup broken while it is typed: a tag's name cut off by the next "<", closing tags inside
+// an opening tag, a script or style element that never ends or ends inside its own tag.
+const char* const kBrokenMarkup[] = {
+    "<div><style</style/></div>",
+    "<div><style x</style/></div>",
+    "<style</style>",
+    "<p><script a</script></p>x",
+    "<script</script><script x</script/></script>",
+    "<title>About</title</title>",
+    "<!-- <style --></style><style a=\"</style>\"></style>",
+    "<<</</<style/</style<</",
+};
+
+TEST(Tags, EveryWalkEndsAndPassesEachPlaceOnceInItsOwnDirection) {
+    for (const std::string text : kBrokenMarkup) {
+        const TextWindow window(text, 0);
+        for (long from = 0; from <= static_cast<long>(text.size()); ++from) {
+            SCOPED_TRACE(text + " from " + std::to_string(from));
+            for (const bool forward : {true, false}) {
+                TagWalker walker(window, from);
+                std::optional<Tag> last;
+                size_t steps = 0;
+                while (const auto tag = forward ? walker.next() : walker.previous()) {
+                    ASSERT_LE(++steps, text.size());
+                    EXPECT_TRUE(forward ? tag->start >= from : tag->end <= from);
+                    if (last) {
+                        EXPECT_TRUE(forward ? tag->start >= last->end : tag->end <= last->start)
+                            << tag->start << " after " << last->start;
+                    }
+                    last = tag;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
