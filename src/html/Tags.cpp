@@ -118,6 +118,9 @@ std::optional<Tag> tagAt(const TextWindow& text, long start) {
     long at = tag.nameStart;
     while (isNameCharacter(text.at(at)))
         ++at;
+    // Anything else after the name, a "<" above all, means the tag was never finished.
+    if (const char after = text.at(at); !isSpace(after) && after != '/' && after != '>')
+        return std::nullopt;
     tag.nameEnd = at;
     const size_t end = tagEnd(text.slice(start, text.end()), static_cast<size_t>(at - start));
     if (end == std::string_view::npos)

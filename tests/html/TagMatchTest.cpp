@@ -57,6 +57,7 @@ TEST(TagMatch, TheTagAtTheCaretFindsItsPartnerOrNothingWhenTheMarkupDoesNotBalan
         {"<ul><li>a<li>b</u|l>", "<ul>@0 </ul>@14"},
         {"<b|>unclosed", ""},
         {"<div><style x</style/></d|iv>", "<div>@0 </div>@22"},
+        {"<title>About</ti|tle</title>", ""},
     };
     for (const auto& [text, pair] : cases)
         EXPECT_EQ(pairAround(text), pair) << text;

@@ -41,6 +41,7 @@ TEST(TagRename, EditingOneNameRenamesThePartnerUntilTheNameEnds) {
         {"<p>a<p>b</p>", 2, 0, "x", "<px>a<p>b</p>"},
         {"<p>x</p>", 4, 0, "y", "<p>xy</p>"},
         {"<ul><li>a</li></ul>", 3, 0, "l", "<ull><li>a</li></ull>"},
+        {"<title>About</title</title>", 19, 1, "", "<title>About</titl</title>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(edit(c.text, c.caret, c.removed, c.inserted), c.after)

@@ -176,6 +176,15 @@ TEST_F(TagAssistance, RenamingOneTagRenamesItsPartnerAndOneUndoTakesBackBoth) {
     EXPECT_EQ(text.text(), "<di a>x</di>");
 }
 
+TEST_F(TagAssistance, BackspaceOverADoubledClosingTagLeavesTheOpeningTagAlone) {
+    frmNotePad* window = page("<title>About</title></title>", {"CloseTags", "RenameTagPairs"});
+    TextControl& text = window->textControl();
+    text.setSelStart(20);
+    for (int i = 0; i < 8; ++i)
+        press(window, Qt::Key_Backspace);
+    EXPECT_EQ(text.text(), "<title>About</title>");
+}
+
 TEST_F(TagAssistance, CompletionOffersNamesAndInsertsOnlyWhatIsAccepted) {
     frmNotePad* window = page("<BODY>", {"TagCompletion"});
     TextControl& text = window->textControl();
