@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -29,6 +30,15 @@ std::string resolveTarget(const std::string& path) {
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
     return target.string();
+}
+
+// The mkstemp pattern of the new file that takes the target's place: hidden, beside it, and cut
+// to the longest name the folder takes, so a file with the longest name can be saved too.
+std::string temporaryPattern(const fs::path& folder, const std::string& name) {
+    constexpr std::string_view kUnique = ".XXXXXX";
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const size_t room = static_cast<size_t>(longest > 0 ? longest : NAME_MAX) - 1 - kUnique.size();
+    return (folder / ("." + name.substr(0, room) + std::string(kUnique))).string();
 }
 
 // Gives the replacement the old file's owner and group. Only the superuser may give a file away,
@@ -276,7 +286,7 @@ Result<> writeFileAtomically(const std::string& path, const std::string& bytes) 
         return writeKeepingCopy(target, bytes);
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary = temporaryPattern(folder, target.filename().string());
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (!fd.isOpen()) {
         if (exists && (errno == EACCES || errno == EPERM))

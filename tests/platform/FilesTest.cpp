@@ -186,6 +186,20 @@ TEST(WriteFileAtomically, KeepsTheOwnerOfAnotherUsersFile) {
     EXPECT_EQ(info.st_gid, 5678u);
 }
 
+// The new file's name is made from the target's: it must fit the folder whatever the target's
+// length, up to the longest name the file system takes.
+TEST(WriteFileAtomically, SavesAFileWithTheLongestNameTheFolderTakes) {
+    TempDir dir;
+    for (const size_t length : {247, 248, 255}) {
+        SCOPED_TRACE(length);
+        const std::string path = dir.file(std::string(length - 4, 'n') + ".txt");
+        writeFileBytes(path, "old");
+        EXPECT_TRUE(writeFileAtomically(path, "new\r\n").ok());
+        EXPECT_EQ(readFileBytes(path), "new\r\n");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
 TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     TempDir dir;
     fs::create_directory(dir.path() / "real");

@@ -35,9 +35,29 @@ QStringList nameFilters(const std::string& filter) {
     return filters;
 }
 
+// The default extension goes only to a name that names no existing file, so Save As onto a
+// Makefile writes the Makefile rather than a new Makefile.TXT beside it.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QString extension = defaultSuffix();
+        setDefaultSuffix(QString());
+        const QStringList typed = selectedFiles();
+        const bool existing = typed.size() == 1 && QFileInfo(typed.constFirst()).isFile();
+        if (!existing)
+            setDefaultSuffix(extension);
+        QFileDialog::accept();
+        // A refused overwrite leaves the dialog open for another name.
+        if (result() != QDialog::Accepted)
+            setDefaultSuffix(extension);
+    }
+};
+
 std::optional<std::string> runFileDialog(const FileDialogRequest& request,
                                          QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(QApplication::activeWindow());
+    FileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
