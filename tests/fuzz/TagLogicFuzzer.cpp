@@ -87,7 +87,7 @@ void checkTyping(const TextWindow& text, long caret) {
 
 // An edit at the caret as a key makes it: the bytes before it removed, others put in.
 void checkRename(const TextWindow& text, long caret, long removed, const std::string& inserted) {
-    const auto names = tagNamesAt(text, caret);
+    const auto names = tagNamesAt(text, caret, caret);
     if (!names)
         return;
     FUZZ_REQUIRE(names->start <= caret && caret <= names->end);

@@ -87,12 +87,12 @@ bool TagAssistant::caretInTag(long position) const {
 void TagAssistant::keyArriving(QKeyEvent* event) {
     typed_ = '\0';
     renaming_.reset();
-    if (!options_.renamePairs || !active() || !editsText(*event) || text_.selLength() > 0)
+    if (!options_.renamePairs || !active() || !editsText(*event))
         return;
-    const long caret = text_.selStart();
-    if (!caretInTag(caret - 1))
+    const long start = text_.selStart();
+    if (!caretInTag(start - 1))
         return;
-    renaming_ = tagNamesAt(TextWindow::around(text_, caret), caret);
+    renaming_ = tagNamesAt(TextWindow::around(text_, start), start, start + text_.selLength());
     if (!renaming_)
         return;
     lengthBefore_ = text_.textLength();

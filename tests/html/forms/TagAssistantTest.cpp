@@ -176,6 +176,27 @@ TEST_F(TagAssistance, RenamingOneTagRenamesItsPartnerAndOneUndoTakesBackBoth) {
     EXPECT_EQ(text.text(), "<di a>x</di>");
 }
 
+TEST_F(TagAssistance, TypingOverASelectedNameRenamesThePartnerAndOneUndoTakesBackBoth) {
+    frmNotePad* window = page("<h1>About</h1>", {"RenameTagPairs"});
+    TextControl& text = window->textControl();
+    text.setSelStart(1);
+    text.setSelLength(2);
+    type(window, "h2");
+    EXPECT_EQ(text.text(), "<h2>About</h2>");
+    text.setSelStart(12);
+    text.setSelLength(1);
+    press(window, Qt::Key_Backspace);
+    EXPECT_EQ(text.text(), "<h>About</h>");
+    text.setText("<div>x</div>");
+    text.setSelStart(1);
+    text.setSelLength(3);
+    type(window, "p");
+    EXPECT_EQ(text.text(), "<p>x</p>");
+    settle();
+    item(window, "mnuEUndo").trigger();
+    EXPECT_EQ(text.text(), "<div>x</div>");
+}
+
 TEST_F(TagAssistance, BackspaceOverADoubledClosingTagLeavesTheOpeningTagAlone) {
     frmNotePad* window = page("<title>About</title></title>", {"CloseTags", "RenameTagPairs"});
     TextControl& text = window->textControl();
