@@ -1,7 +1,5 @@
 #include "html/ClosingTags.h"
 
-#include "html/Tags.h"
-
 namespace quillet {
 
 namespace {
@@ -43,6 +41,16 @@ std::optional<std::string> closingTagToInsert(const TextWindow& text, long caret
     if (unpaired(text, *tag, caret, true) > unpaired(text, *tag, tag->start, false))
         return std::nullopt;
     return "</" + tag->name + ">";
+}
+
+std::optional<Tag> repeatedClosingTag(const TextWindow& text, long caret) {
+    const auto typed = tagAround(text, caret - 1);
+    if (!typed || !typed->closing || typed->end != caret)
+        return std::nullopt;
+    auto next = tagAt(text, caret);
+    if (!next || !next->closing || !next->named(typed->name))
+        return std::nullopt;
+    return next;
 }
 
 } // namespace quillet

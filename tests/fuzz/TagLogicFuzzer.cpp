@@ -79,6 +79,9 @@ void checkTyping(const TextWindow& text, long caret) {
         const auto tag = tagAround(text, caret - 1);
         FUZZ_REQUIRE(tag && tag->end == caret && *closing == "</" + tag->name + ">");
     }
+    if (const auto repeated = repeatedClosingTag(text, caret))
+        FUZZ_REQUIRE(insideWindow(text, *repeated) && repeated->start == caret &&
+                     repeated->closing);
     if (const auto completion = completionAt(text, caret)) {
         FUZZ_REQUIRE(completion->wordStart <= caret && completion->wordStart >= text.begin());
         FUZZ_REQUIRE(!completion->words.empty());

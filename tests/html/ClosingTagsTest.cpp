@@ -57,6 +57,28 @@ TEST(ClosingTags, AreInsertedForOpeningTagsOnlyAndNeverTwice) {
         EXPECT_EQ(closingFor(typed, after), closing) << typed << "|" << after;
 }
 
+TEST(ClosingTags, AClosingTagJustEndedFindsTheSameOneAtTheCaret) {
+    const struct {
+        const char* text;
+        long repeated;
+    } cases[] = {
+        {"<title>About</title>|</title>", 20},
+        {"<B>x</b>|</B>", 8},
+        {"<b>x</b>|</i>", -1},
+        {"<b>x</b>| </b>", -1},
+        {"<b>x</b|</b>", -1},
+        {"<b>x<b>|</b>", -1},
+        {"<b>x</b>|</b", -1},
+    };
+    for (const auto& [text, repeated] : cases) {
+        std::string bytes = text;
+        const size_t caret = bytes.find('|');
+        bytes.erase(caret, 1);
+        const auto tag = repeatedClosingTag(TextWindow(bytes, 0), static_cast<long>(caret));
+        EXPECT_EQ(tag ? tag->start : -1, repeated) << text;
+    }
+}
+
 TEST(ClosingTags, HugeNamesAndDeepNestingGiveTheRightTagWithinTheWindow) {
     const std::string longName(10'000, 'n');
     EXPECT_EQ(closingFor("<" + longName + ">"), "</" + longName + ">");

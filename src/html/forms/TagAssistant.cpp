@@ -23,6 +23,7 @@ namespace {
 using Sci = QsciScintillaBase;
 
 constexpr unsigned long kMatchingTag = editor_marks::kMatchingTag;
+constexpr unsigned long kInsertedClosingTag = editor_marks::kInsertedClosingTag;
 // Scintilla colours are 0xBBGGRR: a light blue behind both tags.
 constexpr long kMatchingTagColour = 0xD77800;
 constexpr long kMatchingTagAlpha = 60;
@@ -51,6 +52,8 @@ TagAssistant::TagAssistant(frmNotePad& window, DocumentHost& host)
     editor_.SendScintilla(Sci::SCI_INDICSETFORE, kMatchingTag, kMatchingTagColour);
     editor_.SendScintilla(Sci::SCI_INDICSETALPHA, kMatchingTag, kMatchingTagAlpha);
     editor_.SendScintilla(Sci::SCI_INDICSETUNDER, kMatchingTag, 1L);
+    editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, kInsertedClosingTag,
+                          static_cast<long>(Sci::INDIC_HIDDEN));
     connect(&editor_, &ScintillaEditor::keyArriving, this, &TagAssistant::keyArriving);
     connect(&editor_, &ScintillaEditor::keyHandled, this, &TagAssistant::keyHandled);
     connect(&editor_, &ScintillaEditor::SCN_CHARADDED, this, &TagAssistant::characterAdded);
@@ -125,7 +128,7 @@ void TagAssistant::keyHandled() {
 void TagAssistant::characterAdded(int character) {
     if (!active() || character <= 0 || character > 127)
         return;
-    if (character == '>' && options_.closeTags)
+    if (character == '>' && options_.closeTags && !stepOverClosingTag())
         closeTag();
     if (options_.completion)
         typed_ = static_cast<char>(character);
@@ -141,7 +144,31 @@ void TagAssistant::closeTag() {
         UndoStep step(text_);
         text_.setSelText(*closing);
     }
+    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kInsertedClosingTag);
+    editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(caret),
+                          static_cast<long>(closing->size()));
     text_.setSelStart(caret);
+}
+
+// A closing tag typed out before the one put in for it takes that one's place, as if the typing
+// had stepped over it; one of the user's own is left as it is.
+bool TagAssistant::stepOverClosingTag() {
+    const long caret = text_.selStart();
+    const auto repeated =
+        repeatedClosingTag(TextWindow::around(text_, caret, TextWindow::kTagReach), caret);
+    if (!repeated || !insertedForUser(*repeated))
+        return false;
+    UndoStep step(text_);
+    text_.setSelLength(repeated->end - caret);
+    text_.setSelText("");
+    return true;
+}
+
+// Scintilla keeps the mark on the bytes it was put on as text goes in or out around them.
+bool TagAssistant::insertedForUser(const Tag& tag) const {
+    const auto start = static_cast<unsigned long>(tag.start);
+    return editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kInsertedClosingTag, start) != 0 &&
+           editor_.SendScintilla(Sci::SCI_INDICATOREND, kInsertedClosingTag, start) >= tag.end;
 }
 
 void TagAssistant::offerCompletion(char typed) {

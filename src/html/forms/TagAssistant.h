@@ -12,6 +12,7 @@ namespace quillet {
 
 class DocumentHost;
 class ScintillaEditor;
+struct Tag;
 class TextControl;
 class frmNotePad;
 
@@ -45,6 +46,8 @@ private:
     void highlightMatchingTags();
     void offerCompletion(char typed);
     void closeTag();
+    bool stepOverClosingTag();
+    bool insertedForUser(const Tag& tag) const;
     void showFolding();
     // The question for typed text the 8-bit document cannot hold; true when it went in.
     bool insertAsReferences(const QString& text);

@@ -9,6 +9,7 @@ inline constexpr int kPageCheckError = 8;
 inline constexpr int kPageCheckWarning = 9;
 inline constexpr int kMisspelling = 10;
 inline constexpr int kMatchingTag = 11;
+inline constexpr int kInsertedClosingTag = 12;
 
 // Margin 0 shows the line numbers.
 inline constexpr int kLineNumberMargin = 0;

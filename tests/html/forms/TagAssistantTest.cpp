@@ -34,6 +34,12 @@ protected:
 
     static void press(frmNotePad* window, Qt::Key key) { QTest::keyClick(&Text1(window), key); }
 
+    // The text with a "|" where the caret stands.
+    static std::string withCaret(frmNotePad* window) {
+        std::string text = window->textControl().text();
+        return text.insert(static_cast<size_t>(window->textControl().selStart()), "|");
+    }
+
     // The bytes the matching-tag highlight covers, as "[...]" around them.
     static std::string highlighted(frmNotePad* window) {
         const std::string text = window->textControl().text();
@@ -86,6 +92,40 @@ TEST_F(TagAssistance, ATagTypedBeforeItsClosingTagGetsNoSecondOne) {
     window->textControl().setSelStart(0);
     type(window, "<b>");
     EXPECT_EQ(window->textControl().text(), "<b></b>");
+}
+
+TEST_F(TagAssistance, AClosingTagTypedOutStepsOverTheOneThatWasPutIn) {
+    const struct {
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"<title>About</title>", "<title>About</title>|"},
+        {"<title>About</title> more", "<title>About</title> more|"},
+        {"<TITLE>About</title>", "<TITLE>About</title>|"},
+        {"<b><b>x</b>", "<b><b>x</b>|</b>"},
+        {"<b><i>x</i></b>", "<b><i>x</i></b>|"},
+        {"<b>x</i>", "<b>x</i>|</b>"},
+        {"<p>a <b>b</b></p>", "<p>a <b>b</b></p>|"},
+    };
+    for (const auto& [typed, after] : cases) {
+        frmNotePad* window = page("", {"CloseTags"});
+        type(window, QString::fromLatin1(typed));
+        EXPECT_EQ(withCaret(window), after) << typed;
+    }
+}
+
+TEST_F(TagAssistance, OnlyTheClosingTagThatWasPutInIsSteppedOverHoweverItsNameCameIn) {
+    frmNotePad* window = page("<b></b>", {"CloseTags", "TagCompletion"});
+    TextControl& text = window->textControl();
+    text.setSelStart(3);
+    type(window, "x</b>");
+    EXPECT_EQ(withCaret(window), "<b>x</b>|</b>");
+    text.setText("");
+    type(window, "<em>a</");
+    ASSERT_TRUE(Text1(window).SendScintilla(Sci::SCI_AUTOCACTIVE));
+    press(window, Qt::Key_Return);
+    type(window, ">");
+    EXPECT_EQ(withCaret(window), "<em>a</em>|");
 }
 
 TEST_F(TagAssistance, OneUndoTakesBackTheClosingTagAlone) {
