@@ -67,12 +67,12 @@ TEST_F(BookletJobTest, WritesTheStreamToTheFileNamedForThePort) {
     const std::string capture = folder.file("lpt1.prn");
     writeFileBytes(capture, "an older job that is longer than anything a new one could be");
     FilePrinterPort port;
-    const std::size_t descriptors = openDescriptors();
+    const std::size_t descriptors = openDescriptorsOn(folder.path());
     {
         BookletJob job(services.with(port), PrinterDevice{capture, true}, path,
                        HeaderSettings{"", false, false});
         ASSERT_EQ(run(job), BookletJob::State::Finished);
-        EXPECT_EQ(openDescriptors(), descriptors);
+        EXPECT_EQ(openDescriptorsOn(folder.path()), descriptors);
     }
     EXPECT_EQ(readFileBytes(capture),
               expectedFivePageStream(document, "", false, false, kHeaderDate));
@@ -112,7 +112,7 @@ TEST_F(BookletJobTest, ABusyPortHoldsTheJobUntilItTakesTheRest) {
 
 TEST_F(BookletJobTest, CancelWhileThePortIsBusyClosesBothFiles) {
     services.port.capacity = 1000;
-    const std::size_t descriptors = openDescriptors();
+    const std::size_t descriptors = openDescriptorsOn(folder.path());
     BookletJob job(services.platform(), lpt1, path, header);
     for (int steps = 0; steps < 100 && !job.waitingForPort(); ++steps)
         job.step();
@@ -121,7 +121,7 @@ TEST_F(BookletJobTest, CancelWhileThePortIsBusyClosesBothFiles) {
     EXPECT_EQ(job.state(), BookletJob::State::Cancelled);
     EXPECT_FALSE(job.waitingForPort());
     EXPECT_EQ(services.port.closes, 1);
-    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(openDescriptorsOn(folder.path()), descriptors);
 }
 
 TEST_F(BookletJobTest, OkRetriesAFailedOperationFromItsBeginning) {
@@ -155,11 +155,11 @@ TEST_F(BookletJobTest, CancelEndsTheJobWithBothFilesClosed) {
     services.port.failWritesAfter = 7;
     services.port.writeError = ENOSPC;
     services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel};
-    const std::size_t descriptors = openDescriptors();
+    const std::size_t descriptors = openDescriptorsOn(folder.path());
     BookletJob job(services.platform(), lpt1, path, header);
     ASSERT_EQ(run(job), BookletJob::State::Cancelled);
 
-    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(openDescriptorsOn(folder.path()), descriptors);
     EXPECT_EQ(services.port.closes, 1);
     ASSERT_EQ(services.messageBox.shown.size(), 3u);
     EXPECT_EQ(services.messageBox.shown[2].text, "*** Error ***\r\nDisk is full.");

@@ -21,13 +21,13 @@ namespace {
 BookletJob::State runJob(testing::ScriptedPlatform& services, const std::string& path,
                          const HeaderSettings& header) {
     BookletJob job(services.platform(), PrinterDevice{"/dev/lp0", false}, path, header);
-    const std::size_t descriptorsAtStart = testing::openDescriptors();
+    const std::size_t descriptorsAtStart = testing::openDescriptorsOn(fuzz::scratchFolder());
     constexpr int kMostSteps = 20 * (kPageLimit + 4) + 200;
     for (int steps = 0; job.state() == BookletJob::State::Running; ++steps) {
         FUZZ_REQUIRE(steps < kMostSteps);
         job.step();
     }
-    FUZZ_REQUIRE(testing::openDescriptors() <= descriptorsAtStart);
+    FUZZ_REQUIRE(testing::openDescriptorsOn(fuzz::scratchFolder()) <= descriptorsAtStart);
     return job.state();
 }
 

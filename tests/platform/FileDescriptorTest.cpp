@@ -1,6 +1,7 @@
 #include "platform/FileDescriptor.h"
 
 #include "support/ExpectedBooklet.h"
+#include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,19 @@ namespace quillet::testing {
 namespace {
 
 TEST(FileDescriptor, IsClosedOnceByItsLastOwner) {
-    const std::size_t before = openDescriptors();
+    const TempDir folder;
+    const auto open = [&folder] { return openDescriptorsOn(folder.path(), "/dev/null"); };
+    const std::size_t before = open();
     {
         FileDescriptor first(::open("/dev/null", O_WRONLY | O_CLOEXEC));
         ASSERT_TRUE(first.isOpen());
         FileDescriptor second(std::move(first));
         FileDescriptor last;
         last = std::move(second);
-        EXPECT_EQ(openDescriptors(), before + 1);
+        EXPECT_EQ(open(), before + 1);
         EXPECT_TRUE(last.writeAll("bytes").ok());
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(open(), before);
 }
 
 TEST(FileDescriptor, ReportsTheSystemsErrorAndClosesOnlyOnce) {
@@ -31,6 +34,29 @@ TEST(FileDescriptor, ReportsTheSystemsErrorAndClosesOnlyOnce) {
     EXPECT_TRUE(readOnly.close().ok());
     EXPECT_FALSE(readOnly.isOpen());
     EXPECT_TRUE(readOnly.close().ok());
+}
+
+// The count sees a job's files and its port, never what a library holds open elsewhere, such as the
+// descriptors of a thread pool that starts while a job runs.
+TEST(FileDescriptor, CountOnAFolderSeesOnlyItsFilesAndThePort) {
+    const TempDir folder;
+    const TempDir elsewhere;
+    const std::string port = elsewhere.file("lpt1.prn");
+    writeFileBytes(folder.file("page.txt"), "page");
+    writeFileBytes(elsewhere.file("other.txt"), "other");
+    writeFileBytes(port, "");
+    const std::size_t before = openDescriptorsOn(folder.path(), port);
+
+    FileDescriptor outside(::open(elsewhere.file("other.txt").c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor device(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(outside.isOpen() && device.isOpen());
+    EXPECT_EQ(openDescriptorsOn(folder.path(), port), before);
+
+    FileDescriptor inside(::open(folder.file("page.txt").c_str(), O_RDONLY | O_CLOEXEC));
+    EXPECT_EQ(openDescriptorsOn(folder.path(), port), before + 1);
+    FileDescriptor printer(::open(port.c_str(), O_WRONLY | O_CLOEXEC));
+    EXPECT_EQ(openDescriptorsOn(folder.path(), port), before + 2);
+    EXPECT_EQ(openDescriptorsOn(folder.path()), before + 1);
 }
 
 } // namespace

@@ -5,10 +5,17 @@
 
 namespace quillet::testing {
 
-std::size_t openDescriptors() {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                      std::filesystem::directory_iterator{}));
+std::size_t openDescriptorsOn(const std::filesystem::path& folder, const std::string& port) {
+    const std::string inFolder = (std::filesystem::weakly_canonical(folder) / "").string();
+    std::size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        // A descriptor closed since the listing began, the listing's own among them, has no target.
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && (target.starts_with(inFolder) || (!port.empty() && target == port)))
+            ++count;
+    }
+    return count;
 }
 
 std::string esc(const std::string& command) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace quillet::testing {
 // The date of the scripted clock as a header writes it.
 inline const std::string kHeaderDate = "12-13-2026";
 
-// How many files the test process holds open, to see that a job leaves none behind.
-std::size_t openDescriptors();
+// How many descriptors the test process holds on files in folder or on the port, to see that a job
+// leaves none behind; those the libraries open for themselves elsewhere are not counted.
+std::size_t openDescriptorsOn(const std::filesystem::path& folder, const std::string& port = {});
 
 // ESC followed by the command.
 std::string esc(const std::string& command);

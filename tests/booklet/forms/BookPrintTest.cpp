@@ -197,7 +197,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     services.port.failWritesAfter = 5;
     services.port.writeError = EIO;
     services.messageBox.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
-    const std::size_t descriptors = openDescriptors();
+    const std::size_t descriptors = openDescriptorsOn(home.path());
     print(dialog).click();
     runJob(dialog);
 
@@ -210,7 +210,7 @@ TEST_F(BookPrintTest, CancelInTheErrorBoxEndsTheJobAndTheProgramGoesOn) {
     }
     EXPECT_EQ(services.beep.beeps, 2);
     EXPECT_EQ(services.port.closes, 1);
-    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(openDescriptorsOn(home.path()), descriptors);
     EXPECT_EQ(loaded(), dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(label(dialog).text(), "Printing has been Cancelled.");
@@ -290,7 +290,7 @@ TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) 
     item(active(), "PrintBooklet").trigger();
     BookPrint* dialog = loaded();
     ASSERT_NE(dialog, nullptr);
-    const std::size_t descriptors = openDescriptors();
+    const std::size_t descriptors = openDescriptorsOn(home.path());
 
     print(dialog).click();
     char buffer[1000];
@@ -310,7 +310,7 @@ TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) 
     cancel(dialog).click();
     EXPECT_TRUE(QTest::qWaitFor([this] { return loaded() == nullptr; }));
     settle();
-    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(openDescriptorsOn(home.path()), descriptors);
     // The port is closed: the reader gets what the pipe held and then its end.
     ssize_t got = 0;
     while ((got = ::read(reader.get(), buffer, sizeof buffer)) > 0) {
@@ -325,7 +325,7 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     start();
     new TerminationHandler(frame());
     BookPrint* dialog = fivePagesReady();
-    const std::size_t descriptors = openDescriptors();
+    const std::size_t descriptors = openDescriptorsOn(home.path());
     int steps = 0;
     BookPrintSteps::follow(*dialog, [&] {
         if (++steps != 12)
@@ -348,7 +348,7 @@ TEST_P(StopDuringJob, BetweenTwoStepsWithBothFilesClosed) {
     runJob(dialog);
 
     EXPECT_EQ(services.port.closes, 1);
-    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(openDescriptorsOn(home.path()), descriptors);
     EXPECT_FALSE(services.port.bytes.empty());
     const std::string whole =
         expectedFivePageStream(document, home.file("five.txt"), true, true, kHeaderDate);
