@@ -1,12 +1,14 @@
 #include "spell/HunspellSpeller.h"
 
 #include "platform/Files.h"
+#include "spell/AffixFile.h"
 #include "spell/SpellText.h"
 #include "spell/Suggestions.h"
 
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -14,25 +16,23 @@ namespace quillet {
 
 namespace {
 
-// Keywords an affix file is made of; a file without any is not one.
-bool looksLikeAffixFile(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos)
-        return false;
-    for (const std::string_view keyword : {"SET ", "TRY ", "SFX ", "PFX ", "FLAG ", "REP ", "KEY "})
-        if (text.starts_with(keyword) ||
-            text.find("\n" + std::string(keyword)) != std::string_view::npos)
-            return true;
-    return false;
-}
+// The largest files taken. The largest dictionaries in use have .dic files of under 10 MB and
+// .aff files of a few; hunspell keeps about ten times a .dic file's size in memory.
+constexpr std::uintmax_t kLargestAffixFile = 16 * 1024 * 1024;
+constexpr std::uintmax_t kLargestWordsFile = 64 * 1024 * 1024;
 
-// The character set the affix file declares; hunspell's default when it declares none.
-std::string declaredCharset(std::string_view text) {
-    const size_t at = text.starts_with("SET ") ? 0 : text.find("\nSET ");
-    if (at == std::string_view::npos)
-        return "ISO8859-1";
-    const size_t start = text.find_first_not_of(" \t", at + (at == 0 ? 4 : 5));
-    const size_t end = text.find_first_of(" \t\r\n", start);
-    return std::string(text.substr(start, end - start));
+// Why the file cannot be taken, found without opening it: a pipe or a device would hold the
+// open or the read.
+std::optional<std::string> refusal(const std::string& path, std::uintmax_t largest) {
+    const std::optional<std::uintmax_t> size = regularFileSize(path);
+    std::error_code ignored;
+    if (!size && !std::filesystem::exists(path, ignored))
+        return path + ": " + SystemError{ENOENT}.description() + ".";
+    if (!size)
+        return path + " is not a regular file.";
+    if (*size > largest)
+        return path + " is larger than " + std::to_string(largest / (1024 * 1024)) + " MB.";
+    return std::nullopt;
 }
 
 // A dictionary file begins with its number of words.
@@ -54,7 +54,11 @@ std::string cannotUse(const HunspellDictionary& dictionary, const std::string& w
 
 HunspellSpeller::Opened HunspellSpeller::open(const HunspellDictionary& dictionary,
                                               const std::string& personalPath) {
-    const Result<std::string> aff = readWholeFile(dictionary.affPath);
+    for (const auto& [path, largest] : {std::pair{dictionary.affPath, kLargestAffixFile},
+                                        std::pair{dictionary.dicPath, kLargestWordsFile}})
+        if (const auto refused = refusal(path, largest))
+            return {nullptr, cannotUse(dictionary, *refused)};
+    const Result<std::string> aff = readWholeFile(dictionary.affPath, kLargestAffixFile);
     if (!aff)
         return {nullptr,
                 cannotUse(dictionary, dictionary.affPath + ": " + aff.error().description() + ".")};
@@ -64,10 +68,16 @@ HunspellSpeller::Opened HunspellSpeller::open(const HunspellDictionary& dictiona
         return {nullptr,
                 cannotUse(dictionary, dictionary.dicPath + " is empty, damaged or unreadable.")};
     const std::string charset = declaredCharset(*aff);
+    if (charset.empty())
+        return {nullptr, cannotUse(dictionary, dictionary.affPath + " names no character set.")};
     auto toDictionary = CharsetConverter::between("UTF-8", charset);
     auto fromDictionary = CharsetConverter::between(charset, "UTF-8");
     if (!toDictionary || !fromDictionary)
         return {nullptr, cannotUse(dictionary, "its character set " + charset + " is unknown.")};
+    if (const std::size_t line = firstLineOutsideSet(*aff, *fromDictionary); line != 0)
+        return {nullptr,
+                cannotUse(dictionary, dictionary.affPath + ", line " + std::to_string(line) +
+                                          ", holds bytes that are not " + charset + " text.")};
     auto hunspell =
         std::make_unique<Hunspell>(dictionary.affPath.c_str(), dictionary.dicPath.c_str());
     std::unique_ptr<HunspellSpeller> speller(
@@ -87,6 +97,8 @@ HunspellSpeller::HunspellSpeller(std::string name, std::unique_ptr<Hunspell> hun
 HunspellSpeller::~HunspellSpeller() = default;
 
 void HunspellSpeller::addPersonalWords() {
+    if (!regularFileSize(personalPath_))
+        return;
     const Result<std::string> words = readWholeFile(personalPath_);
     if (!words)
         return;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet {
@@ -138,6 +139,14 @@ TEST_F(HunspellSpellerTest, ADictionaryThatCannotBeUsedIsReportedClearly) {
         {"empty .dic", goodAff, "", "empty"},
         {".dic without its count", goodAff, "cat\ndog\n", "damaged"},
         {"unknown character set", "SET NO-SUCH-SET\nTRY abc\n", goodDic, "NO-SUCH-SET"},
+        {".aff cut right after SET", "SET ", goodDic, "names no character set"},
+        {"SET naming nothing", "SET \t\r\nTRY abc\n", goodDic, "names no character set"},
+        {"TRY bytes that are no UTF-8", "SET UTF-8\nTRY \xff\xfe\n", goodDic,
+         "line 2, holds bytes that are not UTF-8 text"},
+        {"KEY cut inside a character", "SET UTF-8\r\nTRY ab\r\nKEY ab\xc3|cd\r\n", goodDic,
+         "line 3"},
+        {"an affix rule outside its 8-bit set", "SET ISO8859-3\nSFX A Y 1\nSFX A 0 \xa5 .\n",
+         goodDic, "line 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +160,34 @@ TEST_F(HunspellSpellerTest, ADictionaryThatCannotBeUsedIsReportedClearly) {
         EXPECT_EQ(opened.speller, nullptr);
         EXPECT_NE(opened.error.find("xx_BAD"), std::string::npos) << opened.error;
         EXPECT_NE(opened.error.find(c.told), std::string::npos) << opened.error;
+    }
+}
+
+TEST_F(HunspellSpellerTest, APipeADeviceOrAnOversizedFileIsRefusedWithoutBeingRead) {
+    const HunspellDictionary good = fixture("en_TEST");
+    const std::string pipe = folder.file("pipe.dic");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = folder.file("huge.dic");
+    writeFileBytes(huge, "1\nword\n");
+    std::filesystem::resize_file(huge, 64 * 1024 * 1024 + 1);
+    const struct {
+        std::string aff;
+        std::string dic;
+        std::string refused;
+        const char* told;
+    } cases[] = {
+        {pipe, good.dicPath, pipe, "is not a regular file"},
+        {good.affPath, pipe, pipe, "is not a regular file"},
+        {good.affPath, "/dev/zero", "/dev/zero", "is not a regular file"},
+        {good.affPath, huge, huge, "is larger than 64 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const HunspellSpeller::Opened opened =
+            HunspellSpeller::open({"xx_ODD", c.dic, c.aff}, personal("x"));
+        EXPECT_EQ(opened.speller, nullptr);
+        EXPECT_EQ(opened.error,
+                  "The dictionary xx_ODD cannot be used: " + c.refused + " " + c.told + ".");
     }
 }
 
