@@ -233,6 +233,24 @@ TEST_F(LiveSpellingTest, ADictionaryThatCannotBeUsedIsReportedAndTheWordListStay
     }
 }
 
+TEST_F(LiveSpellingTest, AKeptLanguageWhoseAffixFileEndsAfterSetIsToldAtStart) {
+    TempDir dictionaries;
+    writeFileBytes(dictionaries.file("xx_CUT.dic"), "1\nword\n");
+    writeFileBytes(dictionaries.file("xx_CUT.aff"), "SET ");
+    services.directory.hunspellDirs = dictionaries.path().string();
+    services.settings.save("Options", "SpellLanguage", "xx_CUT");
+    startWith("CAT\r\n");
+    waitUntil([this] { return !services.messageBox.shown.empty(); });
+    EXPECT_EQ(services.messageBox.texts(),
+              std::vector<std::string>{
+                  "The dictionary xx_CUT cannot be used: " + dictionaries.file("xx_CUT.aff") +
+                  " names no character set."});
+    EXPECT_EQ(checker().language(), "");
+    switchOn();
+    activeText().setText("cat word\r\n");
+    EXPECT_EQ(underlined(active()), QStringList{"word"});
+}
+
 TEST_F(LiveSpellingTest, AnHtmlPagesLanguageChoosesItsDictionaryWhenPagesAreFollowed) {
     useFixtureDictionaries();
     startWith("THE\r\nCAT\r\n");
