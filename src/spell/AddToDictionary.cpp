@@ -4,9 +4,11 @@
 #include "spell/SpellText.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quillet {
@@ -22,16 +24,29 @@ bool endsWithLineBreak(const FileDescriptor& file) {
            last[0] == '\r' && last[1] == '\n';
 }
 
+// Another program that adds a word holds the lock for a moment, which is waited out; one that
+// holds it longer is not.
+bool takeLock(const FileDescriptor& file) {
+    constexpr auto kPatience = std::chrono::milliseconds(50);
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 } // namespace
 
 // Another program may add to the same list at the same moment: the lock keeps its line and ours
 // whole and apart, and O_APPEND puts each at the end as the file is then.
-Result<> appendLine(const std::string& path, const std::string& line) {
+Result<> appendLine(const std::string& path, const std::string& line, ListLock lock) {
     FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
     if (!file.isOpen())
         return lastSystemError();
-    while (::flock(file.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
+    if (lock == ListLock::Take && !takeLock(file))
+        return lastSystemError();
     const std::string bytes = (endsWithLineBreak(file) ? "" : "\r\n") + line + "\r\n";
     Result<> written = file.writeAll(bytes);
     if (const Result<> closed = file.close(); !closed && written)
@@ -39,15 +54,24 @@ Result<> appendLine(const std::string& path, const std::string& line) {
     return written;
 }
 
+void noteAppended(AddedWord& added, const Result<>& appended, const std::string& path,
+                  const std::string& line) {
+    if (appended)
+        return;
+    if (appended.error().number == EWOULDBLOCK)
+        added.waiting = WaitingLine{path, line};
+    else
+        added.unwritten = appended.error();
+}
+
 AddedWord AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
                           TextEncoding encoding) {
     auto entry = dictionaryEntry(trimSpaces(word), encoding);
     if (!entry)
-        return {false, std::nullopt, {}};
+        return {false, std::nullopt, {}, std::nullopt};
     AddedWord result;
     if (!entry->empty()) {
-        if (const Result<> appended = appendLine(path, *entry); !appended)
-            result.unwritten = appended.error();
+        noteAppended(result, appendLine(path, *entry), path, *entry);
         dictionary.store(std::move(*entry));
     }
     return result;

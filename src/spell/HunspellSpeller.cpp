@@ -147,7 +147,8 @@ AddedWord HunspellSpeller::add(std::string_view word, TextEncoding encoding) {
     const auto spelt = utf8 ? toDictionary_.convert(*utf8) : std::nullopt;
     if (!spelt)
         return {false, std::nullopt,
-                "The dictionary " + name_ + " cannot hold that word: it was not added."};
+                "The dictionary " + name_ + " cannot hold that word: it was not added.",
+                std::nullopt};
     AddedWord result;
     if (spelt->empty())
         return result;
@@ -155,8 +156,7 @@ AddedWord HunspellSpeller::add(std::string_view word, TextEncoding encoding) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(personalPath_).parent_path(),
                                         ignored);
-    if (const Result<> appended = appendLine(personalPath_, *utf8); !appended)
-        result.unwritten = appended.error();
+    noteAppended(result, appendLine(personalPath_, *utf8), personalPath_, *utf8);
     return result;
 }
 

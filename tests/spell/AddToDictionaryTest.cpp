@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/FileDescriptor.h"
+
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <set>
+#include <sys/file.h>
 
 namespace quillet {
 namespace {
@@ -53,6 +59,36 @@ TEST(AddToDictionary, AppendsTheWordInCapitalsAndKeepsItInMemory) {
         }
         EXPECT_TRUE(reloaded.FindInDictionary(c.entry)) << c.name;
     }
+}
+
+TEST(AddToDictionary, NeverWaitsForALockAnotherProgramHoldsAndKeepsTheLineWaiting) {
+    TempDir dir;
+    const std::string path = dir.file("ql_spell.dat");
+    writeFileBytes(path, "CAT\r\n");
+    FileDescriptor holder(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(holder.get(), LOCK_EX), 0);
+    Dictionary dictionary;
+    auto adding = std::async(std::launch::async, [&] {
+        return AddToDictionary(dictionary, path, "dog", TextEncoding::Utf8);
+    });
+    const bool answered = adding.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(answered);
+    if (!answered)
+        ::flock(holder.get(), LOCK_UN);
+    const AddedWord added = adding.get();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(added.added);
+    EXPECT_FALSE(added.unwritten);
+    EXPECT_EQ(added.waiting, (WaitingLine{path, "DOG"}));
+    EXPECT_TRUE(dictionary.FindInDictionary("DOG"));
+    EXPECT_EQ(readFileBytes(path), "CAT\r\n");
+
+    // Without the lock the line goes in all the same, as at the program's end.
+    EXPECT_TRUE(appendLine(path, "EMU", ListLock::Skip));
+    EXPECT_EQ(appendLine(path, "GNU").error().number, EWOULDBLOCK);
+    ::flock(holder.get(), LOCK_UN);
+    EXPECT_TRUE(appendLine(path, added.waiting->line));
+    EXPECT_EQ(readFileBytes(path), "CAT\r\nEMU\r\nDOG\r\n");
 }
 
 // The word is kept in memory however many entries its bucket holds, so the pass does not report

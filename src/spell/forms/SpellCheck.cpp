@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace quillet {
 
@@ -39,6 +40,10 @@ constexpr int kWidthWithSuggestions = kSuggestionsLeft + kSuggestionsWidth + 120
 constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
 constexpr qint64 kPassSliceMs = 10;
+// A list that another program holds locked is tried again this often, and the user told when it
+// stays locked for this many tries.
+constexpr int kAppendRetryMs = 250;
+constexpr int kTriesBeforeTelling = 8;
 
 } // namespace
 
@@ -103,6 +108,10 @@ SpellCheck::SpellCheck(DocumentHost& host)
     passTimer_->setSingleShot(true);
     connect(passTimer_, &QTimer::timeout, this, &SpellCheck::passStep);
 
+    appendTimer_ = new QTimer(this);
+    appendTimer_->setInterval(kAppendRetryMs);
+    connect(appendTimer_, &QTimer::timeout, this, &SpellCheck::appendWaitingLines);
+
     connect(suggestionList_, &SuggestionList::changeChosen, this, [this] {
         if (cmdChange->isEnabled())
             cmdChange_Click();
@@ -111,7 +120,11 @@ SpellCheck::SpellCheck(DocumentHost& host)
     loadTimer_->start();
 }
 
-SpellCheck::~SpellCheck() = default;
+// The program ends: no more waiting for the lock, so that no added word is lost.
+SpellCheck::~SpellCheck() {
+    for (const WaitingLine& waiting : waitingLines_)
+        appendLine(waiting.path, waiting.line, ListLock::Skip);
+}
 
 void SpellCheck::loadStep() {
     if (!load_->step())
@@ -191,6 +204,35 @@ void SpellCheck::tellAdded(const AddedWord& added) {
     if (added.unwritten && !toldWordListUnwritable_) {
         toldWordListUnwritable_ = true;
         host_.platform().messageBox.warn(added.unwritten->description());
+    }
+    if (added.waiting) {
+        waitingLines_.push_back(*added.waiting);
+        appendTimer_->start();
+    }
+}
+
+void SpellCheck::appendWaitingLines() {
+    std::erase_if(waitingLines_, [this](const WaitingLine& waiting) {
+        const Result<> appended = appendLine(waiting.path, waiting.line);
+        if (!appended && appended.error().number == EWOULDBLOCK)
+            return false;
+        AddedWord written;
+        noteAppended(written, appended, waiting.path, waiting.line);
+        if (written.unwritten)
+            tellAdded(written);
+        return true;
+    });
+    if (waitingLines_.empty()) {
+        appendTimer_->stop();
+        lockedTries_ = 0;
+        return;
+    }
+    if (++lockedTries_ == kTriesBeforeTelling && !toldListLocked_) {
+        toldListLocked_ = true;
+        host_.platform().messageBox.warn(
+            waitingLines_.front().path +
+            " is locked by another program: the added words are kept and are written to it as "
+            "soon as it is free.");
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -80,6 +81,8 @@ private:
     std::optional<std::string> wordBoxText(const std::string& unchanged) const;
     void setTopmost(bool topmost);
     void tellAdded(const AddedWord& added);
+    // Appends the lines that wait for the lock of their list, and says once when it stays held.
+    void appendWaitingLines();
     std::string personalWordsPath(const std::string& name) const;
     std::unique_ptr<Speller> openDictionary(const HunspellDictionary& dictionary,
                                             bool reportFailure);
@@ -99,6 +102,11 @@ private:
     QWidget& frame_;
     // A word list that cannot be written is reported once, not at every Add.
     bool toldWordListUnwritable_ = false;
+    // Added words' lines whose list another program holds locked, in the order of their adding.
+    std::vector<WaitingLine> waitingLines_;
+    QTimer* appendTimer_;
+    int lockedTries_ = 0;
+    bool toldListLocked_ = false;
     // Options > Follow Page Language, read when it is turned over.
     bool followPageLanguage_ = false;
     Dictionary dictionary_;

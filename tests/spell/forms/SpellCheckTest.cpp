@@ -14,9 +14,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/FileDescriptor.h"
+
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <sys/file.h>
+#include <thread>
 #include <vector>
 
 namespace quillet::testing {
@@ -136,6 +144,40 @@ TEST_F(SpellChecker, AMissingWordListLeavesTheDictionaryEmpty) {
     pushButton("cmdStart").click();
     waitForPass();
     EXPECT_EQ(wordBox().text(), "the ");
+}
+
+TEST_F(SpellChecker, AddWhileAnotherProgramHoldsTheListLockedWaitsForNothingAndLosesNothing) {
+    startWith("CAT\r\n");
+    const std::string list = home.file("ql_spell.dat");
+    FileDescriptor holder(::open(list.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(holder.get(), LOCK_EX), 0);
+    // Lets a window that waits for the lock go on after a while, so that the test can fail.
+    std::mutex mutex;
+    std::condition_variable checked;
+    bool done = false;
+    std::thread releaser([&] {
+        std::unique_lock lock(mutex);
+        if (!checked.wait_for(lock, std::chrono::seconds(6), [&] { return done; }))
+            ::flock(holder.get(), LOCK_UN);
+    });
+    checker().addWord(checker().spellerFor(nullptr), "qwerty", TextEncoding::Utf8);
+    EXPECT_EQ(readFileBytes(list), "CAT\r\n");
+    EXPECT_TRUE(checker().dictionary().FindInDictionary("QWERTY"));
+    waitUntil([this] { return !services.messageBox.shown.empty(); });
+    checker().addWord(checker().spellerFor(nullptr), "asdf", TextEncoding::Utf8);
+    EXPECT_EQ(services.messageBox.texts(),
+              std::vector<std::string>{list +
+                                       " is locked by another program: the added words are kept "
+                                       "and are written to it as soon as it is free."});
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    checked.notify_one();
+    releaser.join();
+    ::flock(holder.get(), LOCK_UN);
+    waitUntil([&] { return readFileBytes(list) == "CAT\r\nQWERTY\r\nASDF\r\n"; });
+    EXPECT_EQ(services.messageBox.shown.size(), 1u);
 }
 
 TEST_F(SpellChecker, ShowsJustAboveTheFrameOrCentred) {
