@@ -1,6 +1,7 @@
 #include "spell/MisspelledWords.h"
 
 #include "html/Tags.h"
+#include "platform/AsciiCase.h"
 #include "platform/TextControl.h"
 #include "spell/SpellText.h"
 
@@ -15,7 +16,7 @@ MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordS
     PagePlace place;
     while (position < text.size()) {
         const std::string_view rest = text.substr(position);
-        const auto piece = measureWordIn(scope, rest, reachesEnd, place);
+        const auto piece = measureWordIn(scope, rest, reachesEnd, encoding, place);
         if (!piece)
             break;
         const std::string_view measured =
@@ -30,7 +31,36 @@ MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordS
     return scan;
 }
 
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+// The "<" of a script or style element whose end tag is not yet in the text, else npos.
+size_t openRawTextElement(std::string_view before) {
+    for (size_t at = before.rfind('<'); at != npos;
+         at = at == 0 ? npos : before.rfind('<', at - 1)) {
+        const bool closing = before.substr(at + 1).starts_with('/');
+        const std::string_view name = before.substr(at + (closing ? 2 : 1));
+        for (const std::string_view element : {"script", "style"}) {
+            if (!startsWithIgnoringAsciiCase(name, element) ||
+                (name.size() > element.size() && isNameCharacter(name[element.size()])))
+                continue;
+            if (closing)
+                return npos;
+            const std::string_view tag = before.substr(at);
+            const size_t end = tagEnd(tag, 1 + element.size());
+            if (end != npos && !tag.substr(0, end).ends_with("/>"))
+                return at;
+        }
+    }
+    return npos;
+}
+
+} // namespace
+
 long pageScanStart(std::string_view before) {
+    if (const size_t rawText = openRawTextElement(before); rawText != npos)
+        return static_cast<long>(rawText);
     const size_t open = before.find_last_of('<');
     if (open == std::string_view::npos ||
         markupLength(before.substr(open)) != std::string_view::npos)

@@ -31,7 +31,8 @@ MisspelledScan findMisspelledWords(std::string_view text, bool reachesEnd, WordS
                                    const Speller& speller, TextEncoding encoding);
 
 // Where a scan of a page may begin so that it ends up at offset: at offset, or at the "<" of
-// markup that is still open there (a ">" inside a quoted value closes nothing). before holds the
+// markup that is still open there (a ">" inside a quoted value closes nothing), or of a script
+// or style element whose end tag comes later. before holds the
 // page's text up to offset, or its last part; markup is looked for only that far back.
 long pageScanStart(std::string_view before);
 
@@ -39,7 +40,8 @@ long pageScanStart(std::string_view before);
 // over the text before it, as far back as kPageScanLookback.
 long pageScanStart(const TextControl& text, long position);
 
-// How much of a page before a scan's start is handed to pageScanStart.
-inline constexpr long kPageScanLookback = 4096;
+// How much of a page before a scan's start is handed to pageScanStart: as far as the underlines
+// read for one piece, so that a script they can pass over whole is found from inside it too.
+inline constexpr long kPageScanLookback = 64 * 1024;
 
 } // namespace quillet

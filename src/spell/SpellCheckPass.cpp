@@ -50,7 +50,7 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
         const std::string_view rest =
             offset < block.size() ? std::string_view(block).substr(offset) : std::string_view();
         const bool reachesEnd = blockStart + static_cast<long>(block.size()) >= length;
-        const auto piece = measureWordIn(scope_, rest, reachesEnd, place);
+        const auto piece = measureWordIn(scope_, rest, reachesEnd, text->encoding(), place);
         if (!piece) {
             // The word runs past what was read: read again from its start, twice as much.
             blockBytes = std::max(blockBytes, 2 * static_cast<long>(rest.size()));

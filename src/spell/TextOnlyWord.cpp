@@ -3,6 +3,7 @@
 #include "html/CharacterReferences.h"
 #include "html/Tags.h"
 #include "platform/AsciiCase.h"
+#include "spell/WordCharacter.h"
 
 #include <algorithm>
 
@@ -11,10 +12,10 @@ namespace quillet {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n\f\v";
-constexpr std::string_view kMarks = "()[]{}\"'/<>.!:,;";
 constexpr auto npos = std::string_view::npos;
 // Enough text to tell a URL's scheme or a character reference; a longer one is taken as text.
 constexpr size_t kLookahead = 64;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -32,23 +33,13 @@ bool isSchemeCharacter(char c) {
     return isLetterOrDigit(c) || c == '+' || c == '-' || c == '.';
 }
 
-// Whether a character written as a reference stands between words: a blank, a mark or a symbol.
-// Letters, digits and the soft hyphen belong to the word.
-bool separatesWords(char32_t c) {
-    if (c < 0x80)
-        return !isLetterOrDigit(static_cast<char>(c));
-    if (c == 0xAA || c == 0xAD || c == 0xB5 || c == 0xBA)
-        return false;
-    return c <= 0xBF || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x2BFF) ||
-           (c >= 0x3000 && c <= 0x303F);
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The length of the reference at the start of the text when it stands between words, else 0.
-size_t separatingReference(std::string_view text) {
-    if (text.empty() || text.front() != '&')
-        return 0;
-    const auto reference = readCharacterReference(text);
-    return reference && separatesWords(reference->characters.front()) ? reference->length : 0;
+bool holdsWord(WordCharacter kind) {
+    return kind == WordCharacter::Letter || kind == WordCharacter::Digit ||
+           kind == WordCharacter::Invisible;
 }
 
 // A scheme and "://", or the usual beginnings of an address without one.
@@ -67,34 +58,42 @@ bool isEmailAddress(std::string_view word) {
     return at != npos && at > 0 && word.find('.', at + 1) != npos;
 }
 
-struct WordSpan {
-    // At a blank, "<", "/" or a reference that stands between words; npos when the text ends
-    // first.
-    size_t end;
-    // Just past the word's last character that is no mark.
-    size_t kept;
-};
+// The length of a colour written as "#" and 3, 4, 6 or 8 hex digits, else 0.
+size_t hexColourLength(std::string_view text) {
+    if (!text.starts_with('#'))
+        return 0;
+    const size_t digits =
+        std::find_if_not(text.begin() + 1, text.end(), isHexDigit) - text.begin() - 1;
+    if (digits != 3 && digits != 4 && digits != 6 && digits != 8)
+        return 0;
+    const size_t end = digits + 1;
+    return end < text.size() && isLetterOrDigit(text[end]) ? 0 : end;
+}
 
-WordSpan spanWord(std::string_view text) {
-    size_t kept = 0;
+// Where the word that starts the text ends: at the first character apart from words, or at a
+// joiner that no letter or digit follows; npos when the text ends first.
+size_t spanWord(std::string_view text, TextEncoding encoding) {
     for (size_t at = 0; at < text.size();) {
         const char c = text[at];
-        if (kBlanks.find(c) != npos || c == '<' || c == '/')
-            return {at, kept};
-        if (c == '&') {
-            if (const auto reference = readCharacterReference(text.substr(at))) {
-                if (separatesWords(reference->characters.front()))
-                    return {at, kept};
-                at += reference->length;
-                kept = at;
-                continue;
-            }
+        if (isLetterOrDigit(c)) {
+            ++at;
+            continue;
         }
-        ++at;
-        if (kMarks.find(c) == npos)
-            kept = at;
+        if (kBlanks.find(c) != npos || c == '<')
+            return at;
+        const WordCharacterAt character = wordCharacterAt(text.substr(at), encoding);
+        if (character.kind == WordCharacter::Apart)
+            return at;
+        if (character.kind == WordCharacter::Joiner) {
+            const size_t after = at + character.length;
+            if (after >= text.size())
+                return npos;
+            if (!holdsWord(wordCharacterAt(text.substr(after), encoding).kind))
+                return at;
+        }
+        at += character.length;
     }
-    return {npos, kept};
+    return npos;
 }
 
 WordExtent passOver(size_t bytes) {
@@ -102,14 +101,20 @@ WordExtent passOver(size_t bytes) {
 }
 
 // The piece at the start of the text under the rules for a page's text, markup aside.
-std::optional<WordExtent> measureText(std::string_view text, bool reachesEnd) {
-    const char first = text.front();
-    if (kBlanks.find(first) != npos || kMarks.find(first) != npos)
+std::optional<WordExtent> measureText(std::string_view text, bool reachesEnd,
+                                      TextEncoding encoding) {
+    if (kBlanks.find(text.front()) != npos)
         return passOver(1);
-    if (const size_t reference = separatingReference(text))
-        return passOver(reference);
+    // Read as Windows-1252, a byte-order mark is three characters that are no text either.
+    if (text.starts_with(kByteOrderMark))
+        return passOver(kByteOrderMark.size());
+    if (const size_t colour = hexColourLength(text))
+        return passOver(colour);
+    const WordCharacterAt first = wordCharacterAt(text, encoding);
+    if (first.kind != WordCharacter::Letter && first.kind != WordCharacter::Digit)
+        return passOver(first.length);
 
-    auto [end, kept] = spanWord(text);
+    size_t end = spanWord(text, encoding);
     if (end == npos) {
         if (!reachesEnd)
             return std::nullopt;
@@ -122,7 +127,7 @@ std::optional<WordExtent> measureText(std::string_view text, bool reachesEnd) {
             return reachesEnd ? std::optional(passOver(text.size())) : std::nullopt;
         return passOver(linkEnd);
     }
-    return WordExtent{static_cast<long>(kept), static_cast<long>(kept)};
+    return WordExtent{static_cast<long>(end), static_cast<long>(end)};
 }
 
 bool holdsWords(std::string_view attribute) {
@@ -152,14 +157,36 @@ std::optional<PagePiece> inTag(std::string_view text, bool reachesEnd, size_t fr
     return betweenAttributes(text.substr(0, end), from);
 }
 
-std::optional<PagePiece> inValue(std::string_view text, bool reachesEnd, PagePlace place) {
+std::optional<PagePiece> inValue(std::string_view text, bool reachesEnd, TextEncoding encoding,
+                                 PagePlace place) {
     if (place.valueLeft == 0)
         return place.quoted ? PagePiece{passOver(1), {PagePlace::Kind::Tag}}
                             : inTag(text, reachesEnd, 0);
     // A value ends where it ends, whatever follows it.
-    const auto extent = measureText(text.substr(0, place.valueLeft), true);
+    const auto extent = measureText(text.substr(0, place.valueLeft), true, encoding);
     place.valueLeft -= std::min(place.valueLeft, static_cast<size_t>(extent->next));
     return PagePiece{*extent, place};
+}
+
+// Where "</" and the name stand in the text from from on, any letter case; npos when nowhere.
+size_t findClosingTag(std::string_view text, size_t from, std::string_view name) {
+    for (size_t at = text.find("</", from); at != npos; at = text.find("</", at + 2)) {
+        const std::string_view closing = text.substr(at + 2);
+        if (startsWithIgnoringAsciiCase(closing, name) &&
+            (closing.size() == name.size() || !isNameCharacter(closing[name.size()])))
+            return at;
+    }
+    return npos;
+}
+
+// A script or style element from its start tag up to its end tag: code, not prose.
+std::optional<PagePiece> rawTextElement(std::string_view text, bool reachesEnd,
+                                        std::string_view name) {
+    const size_t startEnd = tagEnd(text, 1 + name.size());
+    const size_t close = startEnd == npos ? npos : findClosingTag(text, startEnd, name);
+    if (close == npos)
+        return reachesEnd ? std::optional(PagePiece{passOver(text.size()), {}}) : std::nullopt;
+    return PagePiece{passOver(close), {}};
 }
 
 std::optional<PagePiece> atMarkup(std::string_view text, bool reachesEnd) {
@@ -168,6 +195,11 @@ std::optional<PagePiece> atMarkup(std::string_view text, bool reachesEnd) {
         size_t nameEnd = 1;
         while (nameEnd < text.size() && isNameCharacter(text[nameEnd]))
             ++nameEnd;
+        const std::string_view name = text.substr(1, nameEnd - 1);
+        const bool selfClosing = text.substr(0, tagEnd(text, nameEnd)).ends_with("/>");
+        for (const std::string_view rawText : {"script", "style"})
+            if (equalsIgnoringAsciiCase(name, rawText) && !selfClosing)
+                return rawTextElement(text, reachesEnd, rawText);
         return inTag(text, reachesEnd, nameEnd);
     }
     const size_t length = markupLength(text);
@@ -179,14 +211,14 @@ std::optional<PagePiece> atMarkup(std::string_view text, bool reachesEnd) {
 } // namespace
 
 std::optional<PagePiece> measureTextOnlyWord(std::string_view text, bool reachesEnd,
-                                             PagePlace place) {
+                                             TextEncoding encoding, PagePlace place) {
     if (text.empty())
         return std::nullopt;
     switch (place.kind) {
     case PagePlace::Kind::Tag:
         return inTag(text, reachesEnd, 0);
     case PagePlace::Kind::Value:
-        return inValue(text, reachesEnd, place);
+        return inValue(text, reachesEnd, encoding, place);
     case PagePlace::Kind::Text:
         break;
     }
@@ -194,20 +226,41 @@ std::optional<PagePiece> measureTextOnlyWord(std::string_view text, bool reaches
         return std::nullopt;
     if (text.front() == '<')
         return atMarkup(text, reachesEnd);
-    const auto extent = measureText(text, reachesEnd);
+    const auto extent = measureText(text, reachesEnd, encoding);
     if (!extent)
         return std::nullopt;
     return PagePiece{*extent, {}};
+}
+
+std::optional<WordExtent> measureProseWord(std::string_view text, bool reachesEnd,
+                                           TextEncoding encoding) {
+    if (text.empty() || (!reachesEnd && text.size() < kLookahead))
+        return std::nullopt;
+    return measureText(text, reachesEnd, encoding);
 }
 
 std::optional<std::string> textOnlySpelling(std::string_view word, TextEncoding encoding) {
     auto spelling = decodeCharacterReferences(word, encoding);
     if (!spelling)
         return spelling;
-    const std::string softHyphen = encoding == TextEncoding::Utf8 ? "\xC2\xAD" : "\xAD";
-    for (size_t at = spelling->find(softHyphen); at != npos; at = spelling->find(softHyphen, at))
-        spelling->erase(at, softHyphen.size());
-    return spelling;
+    const bool utf8 = encoding == TextEncoding::Utf8;
+    const std::string_view softHyphen = utf8 ? "\xC2\xAD" : "\xAD";
+    // A typeset apostrophe is the apostrophe that word lists hold.
+    const std::string_view rightQuote = utf8 ? "\xE2\x80\x99" : "\x92";
+    std::string spelt;
+    spelt.reserve(spelling->size());
+    for (std::string_view rest = *spelling; !rest.empty();) {
+        if (rest.starts_with(softHyphen)) {
+            rest.remove_prefix(softHyphen.size());
+        } else if (rest.starts_with(rightQuote)) {
+            spelt += '\'';
+            rest.remove_prefix(rightQuote.size());
+        } else {
+            spelt += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    return spelt;
 }
 
 } // namespace quillet

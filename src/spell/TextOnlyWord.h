@@ -29,22 +29,29 @@ struct PagePiece {
     PagePlace after;
 };
 
-// The next piece of a document for a pass that checks only its text. Blanks, markup (from "<"
-// to its ">", across lines; a comment to its "-->"; to the end of the document when it does not
-// end), URLs, e-mail addresses, the marks ( ) [ ] { } " ' / < > . ! : , ; in front of a word
-// and character references that stand for a blank, a mark or a symbol (&nbsp; &amp; &mdash;)
-// are passed over: their extent has length 0. In a start tag, the words of alt and title values
-// are checked under the same rules. A word runs up to a blank, "<", "/" or such a reference, its
-// references to letters included, and its extent leaves out the marks at its end.
+// The next piece of a document for a pass that checks only its text. A word is a run of letters
+// and digits, an apostrophe (' or U+2019), a hyphen or one of . & @ _ between them included, and
+// its character references to such characters; every other character stands between words and is
+// passed over (its extent has length 0): blanks, spaces of every width (the no-break space
+// among them), punctuation, quotes, symbols, the byte-order mark, a colour such as "#a00", and
+// character references to them (&nbsp; &amp; &mdash;). So are markup (from "<" to its ">",
+// across lines; a comment to its "-->"; to the end of the document when it does not end), the
+// whole of a script or style element, URLs and e-mail addresses. In a start tag, the words of
+// alt and title values are checked under the same rules.
 //
 // text holds the document from the piece's start on, which stands at place; reachesEnd tells
 // whether it runs to the end of the document. nullopt when more of the document is needed to
 // tell, which never happens inside a tag: a tag is entered only when the whole of it is at hand.
 std::optional<PagePiece> measureTextOnlyWord(std::string_view text, bool reachesEnd,
-                                             PagePlace place = {});
+                                             TextEncoding encoding, PagePlace place = {});
+
+// The next piece of a plain text under the same rules, with nothing taken as markup.
+std::optional<WordExtent> measureProseWord(std::string_view text, bool reachesEnd,
+                                           TextEncoding encoding);
 
 // The word as it is looked up: its character references as the characters they stand for, in
-// the encoding, soft hyphens left out. nullopt when the encoding cannot hold one of them.
+// the encoding, soft hyphens left out and U+2019 as the apostrophe ' . nullopt when the encoding
+// cannot hold one of them.
 std::optional<std::string> textOnlySpelling(std::string_view word, TextEncoding encoding);
 
 } // namespace quillet

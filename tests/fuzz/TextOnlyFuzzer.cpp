@@ -1,5 +1,6 @@
 // The page rules over any text: the underlines' scan and the Text Only pass, which read tags,
-// their alt and title values and character references, keep to the text, move forward, and end.
+// their alt and title values and character references, keep to the text, move forward, and end;
+// so does the scan of a plain text as prose. No word they report begins with a digit or a mark.
 #include "FuzzSupport.h"
 
 #include "platform/TextEncoding.h"
@@ -11,7 +12,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <utility>
 
 using namespace quillet;
 
@@ -35,18 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The scan of the whole page, and of a part of it from where a scan may start.
     const long textLength = static_cast<long>(text.size());
-    for (const long from :
-         {0L,
-          pageScanStart(std::string_view(text).substr(0, text.empty() ? 0 : cut % text.size()))}) {
-        const MisspelledScan scan =
-            findMisspelledWords(std::string_view(text).substr(static_cast<std::size_t>(from)), true,
-                                WordScope::TextOnly, speller, encoding);
+    const long pageCut =
+        pageScanStart(std::string_view(text).substr(0, text.empty() ? 0 : cut % text.size()));
+    for (const auto& [scope, from] :
+         {std::pair{WordScope::TextOnly, 0L}, std::pair{WordScope::TextOnly, pageCut},
+          std::pair{WordScope::Prose, 0L}}) {
+        const std::string_view scanned =
+            std::string_view(text).substr(static_cast<std::size_t>(from));
+        const MisspelledScan scan = findMisspelledWords(scanned, true, scope, speller, encoding);
         FUZZ_REQUIRE(scan.scanned == textLength - from);
         long after = 0;
         for (const MisspelledWord& word : scan.words) {
             FUZZ_REQUIRE(word.start >= after && word.length > 0);
             after = word.start + word.length;
             FUZZ_REQUIRE(after <= textLength - from);
+            const char first = scanned[static_cast<std::size_t>(word.start)];
+            FUZZ_REQUIRE(first == '&' || !std::ispunct(static_cast<unsigned char>(first)));
+            FUZZ_REQUIRE(!std::isdigit(static_cast<unsigned char>(first)));
         }
     }
 

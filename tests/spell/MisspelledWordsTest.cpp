@@ -102,7 +102,7 @@ TEST_F(Misspelled, TextOnlyLooksUpWordsWithTheirReferencesDecoded) {
          {}},
         {"Teh&cat & &unknown; caf&eacute",
          TextEncoding::Utf8,
-         {"Teh&cat", "&", "&unknown", "caf&eacute"}},
+         {"Teh&cat", "unknown", "caf&eacute"}},
         {"<img alt=\"Caf&eacute; d&eacute;j&agrave;\">",
          TextEncoding::Utf8,
          {"d&eacute;j&agrave;"}},

@@ -301,14 +301,14 @@ TEST_F(Pass, TextOnlyPassesOverMarkupAndTheMarksAroundWords) {
         {"(wrod) [wrod]: {wrod}; 'wrod'!", {"wrod", "wrod", "wrod", "wrod"}},
         {"\"wrod,\" and/wrod/", {"wrod", "wrod"}},
         {"word.\r\nwrod!\r\n", {"wrod"}},
-        {"it's 'it's' Why?", {"Why?"}},
+        {"it's 'it's' Why?", {"Why"}},
         {"<A HREF=\"mispeled.htm\"\r\n   TITLE=\"nope\">word</A>", {"nope"}},
         {"<!-- a commnet\r\nover lines -->word", {}},
         {"&amp; &#233;t&#xE9; &nbsp;word&mdash;word&lt;", {}},
-        {"AT&T &c &#; &#x; &;", {"AT&T", "&c", "&#", "&#x", "&"}},
+        {"AT&T &c &#; &#x; &;", {"AT&T", "c", "x"}},
         {"see http://www.exmaple.com/a/b?c=d&amp;e and www.exmaple.org/x, (mailto:x@y.z)", {}},
         {"mail me@exmaple.com. and <A>ftp://exmaple.org</A>", {}},
-        {"@home me@localhost", {"@home", "me@localhost"}},
+        {"@home me@localhost", {"home", "me@localhost"}},
         {"word <unclosed wrod\r\nand more", {}},
         {"\twrod\fwrod\vwrod", {"wrod", "wrod", "wrod"}},
     };
@@ -400,6 +400,27 @@ TEST_F(Pass, TextOnlyReadsMarkupAndWordsAcrossSteps) {
     pass.start(Scope::TextOnly);
     ASSERT_EQ(run(), State::Waiting);
     EXPECT_EQ(text.selStart(), unknownAt);
+}
+
+// A script or style is code: the pass reads it whole, however long, and goes on in the text.
+TEST_F(Pass, TextOnlyPassesOverScriptsAndStylesAndTrimsQuotesAcrossSteps) {
+    know({"WORD", "THEY", "DON'T"});
+    std::string document = "<p>\xE2\x80\x9Cword\xE2\x80\x9D they? don\xE2\x80\x99t</p>\r\n<script>";
+    while (document.size() < 300000)
+        document += "var teh = document.querySelector('#x'); if (a<b) a = '1px';\r\n";
+    document += "</script><STYLE>p { mragin: 1px }</STYLE>\xE2\x80\x9C";
+    const long unknownAt = static_cast<long>(document.size());
+    document += "wrod\xE2\x80\x9D?\r\n";
+    text.setText(document);
+    EXPECT_EQ(reported(Scope::TextOnly), std::vector<std::string>{"wrod"});
+
+    pass.start(Scope::TextOnly);
+    ASSERT_EQ(run(), State::Waiting);
+    EXPECT_EQ(text.selStart(), unknownAt);
+    EXPECT_EQ(text.selLength(), 4);
+    // Without the option the same text is checked as it stands.
+    text.setText("they? \xE2\x80\x9Cword\xE2\x80\x9D\r\n");
+    EXPECT_EQ(reported(), (std::vector<std::string>{"they? ", "\xE2\x80\x9Cword\xE2\x80\x9D"}));
 }
 
 } // namespace

@@ -133,7 +133,7 @@ void LiveSpelling::textChanging(const TextChange& change) {
 }
 
 WordScope LiveSpelling::scope() const {
-    return window_.isHtml() ? WordScope::TextOnly : WordScope::AllWords;
+    return window_.isHtml() ? WordScope::TextOnly : WordScope::Prose;
 }
 
 long LiveSpelling::scanStart(long position) const {

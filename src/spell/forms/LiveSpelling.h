@@ -22,9 +22,9 @@ class Speller;
 class frmNotePad;
 
 // Spell Check While Typing for one document window: the words the speller does not know get a
-// red squiggle, with the rules of the Spell Checker's pass (a web page's text alone in HTML
-// windows). The lines in sight are done first, the rest of the text in slices of a few
-// milliseconds while the program is idle; an edit has its lines done again. A right-click on an
+// red squiggle, with the word rules of the Spell Checker's Text Only pass (and, in HTML windows,
+// a web page's text alone). The lines in sight are done first, the rest of the text in slices of a
+// few milliseconds while the program is idle; an edit has its lines done again. A right-click on an
 // underlined word offers suggestions, Add to Dictionary and Ignore All above the editor's own
 // menu.
 class LiveSpelling : public QObject {
@@ -60,7 +60,7 @@ private:
     // Checks words from start, which begins a line or lies between words, up to about bytes
     // further; returns where it stopped, between two words or at the end of the text.
     long checkFrom(long start, long bytes, Speller& speller, WordScope scope);
-    // A web page's text alone in HTML windows, every word elsewhere.
+    // A web page's text alone in HTML windows, the whole text as prose elsewhere.
     WordScope scope() const;
     // The underlined words between start and end, placed from start.
     std::vector<MisspelledWord> underlinedIn(long start, long end) const;

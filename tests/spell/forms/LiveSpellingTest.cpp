@@ -86,6 +86,33 @@ TEST_F(LiveSpellingTest, PagesAreCheckedAsTheTextOnlyPassChecksThem) {
     EXPECT_EQ(underlined(active()), (QStringList{"Teh", "lnk", "dgo"}));
 }
 
+// Words hold a letter and are parted by spaces of every kind and by punctuation; quotes are
+// trimmed, a typeset apostrophe is an apostrophe, hyphenated words are known by their parts,
+// numbers are never underlined, and neither are a page's scripts and styles.
+TEST_F(LiveSpellingTest, UnderlinesFollowTheProseRulesInPagesAndPlainTexts) {
+    startWith("THE\r\nCAT\r\nTHEY\r\nPURE\r\nDON'T\r\nBUILT\r\nIN\r\nREAD\r\nONLY\r\nBIT\r\n");
+    switchOn();
+    const std::string prose =
+        "\xEF\xBB\xBFthe\xC2\xA0"
+        "cat\xC2\xA0"
+        "dgo they? "
+        "\xE2\x80\x9Cpure\xE2\x80\x9D don\xE2\x80\x99t built-in read-only "
+        "64-bit 2em #a00 101 1.3 \xE2\x80\x94 \xC2\xB6 \xC2\xA9 \xE2\x82\xAC | = "
+        "teh\r\n";
+    frame().openDocumentWindow("PAGE.HTM", "",
+                               prose + "<script>document.querySelector('#x').style.width = "
+                                       "'1px';</script><style>p { mragin: 1px }</style>\r\n");
+    EXPECT_EQ(underlined(active()), (QStringList{"dgo", "teh"}));
+    frame().openDocumentWindow("NOTES.TXT", "", prose);
+    EXPECT_EQ(underlined(active()), (QStringList{"dgo", "teh"}));
+    frame().openDocumentWindow("OLD.TXT", "",
+                               "the\xA0"
+                               "cat\xA0"
+                               "dgo \x93pure\x94 don\x92t \x97 \xA9 \x80 2em\r\n");
+    ASSERT_EQ(activeText().encoding(), TextEncoding::Windows1252);
+    EXPECT_EQ(underlined(active()), QStringList{"dgo"});
+}
+
 // A word with character references is underlined as written; its menu works on the word it reads.
 TEST_F(LiveSpellingTest, AWordWithReferencesIsUnderlinedAsWrittenAndAddedAsItReads) {
     startWith("CAF\xC9\r\nTHE\r\n");
@@ -264,7 +291,7 @@ TEST_F(LiveSpellingTest, AnHtmlPagesLanguageChoosesItsDictionaryWhenPagesAreFoll
     EXPECT_EQ(underlined(active()), QStringList{"cat"});
     // Pages without a language of their own, and text windows, keep the word list.
     frame().openDocumentWindow("NOTES.TXT", "", "<html lang=\"fr\"> le cat\r\n");
-    EXPECT_EQ(underlined(active()), (QStringList{"<html", "lang=\"fr\">", "le"}));
+    EXPECT_EQ(underlined(active()), (QStringList{"html", "lang", "fr", "le"}));
 }
 
 TEST_F(LiveSpellingTest, TheLanguageSwitchedWhileTheSpellCheckerWaitsTakesEffectAtTheNextWord) {
