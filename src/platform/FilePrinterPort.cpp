@@ -1,6 +1,7 @@
 #include "platform/FilePrinterPort.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/PathSafety.h"
 
 #include <cerrno>
 #include <csignal>
@@ -69,7 +70,11 @@ Result<std::unique_ptr<PortStream>> FilePrinterPort::open(const PrinterDevice& d
 
 Result<std::unique_ptr<PortStream>> FilePrinterPort::openPath(const std::string& path,
                                                               bool capture) {
-    const int flags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | (capture ? O_CREAT | O_TRUNC : 0);
+    const Result<int> guarded = flagsAgainstPlantedLinks(path);
+    if (!guarded)
+        return guarded.error();
+    const int flags =
+        O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | *guarded | (capture ? O_CREAT | O_TRUNC : 0);
     FileDescriptor fd(::open(path.c_str(), flags, 0666));
     if (!fd.isOpen())
         return SystemError{errno == ENOENT && !capture ? ENODEV : errno};

@@ -11,7 +11,8 @@ public:
 
     // Opens path for writing without waiting for a reader or a printer: a pipe nobody reads and a
     // device that is not there fail with ENXIO or ENODEV. A capture file is created or emptied;
-    // any other missing file is a missing device.
+    // any other missing file is a missing device. A symbolic link that another user put in a
+    // folder others may write is not followed (EACCES).
     static Result<std::unique_ptr<PortStream>> openPath(const std::string& path, bool capture);
 };
 

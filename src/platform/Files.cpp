@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/PathSafety.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,17 +20,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file a write to path really replaces: symbolic links are followed to their target.
-std::string resolveTarget(const std::string& path) {
+// The file a write to path really replaces: symbolic links are followed to their target, but not
+// one that another user put in a folder others may write.
+Result<fs::path> resolveTarget(const std::string& path) {
     std::error_code error;
     fs::path target = path;
     for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+        if (const Result<int> guarded = flagsAgainstPlantedLinks(target.string()); !guarded)
+            return guarded.error();
         const fs::path link = fs::read_symlink(target, error);
         if (error)
             break;
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
-    return target.string();
+    return target;
 }
 
 // The mkstemp pattern of the new file that takes the target's place: hidden, beside it, and cut
@@ -88,8 +92,8 @@ Result<> writeKeepingCopy(const fs::path& target, const std::string& bytes) {
     Result<std::string> old = readWholeFile(target);
     if (!old)
         return old.error();
-    std::error_code error;
-    fs::create_directories(keptCopyFolder(), error);
+    if (const Result<> made = makePrivateFolder(keptCopyFolder()); !made)
+        return made;
     std::string copy = (fs::path(keptCopyFolder()) / "kept-XXXXXX").string();
     FileDescriptor fd(::mkstemp(copy.data()));
     if (!fd.isOpen())
@@ -272,8 +276,11 @@ Result<> readFileInBlocks(const std::string& path, std::uintmax_t largest,
     return {};
 }
 
-Result<> writeFileAtomically(const std::string& path, const std::string& bytes) {
-    const fs::path target = resolveTarget(path);
+Result<> writeFileAtomically(const std::string& path, const std::string& bytes, FileAccess access) {
+    const Result<fs::path> resolved = resolveTarget(path);
+    if (!resolved)
+        return resolved.error();
+    const fs::path& target = *resolved;
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
@@ -293,11 +300,13 @@ Result<> writeFileAtomically(const std::string& path, const std::string& bytes) 
             return writeKeepingCopy(target, bytes);
         return lastSystemError();
     }
-    const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
+    const mode_t mode = access == FileAccess::Private ? S_IRUSR | S_IWUSR
+                        : exists                      ? (existing.st_mode & 07777)
+                                                      : [] {
+                                       const mode_t mask = ::umask(0);
+                                       ::umask(mask);
+                                       return static_cast<mode_t>(0666 & ~mask);
+                                   }();
     if (exists)
         keepOwner(fd.get(), existing);
     Result<> written =

@@ -50,14 +50,21 @@ Result<> readFileInBlocks(const std::string& path, std::uintmax_t largest,
                           const std::function<bool(std::uintmax_t)>& sized,
                           const std::function<bool(std::string_view)>& take);
 
+// Who may read a file that is written: Shared leaves an existing file's permissions and gives a
+// new one what the umask allows; Private gives the file that takes the old one's place to its
+// user alone (0600).
+enum class FileAccess { Shared, Private };
+
 // Replaces the file's content in one step: the bytes go to a new file in the same folder, which
 // then takes the target's place, so a failed write leaves the old file as it was. The target's
-// permissions (and owner, where allowed) are kept, and a symbolic link is written through to the
-// file it points to. A device or a pipe is written in place, never replaced. A file with more
-// than one name (hard links), and one in a folder where no new file can be made, is written in
-// place too, all its names kept: a copy of its old content waits in keptCopyFolder() until the
-// write has worked, and is put back when it fails.
-Result<> writeFileAtomically(const std::string& path, const std::string& bytes);
+// owner is kept where allowed, and a symbolic link is written through to the file it points to,
+// unless another user put it in a folder others may write (EACCES). A device or a pipe is
+// written in place, never replaced. A file with more than one name (hard links), and one in a
+// folder where no new file can be made, is written in place too, all its names kept: a copy of
+// its old content waits in keptCopyFolder() until the write has worked, and is put back when it
+// fails.
+Result<> writeFileAtomically(const std::string& path, const std::string& bytes,
+                             FileAccess access = FileAccess::Shared);
 
 // The folder where the old content of a file written in place is kept meanwhile: the one the
 // program's paths chose, set at start-up (the system's temporary folder until then).

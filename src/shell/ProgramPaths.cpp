@@ -1,6 +1,7 @@
 #include "shell/ProgramPaths.h"
 
 #include "platform/Files.h"
+#include "platform/PathSafety.h"
 #include "spell/HunspellDictionaries.h"
 
 #include <filesystem>
@@ -34,8 +35,7 @@ ProgramPaths programDirectory(const ProgramFolders& folders) {
         return ProgramPaths::in(folders.executable);
     const ProgramPaths shipped = ProgramPaths::in(folders.installedData);
     ProgramPaths paths = ProgramPaths::in(folders.userData);
-    std::error_code error;
-    fs::create_directories(folders.userData, error);
+    makePrivateFolder(folders.userData);
     paths.HelpFilePath = shipped.HelpFilePath;
     copyWordListOnFirstUse(shipped.DictionaryFilePath, paths.DictionaryFilePath);
     return paths;

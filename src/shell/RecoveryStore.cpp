@@ -1,6 +1,7 @@
 #include "shell/RecoveryStore.h"
 
 #include "platform/Files.h"
+#include "platform/PathSafety.h"
 #include "shell/FileModule.h"
 
 #include <algorithm>
@@ -68,13 +69,12 @@ RecoveryStore::RecoveryStore(std::string folder)
 Result<> RecoveryStore::holdLock() {
     if (lock_.isOpen())
         return {};
-    std::error_code error;
-    fs::create_directories(fs::path(folder_).parent_path(), error);
     // Unsaved text is no one else's to read.
-    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
-        return lastSystemError();
+    if (const Result<> made = makePrivateFolder(folder_); !made)
+        return made;
     const std::string lockPath = (fs::path(folder_) / (owner_ + std::string(kLockSuffix))).string();
-    FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    FileDescriptor lock(
+        ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
     if (!lock.isOpen() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
         const SystemError failure = lastSystemError();
         ::unlink(lockPath.c_str());
@@ -99,7 +99,7 @@ Result<> RecoveryStore::write(int slot, const RecoveredText& text) {
     appendField(bytes, text.caption);
     appendField(bytes, text.filePath);
     bytes += text.text;
-    return writeFileAtomically(fileFor(slot), bytes);
+    return writeFileAtomically(fileFor(slot), bytes, FileAccess::Private);
 }
 
 void RecoveryStore::remove(int slot) {
@@ -123,6 +123,9 @@ void RecoveryStore::removeFilesOf(const std::string& owner) const {
 
 std::vector<std::string> RecoveryStore::deadOwners() const {
     std::vector<std::string> owners;
+    // Texts in a folder others could have written are no one's to offer or remove.
+    if (!isPrivateFolder(folder_))
+        return owners;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
@@ -132,7 +135,8 @@ std::vector<std::string> RecoveryStore::deadOwners() const {
         if (owner == owner_)
             continue;
         // A running program holds its lock; the lock of one that died was freed with it.
-        const FileDescriptor probe(::open(entry.path().c_str(), O_RDWR | O_CLOEXEC));
+        const FileDescriptor probe(
+            ::open(entry.path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (probe.isOpen() && ::flock(probe.get(), LOCK_EX | LOCK_NB) == 0)
             owners.push_back(owner);
     }

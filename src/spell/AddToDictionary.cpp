@@ -41,8 +41,10 @@ bool takeLock(const FileDescriptor& file) {
 
 // Another program may add to the same list at the same moment: the lock keeps its line and ours
 // whole and apart, and O_APPEND puts each at the end as the file is then.
-Result<> appendLine(const std::string& path, const std::string& line, ListLock lock) {
-    FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+Result<> appendLine(const std::string& path, const std::string& line, ListLock lock,
+                    FileAccess access) {
+    const mode_t mode = access == FileAccess::Private ? 0600 : 0644;
+    FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, mode));
     if (!file.isOpen())
         return lastSystemError();
     if (lock == ListLock::Take && !takeLock(file))

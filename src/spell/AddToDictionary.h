@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/Result.h"
 #include "platform/TextEncoding.h"
 #include "spell/Dictionary.h"
@@ -45,9 +46,10 @@ enum class ListLock { Take, Skip };
 // first when the file's last line lacks one. Another program appending at the same moment
 // keeps its line whole and apart from this one: the file's lock is taken for the write. It is
 // waited for a moment at most: while another program holds it longer, nothing is written and
-// the error is EWOULDBLOCK. Skip writes without it, for when waiting is no longer possible.
+// the error is EWOULDBLOCK. Skip writes without it, for when waiting is no longer possible. A
+// file it makes Private is its user's alone.
 Result<> appendLine(const std::string& path, const std::string& line,
-                    ListLock lock = ListLock::Take);
+                    ListLock lock = ListLock::Take, FileAccess access = FileAccess::Shared);
 
 // Takes what appending the word's line gave into what Add tells of it.
 void noteAppended(AddedWord& added, const Result<>& appended, const std::string& path,

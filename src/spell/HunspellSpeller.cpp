@@ -1,6 +1,7 @@
 #include "spell/HunspellSpeller.h"
 
 #include "platform/Files.h"
+#include "platform/PathSafety.h"
 #include "spell/AffixFile.h"
 #include "spell/SpellText.h"
 #include "spell/Suggestions.h"
@@ -153,10 +154,9 @@ AddedWord HunspellSpeller::add(std::string_view word, TextEncoding encoding) {
     if (spelt->empty())
         return result;
     hunspell_->add(*spelt);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(personalPath_).parent_path(),
-                                        ignored);
-    noteAppended(result, appendLine(personalPath_, *utf8), personalPath_, *utf8);
+    makePrivateFolder(std::filesystem::path(personalPath_).parent_path().string());
+    noteAppended(result, appendLine(personalPath_, *utf8, ListLock::Take, FileAccess::Private),
+                 personalPath_, *utf8);
     return result;
 }
 

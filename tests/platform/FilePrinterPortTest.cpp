@@ -28,6 +28,33 @@ TEST(FilePrinterPort, ACaptureFileHoldsOnlyTheLatestJob) {
                                       "E");
 }
 
+// QUILLET_LPT1 may name a file in a folder everyone writes: a link another user put there in
+// its place must not turn the job into a write over a file of their choice.
+TEST(FilePrinterPort, ACaptureFileInAnOpenFolderIsNotALinkAnotherUserPutThere) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a link to another user";
+    TempDir folder;
+    const std::filesystem::path open = folder.path() / "open";
+    std::filesystem::create_directory(open);
+    std::filesystem::permissions(open,
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::string victim = folder.file("system file");
+    writeFileBytes(victim, "must stay");
+    const std::string capture = (open / "lpt1.prn").string();
+    std::filesystem::create_symlink(victim, capture);
+    ASSERT_EQ(::lchown(capture.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(FilePrinterPort::openPath(capture, true).error(), SystemError{EACCES});
+    EXPECT_EQ(readFileBytes(victim), "must stay");
+
+    // The user's own link there, and a device, still work.
+    ASSERT_EQ(::lchown(capture.c_str(), ::geteuid(), ::getegid()), 0);
+    auto stream = FilePrinterPort::openPath(capture, true);
+    ASSERT_TRUE(stream);
+    EXPECT_TRUE((*stream)->close().ok());
+    EXPECT_EQ(readFileBytes(victim), "");
+    EXPECT_TRUE(FilePrinterPort::openPath("/dev/null", false));
+}
+
 TEST(FilePrinterPort, AMissingDeviceIsNotCreated) {
     TempDir folder;
     const std::string device = folder.file("lp0");

@@ -211,6 +211,49 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
     EXPECT_EQ(readFileBytes(target), "after");
 }
 
+// A link another user put in a folder everyone writes is not written through: it could lead
+// to any file the writer may change.
+TEST(WriteFileAtomically, DoesNotWriteThroughALinkAnotherUserPutInAnOpenFolder) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a link to another user";
+    TempDir dir;
+    const fs::path open = dir.path() / "open";
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms::all | fs::perms::sticky_bit);
+    writeFileBytes(dir.file("victim"), "must stay");
+    const std::string planted = (open / "doc.txt").string();
+    fs::create_symlink(dir.file("victim"), planted);
+    ASSERT_EQ(::lchown(planted.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(writeFileAtomically(planted, "x"), SystemError{EACCES});
+    EXPECT_EQ(readFileBytes(dir.file("victim")), "must stay");
+    EXPECT_TRUE(fs::is_symlink(planted));
+}
+
+// A file written for its user alone is 0600 whatever the umask, and stays so when rewritten.
+TEST(WriteFileAtomically, APrivateFileIsTheUsersAlone) {
+    TempDir dir;
+    const std::string path = dir.file("private");
+    writeFileBytes(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_TRUE(writeFileAtomically(path, "new", FileAccess::Private).ok());
+    EXPECT_TRUE(writeFileAtomically(dir.file("new"), "new", FileAccess::Private).ok());
+    for (const std::string& file : {path, dir.file("new")})
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+}
+
+// The kept copies of old texts are no one else's to read.
+TEST(WriteFileAtomically, TheFolderOfKeptCopiesIsTheUsersAlone) {
+    TempDir dir;
+    keepCopiesIn(dir.file("cache/kept"));
+    const std::string path = dir.file("doc.txt");
+    writeFileBytes(path, "old text");
+    fs::create_hard_link(path, dir.path() / "other name.txt");
+    ASSERT_TRUE(writeFileAtomically(path, "new text"));
+    EXPECT_EQ(fs::status(dir.file("cache/kept")).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dir.file("cache")).permissions(), fs::perms::owner_all);
+}
+
 TEST(WriteFileAtomically, ReportsFailuresWithoutTouchingAnything) {
     TempDir dir;
     fs::create_directory(dir.path() / "folder");

@@ -63,6 +63,7 @@ TEST_F(ProgramFolderChoice, AnInstalledProgramKeepsItsFilesInTheUsersFolder) {
     EXPECT_EQ(paths.DictionaryFilePath, user("ql_spell.dat"));
     EXPECT_EQ(paths.HelpFilePath, shipped("ql.hlp"));
     EXPECT_TRUE(fs::is_directory(folders.userData));
+    EXPECT_EQ(fs::status(folders.userData).permissions(), fs::perms::owner_all);
     EXPECT_EQ(readFileBytes(user("ql_spell.dat")), "CAT\r\nDOG\r\n");
     EXPECT_FALSE(fs::exists(user("config.dat")));
 

@@ -192,7 +192,52 @@ TEST(RecoveryStore, AFolderItMakesIsTheUsersAlone) {
     RecoveryStore store(folder.string());
     ASSERT_TRUE(store.write(1, kTexts[0]));
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder.parent_path()).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
     store.removeAll();
+}
+
+// Unsaved text is no one else's to read: a folder that others may open is narrowed first.
+TEST(RecoveryStore, AnOpenFolderIsNarrowedBeforeTextGoesIn) {
+    TempDir home;
+    const fs::path folder = home.path() / "recovery";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::all);
+    RecoveryStore store(folder.string());
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    ASSERT_TRUE(store.write(1, kTexts[0]));
+    store.removeAll();
+}
+
+// A link or a file in the folder's place, or another user's folder, is neither written into
+// nor read: what it holds could be anyone's.
+TEST(RecoveryStore, AFolderThatIsNotTheUsersOwnIsNeitherWrittenNorRead) {
+    TempDir home;
+    const fs::path elsewhere = home.path() / "elsewhere";
+    {
+        RecoveryStore killed(elsewhere.string());
+        ASSERT_TRUE(killed.write(1, kTexts[0]));
+    }
+    fs::permissions(elsewhere, fs::perms::all);
+    const std::size_t files =
+        std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator());
+    fs::create_directory_symlink(elsewhere, home.path() / "link");
+    writeFileBytes(home.file("file"), "");
+    std::vector<fs::path> refused = {home.path() / "link", home.path() / "file"};
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(elsewhere.c_str(), 65534, 65534), 0);
+        refused.push_back(elsewhere);
+    }
+    for (const fs::path& folder : refused) {
+        SCOPED_TRACE(folder);
+        RecoveryStore store(folder.string());
+        EXPECT_FALSE(store.write(1, kTexts[1]).ok());
+        EXPECT_TRUE(store.leftOver().empty());
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), files);
+    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::all);
 }
 
 TEST(RecoveryStore, TheNormalEndAndSavesRemoveTheFiles) {

@@ -94,6 +94,11 @@ TEST_F(HunspellSpellerTest, AddedWordsGoToThePersonalListAndAreKnownWhenOpenedAg
         EXPECT_TRUE(english->add("na\xefvet\xe9", TextEncoding::Windows1252).added);
     }
     EXPECT_EQ(readFileBytes(personal("en_TEST")), "quillet\r\nna\xc3\xafvet\xc3\xa9\r\n");
+    // The words a user adds are theirs alone to read.
+    EXPECT_EQ(std::filesystem::status(folder.file("words")).permissions(),
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(personal("en_TEST")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(readFileBytes(fixture("en_TEST").dicPath), dictionaryBefore);
     const auto again = open("en_TEST");
     EXPECT_TRUE(again->knows("quillet", TextEncoding::Utf8));
