@@ -2,8 +2,6 @@
 
 #include <Qsci/qsciscintillabase.h>
 
-#include <QApplication>
-
 #include <cstddef>
 
 // Scintilla's loader interface as its ILoader.h declares it (outside Scintilla's namespace in the
@@ -29,20 +27,13 @@ ScintillaLoader::~ScintillaLoader() {
 }
 
 bool ScintillaLoader::reserve(std::uintmax_t bytes) {
-    // Any editor can make a loader; the document it makes belongs to none of them.
-    QsciScintillaBase* editor = nullptr;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if ((editor = qobject_cast<QsciScintillaBase*>(widget)))
-            break;
-    }
-    if (!editor) {
-        messageTarget_ = std::make_unique<QsciScintillaBase>();
-        editor = messageTarget_.get();
-    }
+    // The editor that makes a loader is left laying out a one-line document, whatever it shows:
+    // one of the loader's own makes it, so no window loses its lines.
+    messageTarget_ = std::make_unique<QsciScintillaBase>();
     const long options = stylesKept_ ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
                                      : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
     // One byte of room more spares Scintilla moving the whole text when its gap closes.
-    loading_ = reinterpret_cast<ILoader*>(editor->SendScintilla(
+    loading_ = reinterpret_cast<ILoader*>(messageTarget_->SendScintilla(
         QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(bytes + 1), options));
     return loading_ != nullptr;
 }

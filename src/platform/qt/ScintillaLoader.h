@@ -29,7 +29,7 @@ public:
 private:
     bool stylesKept_;
     ILoader* loading_ = nullptr;
-    // An editor to make the loader with, when the program shows none.
+    // The editor that makes the loader, which no window shows.
     std::unique_ptr<QsciScintillaBase> messageTarget_;
 };
 

@@ -55,6 +55,12 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
 
 frmNotePad::~frmNotePad() = default;
 
+// The document arrives whole, without the change notices that fit the margin to a text typed.
+void frmNotePad::takeLoadedText(ScintillaLoader& loaded) {
+    text_.setLoadedText(loaded);
+    fitLineNumberMargin();
+}
+
 void frmNotePad::followText() {
     menus_->refreshFollowingText();
     fitLineNumberMargin();

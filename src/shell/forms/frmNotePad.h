@@ -52,7 +52,7 @@ public:
     // The edit control Text1.
     TextControl& textControl() { return text_; }
     // Takes the text a loader read from a file, as it stands in the loader's document.
-    void takeLoadedText(ScintillaLoader& loaded) { text_.setLoadedText(loaded); }
+    void takeLoadedText(ScintillaLoader& loaded);
     // Its widget, for features that mark the text or add to its menu.
     ScintillaEditor& editControl() { return *Text1; }
 
