@@ -106,6 +106,12 @@ DocumentRead readDocumentFile(const std::string& path) {
     return {std::move(sink.text), {}, load.encoding};
 }
 
+std::string savedFileBytes(std::string text) {
+    if (!text.ends_with('\n') && !text.ends_with('\r'))
+        text += "\r\n";
+    return text;
+}
+
 std::string SaveAsDialog(CommonDialog& dialog, const std::string& name) {
     FileDialogRequest request;
     request.fileName = name;

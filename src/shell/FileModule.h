@@ -64,6 +64,10 @@ private:
 // Whether a line of the text, ended by CR or LF, holds more than `longest` bytes.
 bool hasLineLongerThan(std::string_view text, size_t longest);
 
+// The bytes a save writes: the text, then CR LF unless the text already ends with a line end
+// (CR LF, LF or CR), so a file opened and saved again keeps its length.
+std::string savedFileBytes(std::string text);
+
 // Asks for a path with the Save As dialog, offering name with Text Files chosen; "" when the user
 // cancelled.
 std::string SaveAsDialog(CommonDialog& dialog, const std::string& name);

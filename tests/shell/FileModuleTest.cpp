@@ -21,6 +21,24 @@ TEST(FileModule, SaveAsDialogOffersTheNameWithTextFilesChosen) {
               "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html");
 }
 
+TEST(FileModule, SavedBytesEndTheLastLineOnlyWhenTheTextLeavesItOpen) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "\r\n"},
+        {"abc", "abc\r\n"},
+        {"abc\r\n", "abc\r\n"},
+        {"abc\n", "abc\n"},
+        {"abc\r", "abc\r"},
+        {"\r", "\r"},
+        {"\n", "\n"},
+        {"a\nb\r\nc", "a\nb\r\nc\r\n"},
+        {"a\r\n\r\n", "a\r\n\r\n"},
+    };
+    for (const auto& [text, saved] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(savedFileBytes(text), saved);
+    }
+}
+
 // A line ends at CR, at LF or at both; what comes after the last break is a line too.
 TEST(FileModule, FindsALineLongerThanTheLongest) {
     const struct {

@@ -184,7 +184,7 @@ bool frmNotePad::WriteDocument(const std::string& path) {
     Result<> written;
     {
         Hourglass busy(platform.pointer);
-        written = writeFileAtomically(path, text_.text() + "\r\n");
+        written = writeFileAtomically(path, savedFileBytes(text_.text()));
     }
     if (!written) {
         platform.messageBox.warn(written.error().description());

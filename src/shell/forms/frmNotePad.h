@@ -61,8 +61,9 @@ public:
     // Save As: asks for a path and writes there; the path enters the recent list even when the
     // write fails.
     SaveResult SaveAs();
-    // Writes the text and one CR LF to path. On success the caption becomes the path in capitals
-    // and the window is unchanged; on failure the user is told and nothing changes.
+    // Writes the text to path, ended by CR LF when its last line has no line end. On success the
+    // caption becomes the path in capitals and the window is unchanged; on failure the user is told
+    // and nothing changes.
     bool WriteDocument(const std::string& path);
     // The close question of a changed window: true lets it close. Yes keeps the window open unless
     // its text was written, as a cancelled dialog or a failed write would otherwise lose it.

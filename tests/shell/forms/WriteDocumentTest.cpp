@@ -34,13 +34,35 @@ TEST_F(WriteDocument, WritesTheTextAndOneLineBreak) {
     EXPECT_FALSE(services.pointer.busy);
 }
 
-TEST_F(WriteDocument, EveryLoadAndSaveAddsOneLineBreak) {
+// A file whose text ends with a line end keeps its length over any number of open, edit and save
+// sessions; one whose last line is open gets CR LF once.
+TEST_F(WriteDocument, OpeningEditingAndSavingAddsNoLineBreakToATextThatEndsInOne) {
     start();
-    const std::string path = home.file("grow.txt");
-    writeFileBytes(path, "abc\r\n");
-    frame().LoadFileIntoDocument(path);
-    item(active(), "mnuFSave").trigger();
-    EXPECT_EQ(readFileBytes(path), "abc\r\n\r\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<P>page</P>\r\n", "<P>page</P>\r\n"},
+        {"unix\n", "unix\n"},
+        {"mac\r", "mac\r"},
+        {"\r", "\r"},
+        {"\n", "\n"},
+        {"open", "open\r\n"},
+    };
+    for (const auto& [bytes, saved] : cases) {
+        SCOPED_TRACE(bytes);
+        const std::string path = home.file("kept.txt");
+        writeFileBytes(path, bytes);
+        for (int session = 1; session <= 3; ++session) {
+            frame().LoadFileIntoDocument(path);
+            TextControl& text = activeText();
+            text.setSelStart(0);
+            text.setSelText("x");
+            text.setSelStart(0);
+            text.setSelLength(1);
+            text.setSelText("");
+            item(active(), "mnuFSave").trigger();
+            EXPECT_EQ(readFileBytes(path), saved) << "session " << session;
+            closeWindow(active());
+        }
+    }
 }
 
 // Keys typed at the end of a large page reach the file with every byte before them as it was:
@@ -62,7 +84,7 @@ TEST_F(WriteDocument, KeysTypedAtTheEndOfALargePageAreSavedWithEveryByte) {
     QTest::keyClick(&editor, Qt::Key_Return);
     EXPECT_TRUE(active()->isChanged());
     item(active(), "mnuFSave").trigger();
-    EXPECT_EQ(readFileBytes(path), bytes + "xy\r\n\r\n");
+    EXPECT_EQ(readFileBytes(path), bytes + "xy\r\n");
     EXPECT_FALSE(active()->isChanged());
 }
 
