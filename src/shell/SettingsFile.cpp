@@ -153,6 +153,17 @@ Workspace readWorkspace(const std::string& path) {
     return workspace;
 }
 
+std::string settingsFileRefusal(const std::string& path) {
+    const Result<FileDescriptor> file = openRegularFile(path);
+    if (file || file.error().number == ENOENT)
+        return {};
+    const std::string why = file.error().number == EINVAL || file.error().number == EISDIR
+                                ? "it is not a regular file"
+                                : file.error().description();
+    return "The settings file " + path + " cannot be read (" + why +
+           "); the frame and the editor font keep their designed sizes.";
+}
+
 Result<> saveFrameSize(const std::string& path, double width, double height) {
     Result<std::string> file = currentBytes(path);
     if (!file)

@@ -33,6 +33,10 @@ inline constexpr std::uintmax_t kLargestSettingsFile = 64 * 1024;
 // whatever could not be read.
 Workspace readWorkspace(const std::string& path);
 
+// The message for a settings file that is there but cannot be read, such as a pipe, a device or
+// a folder in its place; "" when it can be read or is not there.
+std::string settingsFileRefusal(const std::string& path);
+
 // Writes the frame's size into records 3 and 4.
 Result<> saveFrameSize(const std::string& path, double width, double height);
 

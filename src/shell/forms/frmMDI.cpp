@@ -147,6 +147,8 @@ void frmMDI::startUp(const std::string& commandLine) {
     std::filesystem::current_path(paths_.directory, ignored);
 
     workspace_ = readWorkspace(paths_.SettingsFilePath);
+    if (const std::string refusal = settingsFileRefusal(paths_.SettingsFilePath); !refusal.empty())
+        platform_.messageBox.inform(refusal);
     resize(twips(static_cast<int>(workspace_.frameWidth)),
            twips(static_cast<int>(workspace_.frameHeight)));
     menus_->refresh();

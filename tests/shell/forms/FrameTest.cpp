@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <QToolButton>
+#include <functional>
+#include <sys/stat.h>
 
 namespace quillet::testing {
 namespace {
@@ -100,6 +103,31 @@ TEST_F(Frame, StartsEmptyWhenTheCommandLineNamesAPipe) {
     EXPECT_EQ(services.messageBox.shown[0].text, "Can't open file: " + path);
     EXPECT_EQ(active(), nullptr);
     EXPECT_FALSE(pipe.readerCame());
+}
+
+// A start goes on with the designed sizes when config.dat cannot be read, and says why.
+TEST_F(Frame, StartsWithTheDesignedSizesWhenTheSettingsFileIsNoFile) {
+    const std::string config = home.file("config.dat");
+    const std::vector<std::function<void()>> makers = {
+        [&] { ASSERT_EQ(::mkfifo(config.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_directory(config); },
+        [&] { std::filesystem::create_symlink("/dev/zero", config); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove(config);
+        make();
+        services.messageBox.shown.clear();
+        start();
+        ASSERT_EQ(services.messageBox.shown.size(), 1u);
+        EXPECT_EQ(services.messageBox.shown[0].text,
+                  "The settings file " + config +
+                      " cannot be read (it is not a regular file); the frame and the editor "
+                      "font keep their designed sizes.");
+        EXPECT_EQ(frame().width(), 8550 / 15);
+        EXPECT_EQ(active()->textControl().font(), (FontSpec{"MS Sans Serif", 8.5, true, false}));
+        frame_.reset();
+        settle();
+    }
 }
 
 TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
