@@ -18,9 +18,10 @@ namespace quillet {
 namespace {
 
 // The largest files taken. The largest dictionaries in use have .dic files of under 10 MB and
-// .aff files of a few; hunspell keeps about ten times a .dic file's size in memory.
+// .aff files of a few; hunspell reads a .dic file at about 25 MB a second into some seven times
+// its size of memory, so a bound of three times the largest holds the window for a second or so.
 constexpr std::uintmax_t kLargestAffixFile = 16 * 1024 * 1024;
-constexpr std::uintmax_t kLargestWordsFile = 64 * 1024 * 1024;
+constexpr std::uintmax_t kLargestWordsFile = 32 * 1024 * 1024;
 
 // Why the file cannot be taken, found without opening it: a pipe or a device would hold the
 // open or the read.

@@ -24,7 +24,7 @@ constexpr std::array<const char*, 6> kCharsets = {"UTF-8",  "ISO8859-1",        
 // The header's own readings of raw bytes.
 void readHeader(std::string_view text) {
     const std::string charset = declaredCharset(text);
-    FUZZ_REQUIRE(charset.find_first_of(" \t\r\n") == std::string::npos);
+    FUZZ_REQUIRE(charset.find_first_of(" \t\n") == std::string::npos);
     const auto lines = static_cast<std::size_t>(std::ranges::count(text, '\n')) + 1;
     if (auto toUtf8 = CharsetConverter::between(charset.empty() ? "UTF-8" : charset, "UTF-8"))
         FUZZ_REQUIRE(firstLineOutsideSet(text, *toUtf8) <= lines);

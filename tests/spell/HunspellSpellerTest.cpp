@@ -174,7 +174,7 @@ TEST_F(HunspellSpellerTest, APipeADeviceOrAnOversizedFileIsRefusedWithoutBeingRe
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string huge = folder.file("huge.dic");
     writeFileBytes(huge, "1\nword\n");
-    std::filesystem::resize_file(huge, 64 * 1024 * 1024 + 1);
+    std::filesystem::resize_file(huge, 32 * 1024 * 1024 + 1);
     const struct {
         std::string aff;
         std::string dic;
@@ -184,7 +184,7 @@ TEST_F(HunspellSpellerTest, APipeADeviceOrAnOversizedFileIsRefusedWithoutBeingRe
         {pipe, good.dicPath, pipe, "is not a regular file"},
         {good.affPath, pipe, pipe, "is not a regular file"},
         {good.affPath, "/dev/zero", "/dev/zero", "is not a regular file"},
-        {good.affPath, huge, huge, "is larger than 64 MB"},
+        {good.affPath, huge, huge, "is larger than 32 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refused);
