@@ -229,10 +229,13 @@ void SpellCheck::appendWaitingLines() {
     }
     if (++lockedTries_ == kTriesBeforeTelling && !toldListLocked_) {
         toldListLocked_ = true;
-        host_.platform().messageBox.warn(
-            waitingLines_.front().path +
-            " is locked by another program: the added words are kept and are written to it as "
-            "soon as it is free.");
+        // Told from an event of its own: a timer does not fire again while its own slot waits
+        // in a message box, and the lines must go on being tried meanwhile.
+        QTimer::singleShot(0, this, [this, path = waitingLines_.front().path] {
+            host_.platform().messageBox.warn(path +
+                                             " is locked by another program: the added words are "
+                                             "kept and are written to it as soon as it is free.");
+        });
     }
 }
 

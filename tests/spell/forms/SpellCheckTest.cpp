@@ -6,6 +6,7 @@
 #include "spell/forms/SuggestionList.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -160,23 +161,40 @@ TEST_F(SpellChecker, AddWhileAnotherProgramHoldsTheListLockedWaitsForNothingAndL
         if (!checked.wait_for(lock, std::chrono::seconds(6), [&] { return done; }))
             ::flock(holder.get(), LOCK_UN);
     });
+    // The box that tells of the lock waits for the user; the lines go on being tried meanwhile.
+    bool writtenWhileTold = false;
+    services.messageBox.onShow = [&](const auto&) {
+        ::flock(holder.get(), LOCK_UN);
+        QElapsedTimer clock;
+        clock.start();
+        while (!writtenWhileTold && clock.elapsed() < 5000) {
+            QApplication::processEvents();
+            writtenWhileTold = readFileBytes(list) == "CAT\r\nQWERTY\r\n";
+        }
+    };
     checker().addWord(checker().spellerFor(nullptr), "qwerty", TextEncoding::Utf8);
     EXPECT_EQ(readFileBytes(list), "CAT\r\n");
     EXPECT_TRUE(checker().dictionary().FindInDictionary("QWERTY"));
     waitUntil([this] { return !services.messageBox.shown.empty(); });
-    checker().addWord(checker().spellerFor(nullptr), "asdf", TextEncoding::Utf8);
     EXPECT_EQ(services.messageBox.texts(),
               std::vector<std::string>{list +
                                        " is locked by another program: the added words are kept "
                                        "and are written to it as soon as it is free."});
+    EXPECT_TRUE(writtenWhileTold);
     {
         std::lock_guard lock(mutex);
         done = true;
     }
     checked.notify_one();
     releaser.join();
-    ::flock(holder.get(), LOCK_UN);
-    waitUntil([&] { return readFileBytes(list) == "CAT\r\nQWERTY\r\nASDF\r\n"; });
+    services.messageBox.onShow = nullptr;
+
+    // A line still waiting when the program ends is written all the same.
+    ASSERT_EQ(::flock(holder.get(), LOCK_EX), 0);
+    checker().addWord(checker().spellerFor(nullptr), "zxcv", TextEncoding::Utf8);
+    EXPECT_EQ(readFileBytes(list), "CAT\r\nQWERTY\r\n");
+    frame_.reset();
+    EXPECT_EQ(readFileBytes(list), "CAT\r\nQWERTY\r\nZXCV\r\n");
     EXPECT_EQ(services.messageBox.shown.size(), 1u);
 }
 
