@@ -2,7 +2,9 @@
 // text with Tag Completion, Close Tags Automatically and Rename Tag Pairs Together on (at most
 // 1.2 times the key with them off, and at most 3 ms); the search for the partner of a tag near
 // the end (at most 2 ms), and a caret move into such a tag, whose partner is found and
-// highlighted (at most 1.2 times the same move in a text file, which has no highlight).
+// highlighted (at most 1.2 times the same move in a text file, which has no highlight); and the
+// searches at a tag among tags that never end, whose readings run to the window's end (at most
+// 5 ms).
 #include "html/TagMatch.h"
 #include "html/TagOptions.h"
 #include "shell/forms/frmNotePad.h"
@@ -70,7 +72,23 @@ void MatchingTagSearchAtEnd(benchmark::State& state) {
         }
 }
 
+void SearchesAmongUnendedTags(benchmark::State& state) {
+    std::string bytes;
+    while (bytes.size() < 2 * TextWindow::kReach)
+        bytes += "<a ";
+    const TextWindow text(bytes, 0);
+    const long caret = TextWindow::kReach + 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tagPairAround(text, caret));
+        benchmark::DoNotOptimize(innermostOpenElement(text, caret));
+    }
+}
+
 BENCHMARK(MatchingTagSearchAtEnd)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SearchesAmongUnendedTags)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -95,6 +113,7 @@ const bench::Bounds bounds{
     bench::timeAtMostTimes("TypeOneKeyAtEndOn", 1.2, "TypeOneKeyAtEndOff"),
     bench::timeAtMost("TypeOneKeyAtEndOn", 3),
     bench::timeAtMost("MatchingTagSearchAtEnd", 2),
+    bench::timeAtMost("SearchesAmongUnendedTags", 5),
     bench::timeAtMostTimes("CaretIntoTagAtEnd/Html", 1.2, "CaretIntoTagAtEnd/Text"),
 };
 

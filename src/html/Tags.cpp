@@ -106,7 +106,12 @@ bool Tag::named(std::string_view other) const {
     return equalsIgnoringAsciiCase(name, other);
 }
 
-std::optional<Tag> tagAt(const TextWindow& text, long start) {
+namespace {
+
+// The tag at start, and in reached how far its reading went: just past the tag, or where it
+// turned out to be none.
+std::optional<Tag> readTag(const TextWindow& text, long start, long& reached) {
+    reached = start + 1;
     if (text.at(start) != '<')
         return std::nullopt;
     Tag tag;
@@ -118,17 +123,27 @@ std::optional<Tag> tagAt(const TextWindow& text, long start) {
     long at = tag.nameStart;
     while (isNameCharacter(text.at(at)))
         ++at;
+    reached = at + 1;
     // Anything else after the name, a "<" above all, means the tag was never finished.
     if (const char after = text.at(at); !isSpace(after) && after != '/' && after != '>')
         return std::nullopt;
     tag.nameEnd = at;
     const size_t end = tagEnd(text.slice(start, text.end()), static_cast<size_t>(at - start));
-    if (end == std::string_view::npos)
+    if (end == std::string_view::npos) {
+        reached = text.end();
         return std::nullopt;
-    tag.end = start + static_cast<long>(end);
+    }
+    tag.end = reached = start + static_cast<long>(end);
     tag.selfClosing = !tag.closing && text.at(tag.end - 2) == '/';
     tag.name = std::string(text.slice(tag.nameStart, tag.nameEnd));
     return tag;
+}
+
+} // namespace
+
+std::optional<Tag> tagAt(const TextWindow& text, long start) {
+    long reached = start;
+    return readTag(text, start, reached);
 }
 
 std::optional<Tag> tagAround(const TextWindow& text, long position) {
@@ -166,8 +181,18 @@ bool insideRawText(const TextWindow& text, long position) {
     return false;
 }
 
+TagWalker::TagWalker(const TextWindow& text, long position)
+    : text_(text), at_(position), budget_(kReadsPerByte * (text.end() - text.begin()) + 1024) {}
+
+std::optional<Tag> TagWalker::readTag(long start) {
+    long reached = start;
+    auto tag = quillet::readTag(text_, start, reached);
+    budget_ -= reached - start;
+    return tag;
+}
+
 std::optional<Tag> TagWalker::next() {
-    while (text_.contains(at_)) {
+    while (text_.contains(at_) && budget_ > 0) {
         const long start = text_.findForward("<", at_);
         if (start < 0)
             break;
@@ -178,7 +203,7 @@ std::optional<Tag> TagWalker::next() {
                 break;
             continue;
         }
-        const auto tag = tagAt(text_, start);
+        const auto tag = readTag(start);
         if (!tag) {
             at_ = start + 1;
             continue;
@@ -195,7 +220,7 @@ std::optional<Tag> TagWalker::next() {
 }
 
 std::optional<Tag> TagWalker::previous() {
-    for (long at = at_ - 1; text_.contains(at); --at) {
+    for (long at = at_ - 1; text_.contains(at) && budget_ > 0; --at) {
         const char c = text_.at(at);
         if (c == '>' && text_.at(at - 1) == '-' && text_.at(at - 2) == '-') {
             const long open = text_.findBackward("<!--", at - 2);
@@ -206,7 +231,7 @@ std::optional<Tag> TagWalker::previous() {
         }
         if (c != '<')
             continue;
-        const auto tag = tagAt(text_, at);
+        const auto tag = readTag(at);
         if (!tag || tag->end > at_)
             continue;
         at_ = tag->start;

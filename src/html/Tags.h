@@ -73,15 +73,22 @@ bool insideRawText(const TextWindow& text, long position);
 // declarations and the text of script and style elements.
 class TagWalker {
 public:
-    TagWalker(const TextWindow& text, long position) : text_(text), at_(position) {}
+    TagWalker(const TextWindow& text, long position);
     // The next tag that starts at or after the position; nullopt at the window's end.
     std::optional<Tag> next();
     // The previous tag that ends at or before the position; nullopt at the window's start.
     std::optional<Tag> previous();
 
 private:
+    // Tags that never end make each reading run to the window's end: past this many bytes read
+    // for each byte of the window, the walk ends as at the window's edge, knowing no more.
+    static constexpr long kReadsPerByte = 4;
+
+    std::optional<Tag> readTag(long start);
+
     const TextWindow& text_;
     long at_;
+    long budget_;
 };
 
 } // namespace quillet

@@ -47,7 +47,8 @@ void walk(const TextWindow& text, long from, bool forward) {
 void checkPair(const TextWindow& text, const ElementTags& pair) {
     FUZZ_REQUIRE(insideWindow(text, pair.opening) && insideWindow(text, pair.closing));
     FUZZ_REQUIRE(pair.opening.end <= pair.closing.start);
-    FUZZ_REQUIRE(pair.opening.opensElement() && pair.closing.closing);
+    // A stray closing tag of a void element pairs with its opening tag.
+    FUZZ_REQUIRE(!pair.opening.closing && !pair.opening.selfClosing && pair.closing.closing);
     FUZZ_REQUIRE(pair.opening.named(pair.closing.name));
 }
 
