@@ -6,6 +6,8 @@
 #include "spell/WordCharacter.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace quillet {
 
@@ -16,6 +18,15 @@ constexpr auto npos = std::string_view::npos;
 // Enough text to tell a URL's scheme or a character reference; a longer one is taken as text.
 constexpr size_t kLookahead = 64;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A typeset apostrophe or hyphen, and the plain one that word lists hold.
+struct TypesetMark {
+    std::string_view typeset;
+    char plain;
+};
+constexpr std::array<TypesetMark, 3> kTypesetUtf8{
+    {{"\xE2\x80\x99", '\''}, {"\xE2\x80\x90", '-'}, {"\xE2\x80\x91", '-'}}};
+constexpr std::array<TypesetMark, 1> kTypeset1252{{{"\x92", '\''}}};
 
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -245,20 +256,19 @@ std::optional<std::string> textOnlySpelling(std::string_view word, TextEncoding 
         return spelling;
     const bool utf8 = encoding == TextEncoding::Utf8;
     const std::string_view softHyphen = utf8 ? "\xC2\xAD" : "\xAD";
-    // A typeset apostrophe is the apostrophe that word lists hold.
-    const std::string_view rightQuote = utf8 ? "\xE2\x80\x99" : "\x92";
+    const std::span<const TypesetMark> typeset = utf8 ? std::span<const TypesetMark>(kTypesetUtf8)
+                                                      : std::span<const TypesetMark>(kTypeset1252);
     std::string spelt;
     spelt.reserve(spelling->size());
     for (std::string_view rest = *spelling; !rest.empty();) {
         if (rest.starts_with(softHyphen)) {
             rest.remove_prefix(softHyphen.size());
-        } else if (rest.starts_with(rightQuote)) {
-            spelt += '\'';
-            rest.remove_prefix(rightQuote.size());
-        } else {
-            spelt += rest.front();
-            rest.remove_prefix(1);
+            continue;
         }
+        const auto mark = std::ranges::find_if(
+            typeset, [&](const TypesetMark& each) { return rest.starts_with(each.typeset); });
+        spelt += mark == typeset.end() ? rest.front() : mark->plain;
+        rest.remove_prefix(mark == typeset.end() ? 1 : mark->typeset.size());
     }
     return spelt;
 }

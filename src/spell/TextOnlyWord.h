@@ -50,8 +50,8 @@ std::optional<WordExtent> measureProseWord(std::string_view text, bool reachesEn
                                            TextEncoding encoding);
 
 // The word as it is looked up: its character references as the characters they stand for, in
-// the encoding, soft hyphens left out and U+2019 as the apostrophe ' . nullopt when the encoding
-// cannot hold one of them.
+// the encoding, soft hyphens left out, U+2019 as the apostrophe ' and U+2010 and U+2011 as the
+// hyphen -. nullopt when the encoding cannot hold one of them.
 std::optional<std::string> textOnlySpelling(std::string_view word, TextEncoding encoding);
 
 } // namespace quillet

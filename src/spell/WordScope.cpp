@@ -19,8 +19,8 @@ bool startsWithDigit(std::string_view word) {
     return !word.empty() && word.front() >= '0' && word.front() <= '9';
 }
 
-// The first bytes of what textOnlySpelling reads otherwise: a reference, a soft hyphen, U+2019
-// (in UTF-8 from its first byte on, in Windows-1252 itself).
+// The first bytes of what textOnlySpelling reads otherwise: a reference, a soft hyphen, a typeset
+// apostrophe or hyphen (in UTF-8 from its first byte on, in Windows-1252 itself).
 constexpr std::string_view kReadOtherwise = "&\xAD\xE2\xC2\x92";
 
 // A word as prose knows it: as it stands, or when hyphenated, each of its parts.

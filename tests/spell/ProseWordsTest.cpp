@@ -86,7 +86,10 @@ TEST_F(ProseWords, WordsHoldALetterAndArePartedBySpacesPunctuationAndSymbols) {
          "cat?",
          TextEncoding::Utf8,
          {}},
-        {"don\xE2\x80\x99t don't built-in read-only 64-bit", TextEncoding::Utf8, {}},
+        {"don\xE2\x80\x99t don't built-in read-only 64-bit built\xE2\x80\x90in "
+         "read\xE2\x80\x91only",
+         TextEncoding::Utf8,
+         {}},
         {"biult-in cat-dgo dno\xE2\x80\x99t they're",
          TextEncoding::Utf8,
          {"biult-in", "cat-dgo", "dno\xE2\x80\x99t", "they're"}},
