@@ -32,7 +32,7 @@ void BookletJobOf512Pages(benchmark::State& state) {
     testing::writeFileBytes(path, text);
 
     frmMDI frame(platform);
-    frame.startUp("");
+    frame.startUp({});
     for (auto _ : state) {
         state.PauseTiming();
         BookPrint* dialog = BookPrint::showFor(frame, path, TextEncoding::Utf8);

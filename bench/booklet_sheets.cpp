@@ -86,7 +86,7 @@ void PreviewOf512Pages(benchmark::State& state) {
     testing::writeFileBytes(path, bookletText());
     QtPrintDialogs printDialogs;
     frmMDI frame(services.with(printDialogs));
-    frame.startUp("");
+    frame.startUp({});
     double longestMs = 0;
     for (auto _ : state) {
         BookPrint* dialog = BookPrint::showFor(frame, path, TextEncoding::Utf8);

@@ -34,7 +34,7 @@ void OpenThreeMillionBytes(benchmark::State& state, const char* fileName, const 
     const std::string path = home.file(fileName);
     testing::writeFileBytes(path, text);
     frmMDI frame(services.platform());
-    frame.startUp("");
+    frame.startUp({});
     bench::settle();
     for (auto _ : state) {
         frame.LoadFileIntoDocument(path);
@@ -63,7 +63,7 @@ void StartUp(benchmark::State& state) {
     services.directory.directory = home.path().string();
     for (auto _ : state) {
         frmMDI frame(services.platform());
-        frame.startUp("");
+        frame.startUp({});
         frame.activeDocument()->parentWidget()->repaint();
         benchmark::DoNotOptimize(frame.activeDocument());
         state.PauseTiming();

@@ -65,7 +65,7 @@ class Opener {
 public:
     Opener() {
         services_.directory.directory = home_.path().string();
-        frame_.startUp("");
+        frame_.startUp({});
         frame_.activeDocument()->parentWidget()->close();
         bench::settle();
     }

@@ -24,7 +24,7 @@ void EndFiftyChangedWindowsOnSighup(benchmark::State& state) {
         services.directory.directory = home.path().string();
         services.directory.userData = home.file("data");
         auto frame = std::make_unique<frmMDI>(services.platform());
-        frame->startUp("");
+        frame->startUp({});
         new TerminationHandler(*frame);
         bool ended = false;
         QObject::connect(frame.get(), &frmMDI::ended, [&ended] { ended = true; });

@@ -70,7 +70,7 @@ void PassOverKnownWords(benchmark::State& state) {
     testing::ScriptedPlatform services;
     services.directory.directory = home.path().string();
     frmMDI frame(services.platform());
-    frame.startUp("");
+    frame.startUp({});
     SpellCheck& checker = testing::child<SpellCheck>(&frame, "SpellCheck");
     QPushButton& start = testing::child<QPushButton>(&checker, "cmdStart");
     const QLabel& status = testing::child<QLabel>(&checker, "Label1");

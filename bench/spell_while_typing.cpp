@@ -51,7 +51,7 @@ public:
         path_ = home_.file("large.html");
         testing::writeFileBytes(path_, bench::largeHtmlText(kDocumentSize));
         frame_ = std::make_unique<frmMDI>(services_.platform());
-        frame_->startUp("");
+        frame_->startUp({});
         while (!checker().loaded())
             QApplication::processEvents();
         bench::settle();

@@ -35,12 +35,14 @@ int main(int argc, char* argv[]) {
     // A logout, a shutdown or a closed terminal keeps the unsaved text.
     new quillet::TerminationHandler(frame);
     new quillet::SessionEnd(frame);
-    // What is left after Qt has taken its own options is the one path, found from where the user
-    // started the program before start-up makes the program's directory current.
+    // What is left after Qt has taken its own options are the files, each found from where the
+    // user started the program before start-up makes the program's directory current.
     std::error_code noDirectory;
     const std::string startDirectory = std::filesystem::current_path(noDirectory).string();
-    frame.startUp(quillet::pathFromStartDirectory(quillet::commandLinePath({argv + 1, argv + argc}),
-                                                  startDirectory));
+    std::vector<std::string> paths = quillet::commandLinePaths({argv + 1, argv + argc});
+    for (std::string& path : paths)
+        path = quillet::pathFromStartDirectory(path, startDirectory);
+    frame.startUp(paths);
     // A signal while a question of the start waited has ended the program already.
     if (frame.hasEnded())
         return frame.exitCode();

@@ -73,7 +73,7 @@ LargeDocument::LargeDocument(size_t size, const std::string& fileName,
     const std::string path = home_.file(fileName);
     testing::writeFileBytes(path, largeHtmlText(size));
     frame_ = std::make_unique<frmMDI>(services_.platform());
-    frame_->startUp("");
+    frame_->startUp({});
     frame_->LoadFileIntoDocument(path);
     window_ = frame_->activeDocument();
     editor().setFocus();

@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quillet {
@@ -7,16 +8,17 @@ namespace quillet {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: quillet [FILE]\n"
+    "Usage: quillet [--] [FILE]...\n"
     "       quillet --help | --version\n"
     "\n"
-    "Starts the Quillet HTML editor and opens FILE in a document window. All arguments\n"
-    "together name the one file: they are joined by single spaces. A relative path is\n"
-    "taken from the current directory when it names a file there, else from the\n"
-    "program's directory.\n"
+    "Starts the Quillet HTML editor and opens each FILE in a document window of its own,\n"
+    "in order; a file that cannot be opened is named and the others open. Each argument\n"
+    "is one file, so a name with spaces needs quotes. A relative path is taken from the\n"
+    "current directory when it names a file there, else from the program's directory.\n"
     "\n"
-    "  --help     print this text and exit\n"
-    "  --version  print the version and exit\n"
+    "  --help     print this text and exit (only as the sole argument)\n"
+    "  --version  print the version and exit (only as the sole argument)\n"
+    "  --         end of the options: every argument after it is a file\n"
     "\n"
     "The files the program keeps and the environment variables it reads are described in\n"
     "quillet(1).\n";
@@ -33,11 +35,11 @@ std::optional<std::string> commandLineReply(const std::vector<std::string>& argu
     return std::nullopt;
 }
 
-std::string commandLinePath(const std::vector<std::string>& arguments) {
-    std::string path;
-    for (size_t i = 0; i < arguments.size(); ++i)
-        path += (i > 0 ? " " : "") + arguments[i];
-    return path;
+std::vector<std::string> commandLinePaths(const std::vector<std::string>& arguments) {
+    std::vector<std::string> paths = arguments;
+    if (const auto end = std::find(paths.begin(), paths.end(), "--"); end != paths.end())
+        paths.erase(end);
+    return paths;
 }
 
 std::string pathFromStartDirectory(const std::string& path, const std::string& startDirectory) {

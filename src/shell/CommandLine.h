@@ -11,8 +11,9 @@ namespace quillet {
 // With --help or --version as the only argument, the text to print before the program exits.
 std::optional<std::string> commandLineReply(const std::vector<std::string>& arguments);
 
-// The one path to open at start-up: every argument, joined by single spaces.
-std::string commandLinePath(const std::vector<std::string>& arguments);
+// The files to open at start-up, in order: every argument but the first "--", which ends the
+// options so that a file named like one can follow it.
+std::vector<std::string> commandLinePaths(const std::vector<std::string>& arguments);
 
 // A relative path that names a file in the directory the program was started in, as a path from
 // there; any other path as it is, which start-up takes from the program's directory.

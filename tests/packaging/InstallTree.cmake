@@ -25,6 +25,6 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
                         --unset=QT_QPA_PLATFORM ${STAGE}/bin/quillet --help
                 OUTPUT_VARIABLE usage RESULT_VARIABLE result)
-if(NOT result EQUAL 0 OR NOT usage MATCHES "^Usage: quillet \\[FILE\\]\n")
+if(NOT result EQUAL 0 OR NOT usage MATCHES "^Usage: quillet \\[--\\] \\[FILE\\]\\.\\.\\.\n")
     message(FATAL_ERROR "quillet --help: status ${result}, printed \"${usage}\"")
 endif()

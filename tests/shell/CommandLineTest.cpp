@@ -16,7 +16,7 @@ using Arguments = std::vector<std::string>;
 TEST(CommandLine, HelpAndVersionAnswerOnlyAsTheSoleArgument) {
     const auto help = commandLineReply({"--help"});
     ASSERT_TRUE(help);
-    EXPECT_EQ(help->rfind("Usage: quillet [FILE]\n", 0), 0u) << *help;
+    EXPECT_EQ(help->rfind("Usage: quillet [--] [FILE]...\n", 0), 0u) << *help;
     EXPECT_NE(help->find("--version"), std::string::npos);
     const auto version = commandLineReply({"--version"});
     ASSERT_TRUE(version);
@@ -29,19 +29,22 @@ TEST(CommandLine, HelpAndVersionAnswerOnlyAsTheSoleArgument) {
         EXPECT_FALSE(commandLineReply(arguments)) << ::testing::PrintToString(arguments);
 }
 
-TEST(CommandLine, EveryArgumentBelongsToTheOnePath) {
+TEST(CommandLine, EachArgumentIsAFileAndTheFirstDoubleDashEndsTheOptions) {
     const struct {
         Arguments arguments;
-        std::string path;
+        Arguments paths;
     } cases[] = {
-        {{}, ""},
-        {{"/tmp/page.htm"}, "/tmp/page.htm"},
-        {{"/tmp/My", "Page.htm"}, "/tmp/My Page.htm"},
-        {{"--help", "me.txt"}, "--help me.txt"},
-        {{"a", "", "b"}, "a  b"},
+        {{}, {}},
+        {{"/tmp/page.htm"}, {"/tmp/page.htm"}},
+        {{"a.html", "b.html"}, {"a.html", "b.html"}},
+        {{"/tmp/My Page.htm"}, {"/tmp/My Page.htm"}},
+        {{"--", "--help"}, {"--help"}},
+        {{"--help", "me.txt"}, {"--help", "me.txt"}},
+        {{"a", "--", "-b", "--"}, {"a", "-b", "--"}},
+        {{"--"}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(commandLinePath(c.arguments), c.path) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(commandLinePaths(c.arguments), c.paths) << ::testing::PrintToString(c.arguments);
 }
 
 TEST(CommandLine, ARelativePathIsFoundFromWhereTheProgramWasStarted) {

@@ -20,6 +20,11 @@ FormTest::~FormTest() {
 }
 
 frmMDI& FormTest::start(const std::string& commandLine) {
+    return start(commandLine.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{commandLine});
+}
+
+frmMDI& FormTest::start(const std::vector<std::string>& commandLine) {
     frame_ = std::make_unique<frmMDI>(services.with(printDialogs));
     frame_->startUp(commandLine);
     settle();

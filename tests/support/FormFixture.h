@@ -15,6 +15,8 @@
 #include <QMenuBar>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quillet::testing {
 
@@ -27,6 +29,7 @@ protected:
 
     // Builds the frame and runs its start-up with the command line.
     frmMDI& start(const std::string& commandLine = "");
+    frmMDI& start(const std::vector<std::string>& commandLine);
 
     frmMDI& frame() { return *frame_; }
     frmNotePad* active() { return frame_->activeDocument(); }

@@ -134,7 +134,7 @@ void frmMDI::buildMenus() {
     refreshMenuBar();
 }
 
-void frmMDI::startUp(const std::string& commandLine) {
+void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     resize(twips(kDesignedWidth), twips(kDesignedHeight));
     centreOnScreen(this);
     show();
@@ -159,10 +159,13 @@ void frmMDI::startUp(const std::string& commandLine) {
     if (!commandLine.empty()) {
         if (frmNotePad* first = activeDocument())
             subWindowOf(first)->close();
-        LoadFileIntoDocument(commandLine);
-        if (frmNotePad* opened = activeDocument()) {
-            subWindowOf(opened)->showMaximized();
-            showDocumentButtons(false, true);
+        for (const std::string& path : commandLine) {
+            const frmNotePad* before = activeDocument();
+            LoadFileIntoDocument(path);
+            if (frmNotePad* opened = activeDocument(); opened && opened != before) {
+                subWindowOf(opened)->showMaximized();
+                showDocumentButtons(false, true);
+            }
         }
     }
 

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QMdiArea;
 class QToolButton;
@@ -35,8 +37,8 @@ public:
     explicit frmMDI(Platform platform);
     ~frmMDI() override;
 
-    // The start-up sequence; commandLine is the text after the program's name.
-    void startUp(const std::string& commandLine);
+    // The start-up sequence; commandLine holds the files named after the program's name.
+    void startUp(const std::vector<std::string>& commandLine);
 
     Platform& platform() override { return platform_; }
     const ProgramPaths& paths() const override { return paths_; }

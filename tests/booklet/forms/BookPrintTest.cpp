@@ -280,7 +280,7 @@ TEST_F(BookPrintTest, AStalledPortLeavesTheProgramAnsweringAndCancelEndsTheJob) 
     services.directory.printerPort = pipe;
     static FilePrinterPort filePort;
     frame_ = std::make_unique<frmMDI>(services.with(filePort));
-    frame_->startUp("");
+    frame_->startUp({});
     settle();
     // Far more than a pipe holds.
     std::string text;

@@ -79,6 +79,31 @@ TEST_F(Frame, StartsWithAFileNamedOnTheCommandLine) {
     EXPECT_TRUE(services.messageBox.shown.empty());
 }
 
+// Thirty files, the seventh missing: the others open in order, each in a window of its own, and
+// the one message names the missing file.
+TEST_F(Frame, StartsWithEveryFileNamedOnTheCommandLineInOrder) {
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 30; ++i) {
+        paths.push_back(home.file("page " + std::to_string(i) + ".html"));
+        if (i != 7)
+            writeFileBytes(paths.back(), "page " + std::to_string(i));
+    }
+    start(paths);
+    ASSERT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(services.messageBox.shown[0].text, "Can't open file: " + paths[6]);
+    std::vector<std::string> opened;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        if (i != 6)
+            opened.push_back(captionForPath(paths[i]));
+    EXPECT_EQ(captions(), opened);
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->filePath(), paths.back());
+    EXPECT_EQ(activeText().text(), "page 30");
+    EXPECT_EQ(documentInSlot(1)->filePath(), paths[0]);
+    EXPECT_TRUE(active()->parentWidget()->isMaximized());
+    EXPECT_EQ(visibleButtons(), kAllButtons);
+}
+
 TEST_F(Frame, StartsEmptyWhenTheCommandLineNamesNoFile) {
     const std::string missing = "\"" + home.file("missing.txt") + "\"";
     start(missing);

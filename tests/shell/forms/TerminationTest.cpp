@@ -208,7 +208,7 @@ TEST_F(Termination, SigtermWhileAQuestionWaitsEndsWithoutAnAnswer) {
         QtMessageBox realBox;
         services.directory.userData = std::getenv(kChildData);
         frame_ = std::make_unique<frmMDI>(services.with(realBox));
-        frame().startUp("");
+        frame().startUp({});
         watchSignals();
         QObject::connect(&frame(), &frmMDI::ended, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
@@ -351,7 +351,7 @@ TEST_F(Termination, ASignalWhileTheRestoreQuestionWaitsLeavesTheFilesAsTheyWere)
             }
         });
         asking.start(20);
-        frame().startUp("");
+        frame().startUp({});
         EXPECT_TRUE(frame().hasEnded());
         EXPECT_FALSE(frame().isVisible());
         return;

@@ -90,7 +90,7 @@ protected:
 TEST_F(SpellChecker, IsMadeHiddenAtStartUpAndLoadsTheDictionary) {
     writeFileBytes(home.file("ql_spell.dat"), "CAT\r\nDOG\r\ncat\r\n");
     frame_ = std::make_unique<frmMDI>(services.platform());
-    frame_->startUp("");
+    frame_->startUp({});
     ASSERT_NE(frame().findChild<SpellCheck*>(), nullptr);
     EXPECT_EQ(status(), "Loading Dictionary...");
     EXPECT_TRUE(enabledButtons().isEmpty());
