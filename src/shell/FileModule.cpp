@@ -11,19 +11,34 @@ namespace quillet {
 
 namespace {
 
-// A size as people read it, in decimal units: "1.0 GB", "500 MB". Worked out in whole numbers, so
-// the decimal point is a point whatever the locale.
+constexpr std::uintmax_t kMB = 1'000'000;
+
+// Tenths of the unit, rounded, as "5.2".
+std::string inTenths(std::uintmax_t bytes, std::uintmax_t unit) {
+    const std::uintmax_t tenths = (bytes + unit / 20) / (unit / 10);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// A size as people read it, in decimal units: "1.0 GB", "500 MB", "5.2 MB", "3 MB". A size of
+// some megabytes keeps its tenths unless it is whole, so that a file just over a limit does not
+// read as the limit itself. Worked out in whole numbers, so the decimal point is a point whatever
+// the locale.
 std::string readableSize(std::uintmax_t bytes) {
-    constexpr std::uintmax_t kMB = 1'000'000;
     constexpr std::uintmax_t kGB = 1'000 * kMB;
-    if (bytes >= kGB) {
-        const std::uintmax_t tenths = (bytes + kGB / 20) / (kGB / 10);
-        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " GB";
-    }
+    if (bytes >= kGB)
+        return inTenths(bytes, kGB) + " GB";
+    if (bytes < 100 * kMB && bytes % kMB != 0)
+        return inTenths(bytes, kMB) + " MB";
     return std::to_string((bytes + kMB / 2) / kMB) + " MB";
 }
 
 } // namespace
+
+std::string openSizeRefusal(std::uintmax_t size) {
+    return "The file is too large to open: " + readableSize(size) + ". Open takes files up to " +
+           readableSize(kOpenSizeLimit) + "; the command line and Recent Files take up to " +
+           readableSize(kLargestDocument) + ".";
+}
 
 void LongLineWatch::add(std::string_view block) {
     // From each line's start a break must come within the next longest + 1 bytes; the last one
@@ -68,14 +83,16 @@ DocumentLoad loadDocumentFile(const std::string& path, DocumentSink& sink) {
             return !lines.found() && sink.append(block);
         });
     if (lines.found())
-        return {TextEncoding::Utf8, "The file has a line too long to show; the longest is " +
-                                        readableSize(kLongestLine) + "."};
+        return {TextEncoding::Utf8,
+                refusalOf(path, "The file has a line too long to show; the longest is " +
+                                    readableSize(kLongestLine) + ".")};
     if (!read) {
         const auto size = regularFileSize(path);
         if (read.error().number == EFBIG && size)
-            return {TextEncoding::Utf8, "The file is too large to open: " + readableSize(*size) +
-                                            "; the largest is " + readableSize(kLargestDocument) +
-                                            "."};
+            return {TextEncoding::Utf8,
+                    refusalOf(path, "The file is too large to open: " + readableSize(*size) +
+                                        "; the largest is " + readableSize(kLargestDocument) +
+                                        ".")};
         return {TextEncoding::Utf8, cantOpenMessage(path)};
     }
     return {encoding.encoding(), {}};

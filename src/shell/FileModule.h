@@ -15,12 +15,18 @@ class CommonDialog;
 // The Open command refuses files larger than this; other ways of opening have no limit.
 inline constexpr std::uintmax_t kOpenSizeLimit = 3'000'000;
 
-inline constexpr const char* kFileTooLarge = "The file is too large to open.";
-
 // The message for a file that cannot be opened or read in full.
 inline std::string cantOpenMessage(const std::string& path) {
     return "Can't open file: " + path;
 }
+
+// A refusal of a file: its path on the first line, the reason on the next.
+inline std::string refusalOf(const std::string& path, const std::string& reason) {
+    return path + "\r\n" + reason;
+}
+
+// Why the Open command refuses a file of that size, with both limits.
+std::string openSizeRefusal(std::uintmax_t size);
 
 // No way of opening takes a longer file: its text and the edit control's copy of it would not fit
 // the memory of an ordinary machine.

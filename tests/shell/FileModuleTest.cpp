@@ -89,10 +89,22 @@ TEST(FileModule, ReadingRefusesAFileTooLargeOrWithALineTooLong) {
     writeFileBytes(path, "x\n" + std::string(kLongestLine + 1, 'a'));
     read = readDocumentFile(path);
     EXPECT_FALSE(read.text);
-    EXPECT_EQ(read.refusal, "The file has a line too long to show; the longest is 3 MB.");
+    EXPECT_EQ(read.refusal,
+              path + "\r\nThe file has a line too long to show; the longest is 3 MB.");
     read = readDocumentFile(dir.file("missing.html"));
     EXPECT_FALSE(read.text);
     EXPECT_EQ(read.refusal, "Can't open file: " + dir.file("missing.html"));
+}
+
+TEST(FileModule, TheOpenRefusalSaysTheSizeAndBothLimits) {
+    const std::pair<std::uintmax_t, std::string> cases[] = {
+        {3'000'001, "3.0 MB"}, {5'200'000, "5.2 MB"},   {5'249'999, "5.2 MB"},
+        {7'000'000, "7 MB"},   {250'000'000, "250 MB"}, {1'500'000'000, "1.5 GB"},
+    };
+    for (const auto& [size, shown] : cases)
+        EXPECT_EQ(openSizeRefusal(size), "The file is too large to open: " + shown +
+                                             ". Open takes files up to 3 MB; the command line "
+                                             "and Recent Files take up to 500 MB.");
 }
 
 } // namespace

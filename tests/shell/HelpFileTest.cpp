@@ -25,7 +25,11 @@ TEST(HelpFile, ItsMessagesTableExplainsEveryMessageTheProgramShows) {
     const std::string messages = asRead(help.substr(table));
     std::vector<std::string> shown = {
         cantOpenMessage(""),
-        kFileTooLarge,
+        "The file is too large to open: ",
+        openSizeRefusal(kOpenSizeLimit + 1)
+            .substr(openSizeRefusal(kOpenSizeLimit + 1).find(". ") + 2),
+        "; the largest is 500 MB.",
+        "The file has a line too long to show; the longest is 3 MB.",
         "Cannot find \"",
         "No document is open.",
         "No printer is installed, so the document cannot be printed.",

@@ -281,7 +281,7 @@ void frmMDI::OpenDocument() {
         return;
     }
     if (*size > kOpenSizeLimit) {
-        platform_.messageBox.inform(kFileTooLarge);
+        platform_.messageBox.inform(refusalOf(*path, openSizeRefusal(*size)));
         return;
     }
     LoadFileIntoDocument(*path);

@@ -326,7 +326,9 @@ TEST_F(Frame, OpenRefusesFilesOverThreeMillionBytes) {
     services.dialog.openAnswers = {tooLarge, fits};
     button("SSCommand1").click();
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
-    EXPECT_EQ(services.messageBox.shown[0].text, "The file is too large to open.");
+    EXPECT_EQ(services.messageBox.shown[0].text,
+              tooLarge + "\r\nThe file is too large to open: 3.0 MB. Open takes files up to 3 MB; "
+                         "the command line and Recent Files take up to 500 MB.");
     EXPECT_EQ(captions().size(), 1u);
     button("SSCommand1").click();
     EXPECT_EQ(services.messageBox.shown.size(), 1u);
@@ -367,13 +369,14 @@ TEST_F(Frame, OpeningRefusesAFileTooLargeToHoldAndSaysHowLarge) {
         std::filesystem::resize_file(path, size);
         frame().LoadFileIntoDocument(path);
         EXPECT_EQ(services.messageBox.shown.back().text,
-                  "The file is too large to open: " + shown + "; the largest is 500 MB.");
+                  path + "\r\nThe file is too large to open: " + shown +
+                      "; the largest is 500 MB.");
     }
     // Refused half-way through, once its text has started to arrive.
     writeFileBytes(path, "x\n" + std::string(kLongestLine + 1, 'a'));
     frame().LoadFileIntoDocument(path);
     EXPECT_EQ(services.messageBox.shown.back().text,
-              "The file has a line too long to show; the longest is 3 MB.");
+              path + "\r\nThe file has a line too long to show; the longest is 3 MB.");
     EXPECT_EQ(captions().size(), 1u);
     EXPECT_FALSE(services.pointer.busy);
 }
