@@ -16,6 +16,8 @@ struct FileDialogRequest {
     std::string filter = kFileFilter;
     int filterIndex = 1; // 1-based
     std::string defaultExtension = "TXT";
+    // The folder the dialog starts in; empty for the current directory.
+    std::string folder;
 };
 
 // The frame's one common-dialog control: file, font, printer and help dialogs. Every dialog is

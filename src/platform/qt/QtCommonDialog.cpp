@@ -68,6 +68,8 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& request,
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (!request.folder.empty())
+        dialog.setDirectory(qs(request.folder));
     if (!request.fileName.empty())
         dialog.selectFile(qs(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -46,10 +46,23 @@ QMdiSubWindow* subWindowOf(const frmNotePad* window) {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());
 }
 
+Platform withDialog(const Platform& platform, CommonDialog& dialog) {
+    return Platform{platform.messageBox, dialog,         platform.clipboard, platform.settings,
+                    platform.printer,    platform.port,  platform.pointer,   platform.directory,
+                    platform.beep,       platform.clock, platform.browser,   platform.printDialogs};
+}
+
 } // namespace
 
 frmMDI::frmMDI(Platform platform)
-    : platform_(platform), editing_(new EditingCommands(*this, this)),
+    : dialogFolder_(
+          platform.dialog,
+          [this] {
+              const frmNotePad* active = activeDocument();
+              return active && !active->isUntitled() ? active->filePath() : std::string();
+          },
+          [this] { return paths_.directory; }),
+      platform_(withDialog(platform, dialogFolder_)), editing_(new EditingCommands(*this, this)),
       html_(new HtmlCommands(*this, this)), pageCheck_(new PageCheckCommands(*this, this)) {
     setObjectName(QStringLiteral("frmMDI"));
     declareShellCommands();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/DialogFolder.h"
 #include "shell/DocumentTable.h"
 #include "shell/RecentMenu.h"
 #include "shell/SettingsFile.h"
@@ -114,6 +115,8 @@ private:
     void showHelpContents();
     void endProgram(int exitCode = 0);
 
+    // The file dialogs, which start in the folder of the document at hand.
+    DialogFolder dialogFolder_;
     Platform platform_;
     ProgramPaths paths_;
     Workspace workspace_;

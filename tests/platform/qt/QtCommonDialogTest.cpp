@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -70,6 +72,31 @@ TEST(QtCommonDialog, SaveAsGivesTheDefaultExtensionOnlyToANewName) {
         request.filterIndex = 2;
         EXPECT_EQ(dialog.showSave(request), c.chosen);
         EXPECT_EQ(typing.question(), c.question);
+    }
+}
+
+TEST(QtCommonDialog, FileDialogsStartInTheFolderAsked) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "site");
+    QtPrinter printer;
+    QtCommonDialog dialog(printer);
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        QString shownIn;
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&shownIn] {
+            if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shownIn = shown->directory().absolutePath();
+                shown->reject();
+            }
+        });
+        look.start();
+        FileDialogRequest request;
+        request.folder = dir.file("site");
+        request.fileName = save ? "untitled.txt" : "";
+        EXPECT_EQ(save ? dialog.showSave(request) : dialog.showOpen(request), std::nullopt);
+        EXPECT_EQ(shownIn.toStdString(), dir.file("site"));
     }
 }
 

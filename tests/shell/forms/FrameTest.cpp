@@ -342,6 +342,27 @@ TEST_F(Frame, OpenRefusesFilesOverThreeMillionBytes) {
     EXPECT_EQ(request.defaultExtension, "TXT");
 }
 
+// Open and Save As start where the page at hand lies, not in the program's own folder.
+TEST_F(Frame, FileDialogsStartInTheFolderOfTheActiveDocument) {
+    start();
+    std::filesystem::create_directories(home.path() / "site" / "images");
+    const std::string page = home.file("site/index.html");
+    writeFileBytes(page, "<p>");
+    services.dialog.openAnswers = {page, std::nullopt};
+    frame().OpenDocument();
+    EXPECT_EQ(services.dialog.openRequests.at(0).folder, home.path().string());
+    frame().OpenDocument();
+    EXPECT_EQ(services.dialog.openRequests.at(1).folder, home.file("site"));
+
+    services.dialog.saveAnswers = {home.file("site/images/copy.html"), std::nullopt};
+    item(active(), "mnuFSaveAs").trigger();
+    EXPECT_EQ(services.dialog.saveRequests.at(0).folder, home.file("site"));
+    // An untitled document starts where the last file was chosen.
+    frame().NewDocument();
+    item(active(), "mnuFSaveAs").trigger();
+    EXPECT_EQ(services.dialog.saveRequests.at(1).folder, home.file("site/images"));
+}
+
 TEST_F(Frame, OpenOfWhatCannotBeReadOpensNoWindow) {
     start();
     std::filesystem::create_directory(home.path() / "folder");
