@@ -53,6 +53,18 @@ QMenu* ScintillaEditor::buildContextMenu(long position) {
     return menu;
 }
 
+QPoint ScintillaEditor::belowCaret() const {
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const QPoint under(
+        static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, caret)),
+        static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, caret) +
+                         SendScintilla(SCI_TEXTHEIGHT, static_cast<unsigned long>(line))));
+    const QRect view = viewport()->rect();
+    return viewport()->mapToGlobal(QPoint(std::clamp(under.x(), view.left(), view.right()),
+                                          std::clamp(under.y(), view.top(), view.bottom())));
+}
+
 void ScintillaEditor::contextMenuEvent(QContextMenuEvent* event) {
     if (isListActive() || isCallTipActive()) {
         FastScintilla::contextMenuEvent(event);

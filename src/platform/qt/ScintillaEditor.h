@@ -36,6 +36,9 @@ public:
     void addContextMenuEntries(ContextMenuEntries entries);
     // The context menu for that position: the features' entries, then the editor's own items.
     QMenu* buildContextMenu(long position);
+    // Where a menu opened from the keyboard stands: on screen just below the caret, kept within
+    // the view when the caret is scrolled out of it.
+    QPoint belowCaret() const;
 
 signals:
     void gotFocus();

@@ -9,7 +9,6 @@
 #include "shell/forms/DocumentHost.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
@@ -255,10 +254,11 @@ bool frmNotePad::QueryUnload() {
     }
 }
 
-// The control swallows the character, so Ctrl+B never reaches the text.
+// The control swallows the character, so Ctrl+B never reaches the text. A key opens the menu
+// where the typing is, not wherever the mouse pointer happens to rest.
 void frmNotePad::popUpForControlCharacter(int code) {
     if (code == 2)
-        controlBMenu()->popup(QCursor::pos());
+        controlBMenu()->popup(Text1->belowCaret());
 }
 
 // The platform's list of open document windows at the end of the File menu.

@@ -2,9 +2,11 @@
 #include "support/FormFixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -104,6 +106,33 @@ TEST_F(WindowCommands, ControlBPopsTheMenuUpAndLeavesTheTextAlone) {
 
     EXPECT_EQ(text.text(), "ab");
     EXPECT_EQ(text.selStart(), 1);
+}
+
+// Ctrl+B is typed, so its menu opens where the typing is, not at a pointer resting elsewhere.
+TEST_F(WindowCommands, ControlBOpensTheMenuBelowTheCaretWhereverThePointerRests) {
+    start();
+    frmNotePad* window = active();
+    ScintillaEditor& editor = Text1(window);
+    window->textControl().setText("one\r\ntwo\r\nthree");
+    QMenu& edit = child<QMenu>(window, "mnuEdit");
+    QCursor::setPos(frame().screen()->geometry().bottomRight() - QPoint(1, 1));
+    const QRect editorOnScreen(editor.viewport()->mapToGlobal(QPoint(0, 0)),
+                               editor.viewport()->size());
+    std::vector<QPoint> opened;
+    for (const long caret : {0L, 12L}) {
+        SCOPED_TRACE(caret);
+        window->textControl().setSelStart(caret);
+        QTest::keyClick(&editor, Qt::Key_B, Qt::ControlModifier);
+        ASSERT_TRUE(edit.isVisible());
+        EXPECT_TRUE(editorOnScreen.contains(edit.pos())) << edit.pos().x() << "," << edit.pos().y();
+        opened.push_back(edit.pos());
+        edit.hide();
+    }
+    // The caret two lines and two characters further on: the menu follows it.
+    const int lineHeight =
+        static_cast<int>(editor.SendScintilla(ScintillaEditor::SCI_TEXTHEIGHT, 0UL));
+    EXPECT_EQ(opened[1].y() - opened[0].y(), 2 * lineHeight);
+    EXPECT_GT(opened[1].x(), opened[0].x());
 }
 
 TEST_F(WindowCommands, TileGivesThreeFullWidthWindowsStacked) {
