@@ -11,6 +11,7 @@
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
+#include "shell/FrameFit.h"
 #include "shell/RecentFiles.h"
 #include "shell/ViewOptions.h"
 #include "shell/forms/ArrangeWindows.h"
@@ -25,9 +26,11 @@
 #include "sysedit/forms/SystemEdit.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -162,8 +165,7 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     workspace_ = readWorkspace(paths_.SettingsFilePath);
     if (const std::string refusal = settingsFileRefusal(paths_.SettingsFilePath); !refusal.empty())
         platform_.messageBox.inform(refusal);
-    resize(twips(static_cast<int>(workspace_.frameWidth)),
-           twips(static_cast<int>(workspace_.frameHeight)));
+    fitStoredSizeOnScreen();
     menus_->refresh();
     statusBar_->setVisible(switchedOn(platform_.settings, kStatusBar));
 
@@ -187,6 +189,26 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     UpdateRecentFileMenus();
     editing_->search().SearchDirection = kSearchDown;
     recovery_->offerRestore();
+}
+
+// The stored size, with the corner where centring put it, unless that would leave part of the
+// frame, its close button or its lower edge, off the screen's available area: a maximised frame
+// saved on a larger screen, or a damaged config.dat, must not start out of reach.
+void frmMDI::fitStoredSizeOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QRect available = screen ? screen->availableGeometry() : outer;
+    const QRect room = available.marginsRemoved(
+        QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                 outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+    const QSize least = minimumSizeHint().boundedTo(room.size());
+    const PixelRect fitted = placedWithin(
+        {inner.left(), inner.top(),
+         frameExtent(workspace_.frameWidth / kTwipsPerPixel, least.width(), room.width()),
+         frameExtent(workspace_.frameHeight / kTwipsPerPixel, least.height(), room.height())},
+        {room.left(), room.top(), room.width(), room.height()});
+    setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
 }
 
 // A window counts as open from its slot's allocation, once shown, until its close question has

@@ -112,6 +112,7 @@ private:
     // The Toolbar item of an Options menu was chosen.
     void ToggleToolbar(bool shown);
     void saveWorkspace(frmNotePad* window);
+    void fitStoredSizeOnScreen();
     void showHelpContents();
     void endProgram(int exitCode = 0);
 

@@ -477,6 +477,32 @@ TEST_F(Frame, StoredSizeAndFontApplyAtTheNextStart) {
     EXPECT_EQ(activeText().font(), (FontSpec{"Courier New", 10, false, false}));
 }
 
+// A frame saved maximised on a larger screen, or sizes from a damaged file, still start whole
+// on the screen: its close button and lower edge within reach, and never a giant window.
+TEST_F(Frame, AStoredSizeTooLargeOrTooSmallIsFittedIntoTheScreen) {
+    const struct {
+        double width;
+        double height;
+        bool fills;
+    } cases[] = {
+        {19'200, 14'115, true}, {9'999'999, 9'999'999, true}, {100'000, 100'000, true},
+        {0, 0, false},          {-4'000, 1e30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        ASSERT_TRUE(saveFrameSize(home.file("config.dat"), c.width, c.height).ok());
+        start();
+        const QRect available = frame().screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(frame().frameGeometry()))
+            << frame().frameGeometry().width() << "x" << frame().frameGeometry().height();
+        EXPECT_GE(frame().width(), frame().minimumSizeHint().width());
+        EXPECT_GE(frame().height(), frame().minimumSizeHint().height());
+        if (c.fills) {
+            EXPECT_EQ(frame().frameGeometry().width(), available.width());
+        }
+    }
+}
+
 TEST_F(Frame, ExitOfTheFrameEndsTheProgramAtOnce) {
     start();
     closeWindow(active());
