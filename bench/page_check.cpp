@@ -1,11 +1,17 @@
 // Checking pages: F7 on a 300 kB page with about 2,000 messages, to the filled Page Check list (at
 // most 150 ms), and on the 3,000,000-byte page (at most 1.5 s, in the worker); a key typed while
 // that check runs (at most 3 ms); and 200 keys typed at the end of a 300 kB page with Check Pages
-// While Typing on, while a check runs, against the same with it off (at most 1.2 times).
+// While Typing on, while a check runs, against the same with it off (at most 1.2 times). Two
+// one-line pages of tens of thousands of messages, a 560 kB page of 20,000 images and a select of
+// 100,000 option groups: from the end of the check until every mark is made, the window of the
+// first is never held up longer than 50 ms at a time (the second's one line of 1 MB takes longer
+// to draw again, marks or none, and is told for comparison); and reading 100 rows of the Page Check
+// list after an edit at the start of a 2 MB line (at most 50 ms).
 #include "html/PageCheckSettings.h"
 #include "html/forms/PageCheckMarks.h"
 #include "html/forms/PageCheckWorker.h"
 #include "html/forms/PageChecker.h"
+#include "html/forms/PageMessageModel.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 #include "support/Bounds.h"
@@ -16,6 +22,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -173,6 +180,101 @@ void TypeTwoHundredKeysNotChecking(benchmark::State& state) {
     TypeKeysWhileAPageIsChecked(state, false);
 }
 
+std::string oneLinePage(const std::string& open, const std::string& item, int count,
+                        const std::string& close) {
+    std::string text = "<!DOCTYPE html><html><head><title>t</title></head><body>" + open;
+    for (int k = 0; k < count; ++k)
+        text += item;
+    return text + close + "</body></html>";
+}
+
+// The longest time the event loop went without a turn, from the check Page Check started until
+// every mark is made.
+void MarkOneLinePage(benchmark::State& state, const std::string& page) {
+    bench::LargeDocument document(1, "page.html");
+    frmNotePad& window = document.window();
+    window.textControl().setText(page);
+    bench::settle();
+    auto* check = window.findChild<QAction*>(QStringLiteral("CheckPageMenu"));
+    double longest = 0;
+    size_t messages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.textControl().setSelText(" ");
+        bench::settle();
+        state.ResumeTiming();
+        QElapsedTimer sinceTurn;
+        QTimer probe;
+        probe.setInterval(1);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longest = std::max(longest, static_cast<double>(sinceTurn.nsecsElapsed()) / 1e6);
+            sinceTurn.restart();
+        });
+        sinceTurn.start();
+        probe.start();
+        check->trigger();
+        auto* checker = window.findChild<PageChecker*>();
+        waitFor([&] {
+            return runningPageChecks() == 0 && checker->hasResult() && !checker->marks().marking();
+        });
+        probe.stop();
+        messages = checker->marks().messages().size();
+    }
+    state.counters["longest_wait_ms"] = longest;
+    state.counters["messages"] = static_cast<double>(messages);
+}
+
+void MarkTwentyThousandImagesOnOneLine(benchmark::State& state) {
+    MarkOneLinePage(state, oneLinePage("<p>", "<img src=\"photograph-0001.png\">", 20'000, "</p>"));
+}
+void MarkHundredThousandOptionGroupsOnOneLine(benchmark::State& state) {
+    MarkOneLinePage(state,
+                    oneLinePage("<form><select>", "<optgroup>", 100'000, "</select></form>"));
+}
+
+// 100 rows of the list, read after an edit before all their spots on a 2 MB line.
+void ReadRowsAfterAnEditOfALongLine(benchmark::State& state) {
+    bench::LargeDocument document(1, "page.html");
+    frmNotePad& window = document.window();
+    const std::string item = "Caf\xC3\xA9 &nbsp and tea at noon, every day of the week. ";
+    std::string page = "<p>";
+    while (page.size() < 2'000'000)
+        page += item;
+    window.textControl().setText(page + "</p>");
+    bench::settle();
+    checkPage(window);
+    auto* list = window.window()->findChild<PageMessageModel*>();
+    if (!list || list->rowCount() < 1000) {
+        state.SkipWithError("no list of messages");
+        return;
+    }
+    TextControl& text = window.textControl();
+    for (auto _ : state) {
+        state.PauseTiming();
+        text.setSelStart(1);
+        text.setSelText("x");
+        state.ResumeTiming();
+        for (int row = list->rowCount() - 100; row < list->rowCount(); ++row)
+            benchmark::DoNotOptimize(
+                list->index(row, PageMessageModel::ColumnColumn).data(Qt::DisplayRole));
+    }
+}
+
+BENCHMARK(MarkTwentyThousandImagesOnOneLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(MarkHundredThousandOptionGroupsOnOneLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ReadRowsAfterAnEditOfALongLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(CheckTwoThousandMessages)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -208,6 +310,8 @@ const bench::Bounds bounds{
     bench::timeAtMost("TypeOneKeyWhileLargePageIsChecked", 3),
     bench::timeAtMostTimes("TypeTwoHundredKeysCheckingWhileTyping", 1.2,
                            "TypeTwoHundredKeysNotChecking"),
+    bench::counterAtMost("MarkTwentyThousandImagesOnOneLine", "longest_wait_ms", 50),
+    bench::timeAtMost("ReadRowsAfterAnEditOfALongLine", 50),
 };
 
 } // namespace

@@ -93,8 +93,8 @@ void placeMessages(std::vector<PageMessage>& messages, std::string_view text,
             line = message.line;
             column = 1;
             position = extent.start;
-            if (line == 1 && encoding == TextEncoding::Utf8 && text.starts_with(kByteOrderMark))
-                position += static_cast<long>(kByteOrderMark.size());
+            if (line == 1)
+                position += uncountedPrefix(text, encoding);
         }
         while (column < message.column && position < extent.end) {
             position +=
@@ -109,6 +109,23 @@ void placeMessages(std::vector<PageMessage>& messages, std::string_view text,
                                                 static_cast<std::size_t>(extent.end - position)),
                                     encoding);
     }
+}
+
+long countCharacters(std::string_view bytes, TextEncoding encoding) {
+    if (encoding != TextEncoding::Utf8)
+        return static_cast<long>(bytes.size());
+    long count = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++count)
+        at += static_cast<unsigned char>(bytes[at]) < 0x80
+                  ? 1
+                  : static_cast<std::size_t>(characterLength(bytes.substr(at), encoding));
+    return count;
+}
+
+long uncountedPrefix(std::string_view text, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 && text.starts_with(kByteOrderMark)
+               ? static_cast<long>(kByteOrderMark.size())
+               : 0;
 }
 
 } // namespace quillet

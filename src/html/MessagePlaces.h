@@ -15,4 +15,10 @@ namespace quillet {
 void placeMessages(std::vector<PageMessage>& messages, std::string_view text,
                    TextEncoding encoding);
 
+// How many characters the bytes are, as the columns count them.
+long countCharacters(std::string_view bytes, TextEncoding encoding);
+
+// How many bytes at the start of the text no column counts: a UTF-8 byte-order mark.
+long uncountedPrefix(std::string_view text, TextEncoding encoding);
+
 } // namespace quillet

@@ -51,6 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xE2\x82\xAC"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
+TEST(MessagePlaces, CountCharactersAsTheColumnsDo) {
+    const struct {
+        const char* bytes;
+        TextEncoding encoding;
+        long characters;
+    } cases[] = {
+        {"", TextEncoding::Utf8, 0},
+        {"caf\xC3\xA9\t\xE2\x82\xAC", TextEncoding::Utf8, 6},
+        {"\xF0\x9F\x98\x80x", TextEncoding::Utf8, 2},
+        // A byte that starts no well-formed sequence is a character of its own.
+        {"a\x80\xC3z\xE2\x82", TextEncoding::Utf8, 6},
+        {"caf\xE9\x80", TextEncoding::Windows1252, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(countCharacters(c.bytes, c.encoding), c.characters);
+    }
+    EXPECT_EQ(uncountedPrefix("\xEF\xBB\xBFx", TextEncoding::Utf8), 3);
+    EXPECT_EQ(uncountedPrefix("\xEF\xBB\xBFx", TextEncoding::Windows1252), 0);
+    EXPECT_EQ(uncountedPrefix("\xEF\xBB", TextEncoding::Utf8), 0);
+}
+
 TEST(MessagePlaces, PlaceManyMessagesOnOneLongLine) {
     std::string text;
     for (int k = 0; k < 20000; ++k)

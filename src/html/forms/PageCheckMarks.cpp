@@ -4,8 +4,9 @@
 #include "platform/qt/ScintillaEditor.h"
 
 #include <QColor>
-#include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -16,6 +17,10 @@ using Editor = ScintillaEditor;
 
 constexpr int kDwellMs = 500;
 constexpr int kMarginWidth = 12;
+// About a millisecond's work: a long list of messages never holds up the window.
+constexpr std::size_t kMarksPerSlice = 5000;
+constexpr long kErrorDot = 1L << kPageCheckErrorMarker;
+constexpr long kWarningDot = 1L << kPageCheckWarningMarker;
 const QColor kErrorColour(220, 0, 0);
 const QColor kWarningColour(230, 150, 0);
 
@@ -41,81 +46,73 @@ void defineLook(Editor& editor, PageMessageLevel level, const QColor& colour) {
 
 } // namespace
 
-PageCheckMarks::PageCheckMarks(ScintillaEditor& editor) : QObject(&editor), editor_(editor) {
+PageCheckMarks::PageCheckMarks(ScintillaEditor& editor)
+    : QObject(&editor), editor_(editor), places_(editor) {
     defineLook(editor_, PageMessageLevel::Error, kErrorColour);
     defineLook(editor_, PageMessageLevel::Warning, kWarningColour);
     const auto margin = static_cast<unsigned long>(kPageCheckMargin);
     editor_.SendScintilla(Editor::SCI_SETMARGINTYPEN, margin,
                           static_cast<long>(Editor::SC_MARGIN_SYMBOL));
-    editor_.SendScintilla(
-        Editor::SCI_SETMARGINMASKN, margin,
-        static_cast<long>((1 << kPageCheckErrorMarker) | (1 << kPageCheckWarningMarker)));
+    editor_.SendScintilla(Editor::SCI_SETMARGINMASKN, margin,
+                          static_cast<long>(kErrorDot | kWarningDot));
     connect(&editor_, &ScintillaEditor::textChanging, this, &PageCheckMarks::follow);
     // Resting the mouse is reported from now on, to whoever else listens too.
     if (editor_.SendScintilla(Editor::SCI_GETMOUSEDWELLTIME) == Editor::SC_TIME_FOREVER)
         editor_.SendScintilla(Editor::SCI_SETMOUSEDWELLTIME, static_cast<unsigned long>(kDwellMs));
     connect(&editor_, &Editor::SCN_DWELLSTART, this, &PageCheckMarks::showMessagesAt);
     connect(&editor_, &Editor::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
+    steps_.setInterval(0);
+    connect(&steps_, &QTimer::timeout, this, &PageCheckMarks::markSlice);
 }
 
 void PageCheckMarks::show(std::vector<PageMessage> messages, const IgnoredKinds& ignored) {
-    eraseMarks();
     messages_ = std::move(messages);
     anchors_.clear();
     for (const PageMessage& message : messages_)
         anchors_.push_back(message.position);
-    ignored_ = ignored;
-    drawMarks();
+    places_.reset(messages_);
+    remark(ignored);
 }
 
 void PageCheckMarks::remark(const IgnoredKinds& ignored) {
-    eraseMarks();
     ignored_ = ignored;
-    drawMarks();
+    eraseMarks();
+    startMarking();
 }
 
 void PageCheckMarks::clear() {
-    eraseMarks();
     messages_.clear();
     anchors_.clear();
+    places_.clear();
+    eraseDue_ = true;
+    steps_.start();
 }
 
-PageCheckMarks::Place PageCheckMarks::place(std::size_t index) const {
-    const long position = anchors_[index];
-    const long line =
-        editor_.SendScintilla(Editor::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    const long lineStart =
-        editor_.SendScintilla(Editor::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long column = editor_.SendScintilla(Editor::SCI_COUNTCHARACTERS,
-                                              static_cast<unsigned long>(lineStart), position);
-    return {line + 1, column + 1};
-}
-
-// The spots keep to the text around them: text put in before a spot pushes it on, and a spot
-// whose text is cut out goes to where the cut was.
+// The spots keep to the text around them: text put in before a spot pushes it on. Text taken
+// out from under a spot leaves it nowhere to be, as when Replace All or its Undo rewrites the
+// text; the messages are dropped then.
 void PageCheckMarks::follow(const TextChange& change) {
     if (anchors_.empty())
         return;
     const long start = change.position;
     const long length = change.length;
     if (!change.insertion) {
-        // The whole text replaced is another text: the old spots mean nothing in it.
-        if (start == 0 && length == editor_.SendScintilla(Editor::SCI_GETLENGTH)) {
-            messages_.clear();
-            anchors_.clear();
-            // Marks are not to be changed while the editor reports a change.
-            QTimer::singleShot(0, this, &PageCheckMarks::eraseMarks);
-            emit moved();
+        const long end = start + length;
+        if (std::ranges::any_of(anchors_,
+                                [&](long anchor) { return anchor >= start && anchor < end; })) {
+            clear();
+            emit lost();
             return;
         }
-        const long end = start + length;
         for (long& anchor : anchors_)
-            anchor = anchor >= end ? anchor - length : std::min(anchor, start);
+            if (anchor >= end)
+                anchor -= length;
     } else {
         for (long& anchor : anchors_)
             if (anchor >= start)
                 anchor += length;
     }
+    places_.changedFrom(start, anchors_);
     emit moved();
 }
 
@@ -140,28 +137,67 @@ void PageCheckMarks::showMessagesAt(int position, int x, int y) {
                            lines.join(QLatin1Char('\n')), editor_.viewport());
 }
 
-void PageCheckMarks::drawMarks() {
-    bool any = false;
-    for (std::size_t index = 0; index < messages_.size(); ++index) {
-        const PageMessage& message = messages_[index];
-        if (ignored_.contains(message.key))
-            continue;
-        any = true;
-        editor_.SendScintilla(Editor::SCI_SETINDICATORCURRENT, indicatorFor(message.level));
-        editor_.SendScintilla(Editor::SCI_INDICATORFILLRANGE,
-                              static_cast<unsigned long>(anchors_[index]), message.length);
-        const auto line = static_cast<unsigned long>(editor_.SendScintilla(
-            Editor::SCI_LINEFROMPOSITION, static_cast<unsigned long>(anchors_[index])));
-        // The errors come first, and a line's error dot is not to be covered by a warning's.
-        if (!(editor_.SendScintilla(Editor::SCI_MARKERGET, line) & (1 << kPageCheckErrorMarker)))
-            editor_.SendScintilla(Editor::SCI_MARKERADD, line,
-                                  static_cast<long>(markerFor(message.level)));
+void PageCheckMarks::startMarking() {
+    marked_ = 0;
+    squigglesOnLine_.clear();
+    lastSquiggle_ = {};
+    const bool any = std::ranges::any_of(
+        messages_, [&](const PageMessage& message) { return !ignored_.contains(message.key); });
+    showMargin(any);
+    // A page of few messages is marked at once; a long list goes on from the event loop.
+    markSlice();
+}
+
+void PageCheckMarks::markSlice() {
+    if (eraseDue_) {
+        eraseMarks();
+        showMargin(false);
     }
-    editor_.SendScintilla(Editor::SCI_SETMARGINWIDTHN, static_cast<unsigned long>(kPageCheckMargin),
-                          static_cast<long>(any ? kMarginWidth : 0));
+    const std::size_t end = std::min(messages_.size(), marked_ + kMarksPerSlice);
+    for (; marked_ < end; ++marked_)
+        if (!ignored_.contains(messages_[marked_].key))
+            mark(marked_);
+    if (marked_ < messages_.size())
+        steps_.start();
+    else
+        steps_.stop();
+}
+
+void PageCheckMarks::mark(std::size_t index) {
+    const PageMessage& message = messages_[index];
+    const auto at = static_cast<unsigned long>(anchors_[index]);
+    const long line = editor_.SendScintilla(Editor::SCI_LINEFROMPOSITION, at);
+    const int indicator = indicatorFor(message.level);
+    const long start = anchors_[index];
+    // A spot that overlaps the last one of its colour lengthens that squiggle.
+    const bool joins = indicator == lastSquiggle_.indicator && start <= lastSquiggle_.end;
+    int& squiggles = squigglesOnLine_[line];
+    if (joins || squiggles < kMostSquigglesPerLine) {
+        if (!joins)
+            ++squiggles;
+        lastSquiggle_ = {indicator,
+                         std::max(start + message.length, joins ? lastSquiggle_.end : 0)};
+        editor_.SendScintilla(Editor::SCI_SETINDICATORCURRENT, indicator);
+        editor_.SendScintilla(Editor::SCI_INDICATORFILLRANGE, at, message.length);
+    }
+    // One dot a line, an error's if the line has one: Scintilla walks all of a line's markers
+    // whenever one is looked up.
+    const auto dotLine = static_cast<unsigned long>(line);
+    const long dots = editor_.SendScintilla(Editor::SCI_MARKERGET, dotLine);
+    if (message.level == PageMessageLevel::Error && !(dots & kErrorDot)) {
+        if (dots & kWarningDot)
+            editor_.SendScintilla(Editor::SCI_MARKERDELETE, dotLine,
+                                  static_cast<long>(kPageCheckWarningMarker));
+        editor_.SendScintilla(Editor::SCI_MARKERADD, dotLine,
+                              static_cast<long>(kPageCheckErrorMarker));
+    } else if (!(dots & (kErrorDot | kWarningDot))) {
+        editor_.SendScintilla(Editor::SCI_MARKERADD, dotLine,
+                              static_cast<long>(markerFor(message.level)));
+    }
 }
 
 void PageCheckMarks::eraseMarks() {
+    eraseDue_ = false;
     const long length = editor_.SendScintilla(Editor::SCI_GETLENGTH);
     for (const int indicator : {kPageCheckError, kPageCheckWarning}) {
         editor_.SendScintilla(Editor::SCI_SETINDICATORCURRENT, indicator);
@@ -169,8 +205,13 @@ void PageCheckMarks::eraseMarks() {
     }
     for (const int marker : {kPageCheckErrorMarker, kPageCheckWarningMarker})
         editor_.SendScintilla(Editor::SCI_MARKERDELETEALL, marker);
+}
+
+// A change of the margin lays out every line again, a long one at some cost: the margin stays
+// from one check to the next.
+void PageCheckMarks::showMargin(bool shown) {
     editor_.SendScintilla(Editor::SCI_SETMARGINWIDTHN, static_cast<unsigned long>(kPageCheckMargin),
-                          0L);
+                          static_cast<long>(shown ? kMarginWidth : 0));
 }
 
 } // namespace quillet

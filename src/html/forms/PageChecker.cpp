@@ -26,6 +26,14 @@ PageChecker::PageChecker(frmNotePad& window, DocumentHost& host)
         if (window_.isHtml() && !(hasResult_ && shownGeneration_ == generation_))
             start();
     });
+    // The shown result had places only on the text checked: the text as it is now is checked
+    // as Check Page would, once the edit that took the places away is made.
+    connect(marks_, &PageCheckMarks::lost, this, [this] {
+        hasResult_ = false;
+        wanted_ = true;
+        emit stateChanged();
+        QTimer::singleShot(0, this, &PageChecker::start);
+    });
     connect(&window_, &frmNotePad::textEdited, this, [this] {
         ++generation_;
         if (checkWhileTyping_)

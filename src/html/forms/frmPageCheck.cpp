@@ -111,6 +111,7 @@ void frmPageCheck::showState() {
         lblSummary->setText(qs(pageCheckSummary(countMessages(
             checker_->marks().messages(), readIgnoredKinds(host_.platform().settings)))));
     } else {
+        messages_->show(nullptr, {});
         lblRules->clear();
         lblSummary->clear();
     }

@@ -1,3 +1,4 @@
+#include "edit/Replace.h"
 #include "html/FiveFaultsPage.h"
 #include "html/forms/PageCheckMarks.h"
 #include "html/forms/PageCheckWorker.h"
@@ -36,6 +37,11 @@ protected:
     static PageChecker* checkerOf(frmNotePad* window) {
         return window->findChild<PageChecker*>(QString(), Qt::FindDirectChildrenOnly);
     }
+    // Waits for the check that an edit taking out the text of spots starts, and its result.
+    static void waitForTheCheckAgain(frmNotePad* window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return checkerOf(window)->hasResult(); }, 120'000));
+        waitForChecks();
+    }
     // Lets every started check finish and its result arrive.
     static void waitForChecks() {
         EXPECT_TRUE(QTest::qWaitFor([] { return runningPageChecks() == 0; }, 120'000));
@@ -61,6 +67,44 @@ protected:
     static long indicatorAt(frmNotePad* window, int indicator, long position) {
         return Text1(window).SendScintilla(ScintillaEditor::SCI_INDICATORVALUEAT, indicator,
                                            position);
+    }
+    // The runs of the indicator on the line.
+    static int squigglesOnLine(frmNotePad* window, int indicator, long line) {
+        ScintillaEditor& editor = Text1(window);
+        long at = editor.SendScintilla(ScintillaEditor::SCI_POSITIONFROMLINE,
+                                       static_cast<unsigned long>(line - 1));
+        const long end = editor.SendScintilla(ScintillaEditor::SCI_GETLINEENDPOSITION,
+                                              static_cast<unsigned long>(line - 1));
+        int runs = 0;
+        while (at < end) {
+            if (editor.SendScintilla(ScintillaEditor::SCI_INDICATORVALUEAT, indicator, at))
+                ++runs;
+            at = editor.SendScintilla(ScintillaEditor::SCI_INDICATOREND, indicator, at);
+        }
+        return runs;
+    }
+    // How many of the marker the line holds; takes them away to count them.
+    static int takeMarkers(frmNotePad* window, int marker, long line) {
+        int count = 0;
+        while (markerOnLine(window, marker, line)) {
+            Text1(window).SendScintilla(ScintillaEditor::SCI_MARKERDELETE,
+                                        static_cast<unsigned long>(line - 1), marker);
+            ++count;
+        }
+        return count;
+    }
+    // Each row shows the line and column of its spot as the caret there has them.
+    void expectRowsAtTheirSpots(frmNotePad* window, int step = 1) {
+        auto* model = static_cast<PageMessageModel*>(list().model());
+        for (int row = 0; row < model->rowCount(); row += step) {
+            SCOPED_TRACE(row);
+            window->textControl().setSelStart(
+                checkerOf(window)->marks().position(model->messageIndex(row)));
+            ASSERT_EQ(cell(row, PageMessageModel::LineColumn),
+                      QString::number(window->caretPlace().line));
+            ASSERT_EQ(cell(row, PageMessageModel::ColumnColumn),
+                      QString::number(window->caretPlace().column));
+        }
     }
     static bool markerOnLine(frmNotePad* window, int marker, long line) {
         const long markers = Text1(window).SendScintilla(ScintillaEditor::SCI_MARKERGET,
@@ -168,6 +212,91 @@ TEST_F(PageCheckWindow, TheSpotsFollowTheTextUntilTheNextCheck) {
     activate(row);
     EXPECT_EQ(text.textRange(text.selStart(), 5), "&nbsp");
     EXPECT_NE(indicatorAt(window, kPageCheckWarning, text.selStart()), 0);
+}
+
+TEST_F(PageCheckWindow, TheMarksKeepToTheirSpotsThroughReplaceAllAndItsUndo) {
+    start();
+    frmNotePad* window = open("five.htm", kFiveFaultsPage);
+    checkPage(window);
+    TextControl& text = window->textControl();
+    const auto expectFaultsOnTheirSpots = [&] {
+        for (const ExpectedFault& fault : kFiveFaults) {
+            SCOPED_TRACE(fault.key);
+            const int row = rowOf(window, fault.key);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(cell(row, PageMessageModel::LineColumn), QString::number(fault.line));
+            EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), QString::number(fault.column));
+            activate(row);
+            EXPECT_EQ(text.textRange(text.selStart(), static_cast<long>(fault.startsWith.size())),
+                      fault.startsWith);
+            EXPECT_NE(indicatorAt(window, kPageCheckWarning, text.selStart()), 0);
+            EXPECT_TRUE(markerOnLine(window, kPageCheckWarningMarker, fault.line));
+        }
+        EXPECT_FALSE(markerOnLine(window, kPageCheckWarningMarker, 1));
+    };
+    // One edit from the first "<P>" of line 9 to the last "</P>" of line 12.
+    SearchOptions paragraphs;
+    paragraphs.text = "P>";
+    paragraphs.matchCase = true;
+    ASSERT_EQ(ReplaceAll(paragraphs, "p>", text, services.messageBox), 8);
+    // The places of the old spots are gone with their text: none is listed on line 9 meanwhile.
+    EXPECT_EQ(list().model()->rowCount(), 0);
+    waitForTheCheckAgain(window);
+    expectFaultsOnTheirSpots();
+    text.undo();
+    ASSERT_EQ(text.text(), kFiveFaultsPage);
+    waitForTheCheckAgain(window);
+    expectFaultsOnTheirSpots();
+}
+
+TEST_F(PageCheckWindow, ColumnsOnTheFirstLineLeaveOutAByteOrderMark) {
+    start();
+    frmNotePad* window = open("bom.htm", "\xEF\xBB\xBF<P>\xC3\xA9<B>x</I></B>\r\n<P>y</B>");
+    TextControl& text = window->textControl();
+    ASSERT_TRUE(text.text().starts_with("\xEF\xBB\xBF<P>"));
+    checkPage(window);
+    const int row = rowOf(window, "NON_MATCHING_ENDTAG");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(cell(row, PageMessageModel::LineColumn), "1");
+    EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), "5");
+    text.setSelStart(6);
+    text.setSelText("ab");
+    EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), "7");
+    text.setSelStart(6);
+    text.setSelText("\r\n");
+    EXPECT_EQ(cell(row, PageMessageModel::LineColumn), "2");
+    EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), "4");
+}
+
+TEST_F(PageCheckWindow, ALineOfThousandsOfMessagesIsMarkedInSlicesWithOneDot) {
+    start();
+    std::string page = "<!DOCTYPE html><html><head><title>t</title></head><body><p>";
+    for (int image = 0; image < 3000; ++image)
+        page += "\xC3\xA9 <img src=\"a.png\"> ";
+    page += "</p></body></html>";
+    frmNotePad* window = open("images.htm", page);
+    bool markingWhenShown = false;
+    PageChecker& checker = PageChecker::of(*window, frame());
+    QObject::connect(&checker, &PageChecker::checked, &checker,
+                     [&] { markingWhenShown = checker.marks().marking(); });
+    checkPage(window);
+    ASSERT_TRUE(checker.hasResult());
+    // The window answered before every mark was made, and made them all since.
+    EXPECT_TRUE(markingWhenShown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !checker.marks().marking(); }, 10'000));
+    EXPECT_GE(list().model()->rowCount(), 3000);
+    EXPECT_EQ(squigglesOnLine(window, kPageCheckWarning, 1), PageCheckMarks::kMostSquigglesPerLine);
+    const long last = static_cast<long>(page.rfind("<img"));
+    EXPECT_EQ(indicatorAt(window, kPageCheckWarning, last), 0);
+    // The places follow an edit in the middle of the line, and a line end put in.
+    TextControl& text = window->textControl();
+    text.setSelStart(static_cast<long>(page.size() / 2));
+    text.setSelText("\xC3\xA9\xC3\xA9 ");
+    text.setSelStart(static_cast<long>(page.size() / 3));
+    text.setSelText(" \r\n");
+    expectRowsAtTheirSpots(window, 37);
+    EXPECT_EQ(takeMarkers(window, kPageCheckWarningMarker, 1), 1);
+    EXPECT_EQ(takeMarkers(window, kPageCheckErrorMarker, 1), 0);
 }
 
 TEST_F(PageCheckWindow, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
