@@ -73,4 +73,16 @@ long pageScanStart(const TextControl& text, long position) {
     return from + pageScanStart(text.textRange(from, position - from));
 }
 
+long pieceEnd(const TextControl& text, long start, WordScope scope) {
+    const long length = text.textLength();
+    for (long bytes = kPageScanLookback;; bytes *= 2) {
+        const bool reachesEnd = start + bytes >= length;
+        const std::string block = text.textRange(start, bytes);
+        if (const auto piece = measureWordIn(scope, block, reachesEnd, text.encoding()))
+            return start + std::max(piece->extent.next, 1L);
+        if (reachesEnd)
+            return length;
+    }
+}
+
 } // namespace quillet

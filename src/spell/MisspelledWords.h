@@ -40,6 +40,10 @@ long pageScanStart(std::string_view before);
 // over the text before it, as far back as kPageScanLookback.
 long pageScanStart(const TextControl& text, long position);
 
+// Just past the piece of the scope that begins at start, which lies where a scan may begin,
+// however far it reaches: past a script or style element to its end tag, or past a word.
+long pieceEnd(const TextControl& text, long start, WordScope scope);
+
 // How much of a page before a scan's start is handed to pageScanStart: as far as the underlines
 // read for one piece, so that a script they can pass over whole is found from inside it too.
 inline constexpr long kPageScanLookback = 64 * 1024;

@@ -158,14 +158,15 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
                                 end == length, scope, speller, encoding);
         if (scan.scanned == 0 && end < length) {
             // A word longer than the piece: look at twice as much, up to a length no word has;
-            // a run longer than that is no word and is passed over piece by piece.
+            // a run longer than that is no word, or a script or style, and is passed over whole.
             if (bytes < kLongestWordBytes) {
                 bytes *= 2;
                 continue;
             }
+            const long passed = pieceEnd(window_.textControl(), start, scope);
             editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
-            editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, end - start);
-            return end;
+            editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, passed - start);
+            return passed;
         }
         underline(start, scan);
         return start + std::max(scan.scanned, 1L);

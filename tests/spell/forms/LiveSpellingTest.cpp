@@ -113,6 +113,18 @@ TEST_F(LiveSpellingTest, UnderlinesFollowTheProseRulesInPagesAndPlainTexts) {
     EXPECT_EQ(underlined(active()), QStringList{"dgo"});
 }
 
+// A script longer than any word is passed over whole, as is a run of letters that long.
+TEST_F(LiveSpellingTest, AScriptOrARunLongerThanAnyWordIsPassedOverWhole) {
+    startWith("THE\r\nCAT\r\n");
+    switchOn();
+    std::string page = "<p>teh</p><script>\r\n";
+    while (page.size() < 300'000)
+        page += "var teh = document.querySelector('#x'); // wrod\r\n";
+    page += "</script>cat dgo\r\n" + std::string(200'000, 'x') + " wrod\r\n";
+    frame().openDocumentWindow("PAGE.HTM", "", page);
+    EXPECT_EQ(underlined(active()), (QStringList{"teh", "dgo", "wrod"}));
+}
+
 // A word with character references is underlined as written; its menu works on the word it reads.
 TEST_F(LiveSpellingTest, AWordWithReferencesIsUnderlinedAsWrittenAndAddedAsItReads) {
     startWith("CAF\xC9\r\nTHE\r\n");
