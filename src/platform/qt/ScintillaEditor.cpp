@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -78,6 +79,16 @@ void ScintillaEditor::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = buildContextMenu(position);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+    event->accept();
+}
+
+void ScintillaEditor::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (!(event->modifiers() & Qt::ControlModifier) || delta == 0) {
+        FastScintilla::wheelEvent(event);
+        return;
+    }
+    emit zoomWheel(delta > 0);
     event->accept();
 }
 

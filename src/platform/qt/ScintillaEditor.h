@@ -47,11 +47,14 @@ signals:
     // A key press is about to be handled, and has been: all it did to the text lies between.
     void keyArriving(QKeyEvent* event);
     void keyHandled();
+    // The wheel turned with Ctrl held, up (in) or down; the editor does not zoom itself.
+    void zoomWheel(bool in);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void handleKey(QKeyEvent* event);

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -63,6 +64,8 @@ struct Command {
     const char* sameAs = nullptr;
     // Its enabled state follows the document's text, and is set again after every change.
     bool followsText = false;
+    // Further keys that run it, beside the shortcut the menu shows.
+    QList<QKeySequence> moreShortcuts = {};
 
     Command& enabledWhen(CommandTest test) {
         enabled = std::move(test);
@@ -75,6 +78,10 @@ struct Command {
     }
     Command& checkedWhen(CommandTest test) {
         checked = std::move(test);
+        return *this;
+    }
+    Command& alsoOn(const QKeySequence& keys) {
+        moreShortcuts << keys;
         return *this;
     }
 };

@@ -104,7 +104,8 @@ QAction* CommandMenus::addItem(QMenu* target, const Command& command) {
         command.caption.isEmpty() && original ? original->text() : command.caption;
     QAction* item = target ? target->addAction(caption) : new QAction(caption, &parent_);
     item->setObjectName(QLatin1String(command.name));
-    item->setShortcut(command.shortcut);
+    if (!command.shortcut.isEmpty())
+        item->setShortcuts(QList<QKeySequence>{command.shortcut} + command.moreShortcuts);
     item->setCheckable(static_cast<bool>(command.checked));
     items_.append({&command, item});
     if (original) {
@@ -133,7 +134,7 @@ QList<QKeySequence> CommandMenus::shortcuts() const {
     QList<QKeySequence> keys;
     for (const auto& [command, item] : items_)
         if (!command->shortcut.isEmpty())
-            keys << command->shortcut;
+            keys << command->shortcut << command->moreShortcuts;
     return keys;
 }
 

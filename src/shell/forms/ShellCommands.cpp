@@ -94,6 +94,7 @@ void frmMDI::declareShellCommands() {
                  toggleToolbar)
             .checkedWhen(toolbarShown);
     declareViewOptions();
+    declareZoom();
 
     catalog_.addButton("SSCommand2", 0, icons::blankPage, QStringLiteral("New"),
                        ButtonGroup::Always, newDocument);
@@ -101,6 +102,35 @@ void frmMDI::declareShellCommands() {
                        ButtonGroup::Always, openDocument);
     catalog_.addButton("SSCommand7", 720, icons::floppyDisk, QStringLiteral("Save"),
                        ButtonGroup::Save, save);
+}
+
+// One size of text for every document window, kept while the program runs. Ctrl++ is
+// Ctrl+Shift+= on most keyboards, reported either way; the keypad's + and - are keys of their own.
+void frmMDI::declareZoom() {
+    const auto doc = MenuOwner::Document;
+    const auto zooming = [this](void (Zoom::*step)()) -> CommandAction {
+        return [this, step](const CommandContext&) {
+            (zoom_.*step)();
+            applyZoom();
+        };
+    };
+    catalog_
+        .add(doc, "mnuOZoomIn", QStringLiteral("Zoom In"), {"mnuOptions", 2, 10},
+             QKeySequence(Qt::CTRL | Qt::Key_Equal), zooming(&Zoom::zoomIn))
+        .alsoOn(QKeySequence(Qt::CTRL | Qt::Key_Plus))
+        .alsoOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal))
+        .alsoOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus))
+        .alsoOn(
+            QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)))
+        .enabledWhen([this](const CommandContext&) { return zoom_.canZoomIn(); });
+    catalog_
+        .add(doc, "mnuOZoomOut", QStringLiteral("Zoom Out"), {"mnuOptions", 2, 20},
+             QKeySequence(Qt::CTRL | Qt::Key_Minus), zooming(&Zoom::zoomOut))
+        .alsoOn(
+            QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)))
+        .enabledWhen([this](const CommandContext&) { return zoom_.canZoomOut(); });
+    catalog_.add(doc, "mnuONormalSize", QStringLiteral("Normal Size"), {"mnuOptions", 2, 30},
+                 QKeySequence(Qt::CTRL | Qt::Key_0), zooming(&Zoom::normalSize));
 }
 
 // Options the user turns on for every document window, kept in the settings.

@@ -247,6 +247,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     window->setHtmlColours(switchedOn(platform_.settings, kHtmlColours));
     window->setLineNumbers(switchedOn(platform_.settings, kLineNumbers));
     window->setWordWrap(switchedOn(platform_.settings, kWordWrap));
+    window->setZoom(zoom_.level());
     window->setCaption(caption, filePath);
     html_->assistTags(*window);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
@@ -357,6 +358,11 @@ void frmMDI::unloadDocument(const frmNotePad& window) {
     }
     refreshMenuBar();
     showStatus();
+}
+
+void frmMDI::applyZoom() {
+    for (frmNotePad* window : documentWindows())
+        window->setZoom(zoom_.level());
 }
 
 void frmMDI::applyViewOptions() {

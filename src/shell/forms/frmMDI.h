@@ -4,6 +4,7 @@
 #include "shell/DocumentTable.h"
 #include "shell/RecentMenu.h"
 #include "shell/SettingsFile.h"
+#include "shell/Zoom.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/CommandMenus.h"
 #include "shell/forms/DocumentHost.h"
@@ -113,6 +114,8 @@ private:
     void ToggleToolbar(bool shown);
     void saveWorkspace(frmNotePad* window);
     void fitStoredSizeOnScreen();
+    void declareZoom();
+    void applyZoom();
     void showHelpContents();
     void endProgram(int exitCode = 0);
 
@@ -122,6 +125,7 @@ private:
     ProgramPaths paths_;
     Workspace workspace_;
     DocumentTable documents_;
+    Zoom zoom_;
     bool ending_ = false;
     int exitCode_ = 0;
 

@@ -8,6 +8,7 @@
 #include "shell/FileModule.h"
 #include "shell/forms/DocumentHost.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
@@ -35,6 +36,12 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
     Text1->releaseKeys(menus_->shortcuts());
     connect(Text1, &ScintillaEditor::controlCharacter, this, &frmNotePad::popUpForControlCharacter);
     connect(Text1, &ScintillaEditor::gotFocus, this, &frmNotePad::textFocused);
+    // The wheel zooms every window, through the same items as the keys.
+    connect(Text1, &ScintillaEditor::zoomWheel, this, [this](bool in) {
+        if (QAction* item = menus_->findItem(in ? "mnuOZoomIn" : "mnuOZoomOut");
+            item && item->isEnabled())
+            item->trigger();
+    });
     followText_.setSingleShot(true);
     followText_.setInterval(0);
     connect(&followText_, &QTimer::timeout, this, &frmNotePad::followText);
@@ -62,6 +69,12 @@ void frmNotePad::takeLoadedText(ScintillaLoader& loaded) {
 
 void frmNotePad::followText() {
     menus_->refreshFollowingText();
+    fitLineNumberMargin();
+}
+
+void frmNotePad::setZoom(int level) {
+    Text1->zoomTo(level);
+    lineNumberDigits_ = 0;
     fitLineNumberMargin();
 }
 

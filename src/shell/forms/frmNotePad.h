@@ -98,6 +98,8 @@ public:
     void setLineNumbers(bool on);
     // Long lines wrap at the window's edge; the text keeps its bytes.
     void setWordWrap(bool on);
+    // Points added to the font's size on screen.
+    void setZoom(int level);
 
     // Where the caret is, as the status bar shows it: line and column counted from 1, the column
     // in characters, a tab as one.

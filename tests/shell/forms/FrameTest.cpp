@@ -200,7 +200,9 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                    "mnuOWordWrap|&Word Wrap|", "mnuOCheckWhileTyping|Check Pages While T&yping|",
                    "mnuOTagCompletion|Tag &Completion|", "mnuOCloseTags|Close Tags &Automatically|",
                    "mnuORenameTagPairs|&Rename Tag Pairs Together|", "mnuOFolding|F&olding|",
-                   "mnuOFollowPageLanguage|Follow &Page Language|"}));
+                   "mnuOFollowPageLanguage|Follow &Page Language|", "|-|",
+                   "mnuOZoomIn|Zoom In|Ctrl+=", "mnuOZoomOut|Zoom Out|Ctrl+-",
+                   "mnuONormalSize|Normal Size|Ctrl+0"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(
