@@ -176,6 +176,16 @@ Result<FileDescriptor> openRegularFile(const std::string& path) {
     return fd;
 }
 
+std::string notReadBecause(const SystemError& error) {
+    return error.number == EINVAL || error.number == EISDIR ? "it is not a regular file"
+                                                            : error.description();
+}
+
+std::string unreadableReason(const std::string& path) {
+    const Result<FileDescriptor> file = openRegularFile(path);
+    return file ? std::string() : notReadBecause(file.error());
+}
+
 namespace {
 
 struct OpenedFile {

@@ -31,6 +31,11 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 // (ENOENT), a folder (EISDIR), a pipe, a socket or a device (EINVAL).
 Result<FileDescriptor> openRegularFile(const std::string& path);
 
+// Why openRegularFile refused a file, as a user is told it.
+std::string notReadBecause(const SystemError& error);
+// Why the file cannot be read, as a user is told it, or "" when it can be opened for reading.
+std::string unreadableReason(const std::string& path);
+
 // The whole content of a regular file, or the error when it cannot be read in full: a missing or
 // unreadable file (ENOENT for a missing one), what openRegularFile refuses, or a file whose length
 // changes while it is read (EIO). A file longer than `largest` bytes is refused before anything is

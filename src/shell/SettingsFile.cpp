@@ -157,10 +157,7 @@ std::string settingsFileRefusal(const std::string& path) {
     const Result<FileDescriptor> file = openRegularFile(path);
     if (file || file.error().number == ENOENT)
         return {};
-    const std::string why = file.error().number == EINVAL || file.error().number == EISDIR
-                                ? "it is not a regular file"
-                                : file.error().description();
-    return "The settings file " + path + " cannot be read (" + why +
+    return "The settings file " + path + " cannot be read (" + notReadBecause(file.error()) +
            "); the frame and the editor font keep their designed sizes.";
 }
 

@@ -38,6 +38,8 @@ TEST(HelpFile, ItsMessagesTableExplainsEveryMessageTheProgramShows) {
         kTooManyPages,
         kFirstPassCompleted,
         "Help is not available",
+        "cannot be read (",
+        "); Spell Check will know none of its words.",
         "Quillet was not closed properly. Restore the unsaved text of ",
     };
     for (const int code : {52, 54, 55, 57, 61, 62, 64, 68, 71, 76, 482}) {

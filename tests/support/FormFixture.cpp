@@ -12,6 +12,8 @@ FormTest::FormTest() {
     services.directory.cache = state.file("cache");
     // No dictionaries of the system's: a test that wants some points here at its own.
     services.directory.hunspellDirs = state.file("hunspell");
+    // An empty word list, as a missing one is reported at start.
+    writeFileBytes(home.file("ql_spell.dat"), "");
 }
 
 FormTest::~FormTest() {

@@ -1,5 +1,6 @@
 #include "platform/qt/QtServices.h"
 
+#include "platform/Files.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
@@ -135,15 +136,14 @@ void QtCommonDialog::showHelp(const std::string& helpFile, const std::string& ke
         helpViewer_->resize(640, 480);
         centreOnScreen(helpViewer_);
     }
-    const QFileInfo file(qs(helpFile));
-    if (file.isFile() && file.isReadable()) {
-        QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (const std::string why = unreadableReason(helpFile); why.empty()) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(qs(helpFile)).absoluteFilePath());
         url.setFragment(qs(keyword));
         helpViewer_->setSource(url, QTextDocument::HtmlResource);
     } else {
         helpViewer_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file "
-                                            "<b>%1</b> cannot be read.</p>")
-                                 .arg(qs(helpFile).toHtmlEscaped()));
+                                            "<b>%1</b> cannot be read (%2).</p>")
+                                 .arg(qs(helpFile).toHtmlEscaped(), qs(why).toHtmlEscaped()));
     }
     helpViewer_->show();
     helpViewer_->raise();

@@ -1,5 +1,6 @@
 #include "spell/forms/SpellCheck.h"
 
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
@@ -118,6 +119,9 @@ SpellCheck::SpellCheck(DocumentHost& host)
     });
 
     loadTimer_->start();
+    const std::string& wordList = host.paths().DictionaryFilePath;
+    if (const std::string why = unreadableReason(wordList); !why.empty())
+        host_.platform().messageBox.inform(wordListRefusal(wordList, why));
 }
 
 // The program ends: no more waiting for the lock, so that no added word is lost.

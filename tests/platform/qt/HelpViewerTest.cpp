@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -40,15 +42,26 @@ TEST(HelpViewer, OpensModelessAtTheKeywordsAnchor) {
     EXPECT_TRUE(QTest::qWaitFor([viewer] { return viewer->verticalScrollBar()->value() > 0; }));
 }
 
-TEST(HelpViewer, ReportsAMissingHelpFileInsideItself) {
+// A help file that cannot be read is named, with the reason, inside the viewer.
+TEST(HelpViewer, ReportsAHelpFileThatCannotBeReadAndWhyInsideItself) {
     TempDir home;
+    std::filesystem::create_directory(home.path() / "folder.hlp");
+    const std::pair<std::string, QString> cases[] = {
+        {home.file("ql.hlp"), QStringLiteral("No such file or directory")},
+        {home.file("folder.hlp"), QStringLiteral("it is not a regular file")},
+    };
     QtPrinter printer;
     QtCommonDialog dialog(printer);
-    dialog.showHelp(home.file("ql.hlp"), "CONTENTS");
-    QTextBrowser* viewer = shownViewer();
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(viewer->toPlainText().contains("cannot be read"));
-    EXPECT_TRUE(viewer->toPlainText().contains(QString::fromStdString(home.file("ql.hlp"))));
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path);
+        dialog.showHelp(path, "CONTENTS");
+        QTextBrowser* viewer = shownViewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->toPlainText().contains(QString::fromStdString(path) +
+                                                   QStringLiteral(" cannot be read (") + why +
+                                                   QStringLiteral(")")))
+            << viewer->toPlainText().toStdString();
+    }
 }
 
 // The help file shipped beside the program: its contents anchor and every link inside it lead

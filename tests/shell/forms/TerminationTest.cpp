@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -266,7 +267,11 @@ TEST_F(Termination, SigtermDuringASaveLeavesTheOldFileOrTheNewOne) {
     endBySignal(child, SIGTERM);
     const std::string left = readFileBytes(file);
     EXPECT_TRUE(left == first + "\r\n" || left == second + "\r\n") << left.size() << " bytes";
-    EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 1)
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(home.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "ql_spell.dat"}))
         << "no half-written file beside it";
 }
 

@@ -136,15 +136,32 @@ TEST_F(SpellChecker, IsMadeHiddenAtStartUpAndLoadsTheDictionary) {
     }
 }
 
-TEST_F(SpellChecker, AMissingWordListLeavesTheDictionaryEmpty) {
+// A word list that cannot be read leaves the dictionary empty, and the start says so once, with
+// the file and the reason, rather than leave every word unrecognised with no word why.
+TEST_F(SpellChecker, AWordListThatCannotBeReadIsToldOnceAndLeavesTheDictionaryEmpty) {
+    const std::string wordList = home.file("ql_spell.dat");
+    std::filesystem::remove(wordList);
     start();
     waitUntil([this] { return checker().loaded(); });
     EXPECT_EQ(status(), "Ready...");
     EXPECT_EQ(checker().dictionary().size(), 0);
+    EXPECT_EQ(services.messageBox.texts(),
+              std::vector<std::string>{"The word list " + wordList +
+                                       " cannot be read (No such file or directory); Spell "
+                                       "Check will know none of its words."});
     typeDocument("the cat\r\n");
     pushButton("cmdStart").click();
     waitForPass();
     EXPECT_EQ(wordBox().text(), "the ");
+    EXPECT_EQ(services.messageBox.shown.size(), 1u);
+
+    std::filesystem::create_directory(wordList);
+    start();
+    waitUntil([this] { return checker().loaded(); });
+    EXPECT_EQ(services.messageBox.texts().back(),
+              "The word list " + wordList +
+                  " cannot be read (it is not a regular file); Spell Check will know none of its "
+                  "words.");
 }
 
 TEST_F(SpellChecker, AddWhileAnotherProgramHoldsTheListLockedWaitsForNothingAndLosesNothing) {
