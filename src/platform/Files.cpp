@@ -2,15 +2,16 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/PathSafety.h"
+#include "platform/SaveRecord.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,15 +35,6 @@ Result<fs::path> resolveTarget(const std::string& path) {
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
     return target;
-}
-
-// The mkstemp pattern of the new file that takes the target's place: hidden, beside it, and cut
-// to the longest name the folder takes, so a file with the longest name can be saved too.
-std::string temporaryPattern(const fs::path& folder, const std::string& name) {
-    constexpr std::string_view kUnique = ".XXXXXX";
-    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    const size_t room = static_cast<size_t>(longest > 0 ? longest : NAME_MAX) - 1 - kUnique.size();
-    return (folder / ("." + name.substr(0, room) + std::string(kUnique))).string();
 }
 
 // Gives the replacement the old file's owner and group. Only the superuser may give a file away,
@@ -74,39 +66,43 @@ Result<> syncAndClose(FileDescriptor& fd, Result<> written) {
     return written;
 }
 
-// Writes the whole content over the file's old one, its size set to the new one's.
-Result<> overwrite(const fs::path& target, const std::string& bytes) {
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (!fd.isOpen())
-        return lastSystemError();
-    Result<> written = fd.writeAll(bytes);
-    if (written && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
-        written = lastSystemError();
-    return syncAndClose(fd, written);
-}
-
 // Writes into the file itself, so every name of it sees the new text; its old content is kept
-// in a copy until the write has worked, and written back when it fails. When even that fails
-// the copy stays, so the old text is not lost.
+// in a record until the write has worked, and written back when it fails. When even that fails
+// the record stays, and the next start offers the old text back.
 Result<> writeKeepingCopy(const fs::path& target, const std::string& bytes) {
     Result<std::string> old = readWholeFile(target);
     if (!old)
         return old.error();
-    if (const Result<> made = makePrivateFolder(keptCopyFolder()); !made)
-        return made;
-    std::string copy = (fs::path(keptCopyFolder()) / "kept-XXXXXX").string();
-    FileDescriptor fd(::mkstemp(copy.data()));
-    if (!fd.isOpen())
-        return lastSystemError();
-    const Result<> kept = syncAndClose(fd, fd.writeAll(*old));
-    if (!kept) {
-        ::unlink(copy.c_str());
-        return kept;
-    }
-    const Result<> written = overwrite(target, bytes);
-    if (written || overwrite(target, *old))
-        ::unlink(copy.c_str());
+    Result<SaveRecord> record = SaveRecord::keepingCopy(target.string(), *old, bytes);
+    if (!record)
+        return record.error();
+    const Result<> written = overwriteFile(target.string(), bytes);
+    if (written || overwriteFile(target.string(), *old))
+        record->finish();
     return written;
+}
+
+// The new file beside the target, recorded as a save under way so that a kill leaves nothing
+// that the next start does not clean up. The record is a comfort, not a need: without the
+// kept-copy folder the save goes on without one.
+struct FileBeside {
+    FileDescriptor fd;
+    std::string path;
+    std::optional<SaveRecord> record;
+};
+
+Result<FileBeside> makeFileBeside(const fs::path& target) {
+    FileBeside made;
+    if (Result<SaveRecord> record = SaveRecord::besideTarget(target.string(), made.fd)) {
+        made.path = record->temporary();
+        made.record = std::move(*record);
+        return made;
+    }
+    made.path = temporaryBeside(target.string(), "XXXXXX");
+    made.fd = FileDescriptor(::mkostemp(made.path.data(), O_CLOEXEC));
+    if (!made.fd.isOpen())
+        return lastSystemError();
+    return made;
 }
 
 } // namespace
@@ -130,6 +126,16 @@ void keepCopiesIn(std::string folder) {
 
 std::string keptCopyFolder() {
     return keptCopies();
+}
+
+Result<> overwriteFile(const std::string& path, std::string_view bytes) {
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen())
+        return lastSystemError();
+    Result<> written = fd.writeAll(bytes);
+    if (written && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+        written = lastSystemError();
+    return syncAndClose(fd, written);
 }
 
 std::optional<FileStamp> fileStamp(const std::string& path) {
@@ -302,14 +308,15 @@ Result<> writeFileAtomically(const std::string& path, const std::string& bytes, 
     if (exists && existing.st_nlink > 1)
         return writeKeepingCopy(target, bytes);
 
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = temporaryPattern(folder, target.filename().string());
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (!fd.isOpen()) {
-        if (exists && (errno == EACCES || errno == EPERM))
+    Result<FileBeside> beside = makeFileBeside(target);
+    if (!beside) {
+        if (exists &&
+            (beside.error() == SystemError{EACCES} || beside.error() == SystemError{EPERM}))
             return writeKeepingCopy(target, bytes);
-        return lastSystemError();
+        return beside.error();
     }
+    FileDescriptor& fd = beside->fd;
+    const std::string& temporary = beside->path;
     const mode_t mode = access == FileAccess::Private ? S_IRUSR | S_IWUSR
                         : exists                      ? (existing.st_mode & 07777)
                                                       : [] {
@@ -325,6 +332,8 @@ Result<> writeFileAtomically(const std::string& path, const std::string& bytes, 
         written = lastSystemError();
     if (!written)
         ::unlink(temporary.c_str());
+    if (beside->record)
+        beside->record->finish();
     return written;
 }
 

@@ -67,9 +67,14 @@ enum class FileAccess { Shared, Private };
 // written in place, never replaced. A file with more than one name (hard links), and one in a
 // folder where no new file can be made, is written in place too, all its names kept: a copy of
 // its old content waits in keptCopyFolder() until the write has worked, and is put back when it
-// fails.
+// fails. Every save is recorded there while it runs (see SaveRecord), so that the next start
+// cleans up after one that a kill cut short.
 Result<> writeFileAtomically(const std::string& path, const std::string& bytes,
                              FileAccess access = FileAccess::Shared);
+
+// Writes the bytes over the file's own content, its length set to theirs, made durable: every
+// name of the file sees them, and a write cut short leaves old and new bytes mixed.
+Result<> overwriteFile(const std::string& path, std::string_view bytes);
 
 // The folder where the old content of a file written in place is kept meanwhile: the one the
 // program's paths chose, set at start-up (the system's temporary folder until then).

@@ -1,6 +1,7 @@
 #include "shell/RecoveryStore.h"
 
 #include "platform/Files.h"
+#include "platform/LengthFields.h"
 #include "platform/PathSafety.h"
 #include "shell/FileModule.h"
 
@@ -24,30 +25,6 @@ constexpr std::string_view kLockSuffix = ".lock";
 constexpr std::string_view kTextSuffix = ".rec";
 // A text no window could have held, with room for its caption and path: a longer file is damage.
 constexpr std::uintmax_t kLargestFile = kLargestDocument + 2 * 65536;
-
-void appendField(std::string& out, const std::string& field) {
-    out += std::to_string(field.size());
-    out += '\n';
-    out += field;
-}
-
-// Reads a length line and that many bytes from at; false when the bytes are not there.
-bool readField(const std::string& in, std::size_t& at, std::string& field) {
-    const std::size_t end = in.find('\n', at);
-    if (end == std::string::npos || end == at || end - at > 19)
-        return false;
-    std::size_t length = 0;
-    for (std::size_t i = at; i < end; ++i) {
-        if (in[i] < '0' || in[i] > '9')
-            return false;
-        length = length * 10 + static_cast<std::size_t>(in[i] - '0');
-    }
-    if (length > in.size() - end - 1)
-        return false;
-    field = in.substr(end + 1, length);
-    at = end + 1 + length;
-    return true;
-}
 
 // A file name of the kind the suffix marks, with an owner before it.
 bool hasSuffix(const std::string& name, std::string_view suffix) {

@@ -12,6 +12,7 @@
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
 #include "shell/FrameFit.h"
+#include "shell/InterruptedSaves.h"
 #include "shell/RecentFiles.h"
 #include "shell/ViewOptions.h"
 #include "shell/forms/ArrangeWindows.h"
@@ -188,6 +189,7 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     new SpellCheck(*this);
     UpdateRecentFileMenus();
     editing_->search().SearchDirection = kSearchDown;
+    offerInterruptedSaves(platform_.messageBox, [this] { return ending_; });
     recovery_->offerRestore();
 }
 

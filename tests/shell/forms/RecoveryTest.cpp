@@ -1,6 +1,8 @@
+#include "platform/Files.h"
 #include "shell/Captions.h"
 #include "shell/forms/RecoveryKeeper.h"
 #include "support/FormFixture.h"
+#include "support/InterruptedWrite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -171,6 +173,63 @@ TEST_F(Recovery, RestoringKeepsTheOldFileUntilTheTextIsInANewOne) {
     EXPECT_EQ(active()->caption(), "NOTE");
     EXPECT_EQ(activeText().text(), text);
     EXPECT_EQ(readFileBytes((folder / "1-1.rec").string()), kept);
+}
+
+// A save of a file with two names, written in place, is killed half-way: the next start asks
+// about it once, and Yes puts the old content back where No keeps the file as the kill left it.
+TEST_F(Recovery, ASaveInPlaceCutShortIsOfferedBackAtTheNextStart) {
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        const std::string file = home.file("linked.txt");
+        writeFileBytes(file, "old text\r\n");
+        fs::remove(home.file("other name.txt"));
+        fs::create_hard_link(file, home.file("other name.txt"));
+        keepCopiesIn(services.directory.cache);
+        ASSERT_TRUE(saveKilledAfter(file, std::string(100000, 'n'), 50000));
+        const std::string left = readFileBytes(file);
+
+        services.messageBox.shown.clear();
+        services.messageBox.answers = {answer};
+        start();
+        EXPECT_EQ(services.messageBox.texts(),
+                  std::vector<std::string>{"The save of " + file +
+                                           " was interrupted. Put back its content from before "
+                                           "the save?"});
+        EXPECT_EQ(readFileBytes(home.file("other name.txt")),
+                  answer == MessageAnswer::Yes ? "old text\r\n" : left);
+        frame_.reset();
+        services.messageBox.shown.clear();
+        start();
+        EXPECT_TRUE(services.messageBox.shown.empty()) << "asked once";
+        EXPECT_TRUE(fs::is_empty(services.directory.cache));
+        frame_.reset();
+    }
+}
+
+// The signal's end comes while the question waits: the file and what the next start needs to
+// put it back stay as they were.
+TEST_F(Recovery, AnEndWhileTheInterruptedSaveQuestionWaitsLeavesItForTheNextStart) {
+    const std::string file = home.file("linked.txt");
+    writeFileBytes(file, "old text\r\n");
+    fs::create_hard_link(file, home.file("other name.txt"));
+    keepCopiesIn(services.directory.cache);
+    ASSERT_TRUE(saveKilledAfter(file, std::string(100000, 'n'), 50000));
+    const std::string left = readFileBytes(file);
+    services.messageBox.answers = {MessageAnswer::Yes};
+    services.messageBox.onShow = [this](const ScriptedMessageBox::Shown&) {
+        frame().endKeepingUnsavedText();
+    };
+    start();
+    EXPECT_TRUE(frame().hasEnded());
+    EXPECT_EQ(readFileBytes(file), left);
+    frame_.reset();
+
+    services.messageBox.onShow = nullptr;
+    services.messageBox.shown.clear();
+    services.messageBox.answers = {MessageAnswer::Yes};
+    start();
+    EXPECT_EQ(services.messageBox.shown.size(), 1u);
+    EXPECT_EQ(readFileBytes(file), "old text\r\n");
 }
 
 } // namespace
