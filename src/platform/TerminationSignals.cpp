@@ -52,12 +52,18 @@ int TerminationSignals::take() {
     // Signals that came together, as a desktop sends SIGTERM and SIGHUP, end the program once.
     while (::read(read_.get(), bytes + 1, sizeof bytes - 1) > 0) {
     }
+    return bytes[0];
+}
+
+void TerminationSignals::endAtTheNextSignal() {
     struct sigaction fallback = {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     for (const int signal : kSignals)
         ::sigaction(signal, &fallback, nullptr);
-    return bytes[0];
+    unsigned char byte = 0;
+    if (::read(read_.get(), &byte, 1) == 1)
+        ::raise(byte);
 }
 
 } // namespace quillet

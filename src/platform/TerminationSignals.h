@@ -23,10 +23,12 @@ public:
     // Readable when a signal has come.
     int descriptor() const { return read_.get(); }
 
-    // The first signal waiting (0 when none). Once one has been taken, the three signals have
-    // their default action again, so that another one ends the program at once while it is
-    // ending.
+    // The first signal waiting (0 when none). Signals that come after it are only noted, so that
+    // the unsaved text can be kept before any of them ends the program.
     int take();
+    // The text is kept: the three signals have their default action again, so that another one
+    // ends the program at once while it is ending; one that came meanwhile ends it now.
+    void endAtTheNextSignal();
 
 private:
     FileDescriptor read_;

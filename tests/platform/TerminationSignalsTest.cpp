@@ -20,8 +20,8 @@ template <class Body> int statusOfChild(Body body) {
     return status;
 }
 
-// The first signal is only noted, for the event loop to take; once taken, the next one of the
-// three ends the program at once, as the default action does.
+// The first signal is only noted, for the event loop to take; once the text is kept, the next
+// one of the three ends the program at once, as the default action does.
 TEST(TerminationSignals, TheFirstSignalWaitsToBeTakenAndTheNextEndsTheProgram) {
     const int signals[] = {SIGTERM, SIGHUP, SIGINT};
     for (const int first : signals)
@@ -32,12 +32,38 @@ TEST(TerminationSignals, TheFirstSignalWaitsToBeTakenAndTheNextEndsTheProgram) {
                 ::raise(first);
                 if (termination.take() != first || termination.take() != 0)
                     ::_exit(1);
+                termination.endAtTheNextSignal();
                 ::raise(second);
                 ::_exit(2);
             });
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == second)
                 << "exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         }
+}
+
+// A storm of signals: the ones that come while the text is being kept wait for it, then the
+// first of them ends the program.
+TEST(TerminationSignals, ASignalWhileTheTextIsKeptEndsTheProgramOnceItIsKept) {
+    int kept[2];
+    ASSERT_EQ(::pipe(kept), 0);
+    const int status = statusOfChild([&kept] {
+        TerminationSignals termination;
+        ::raise(SIGTERM);
+        if (termination.take() != SIGTERM)
+            ::_exit(1);
+        ::raise(SIGHUP);
+        const char done = 1;
+        if (::write(kept[1], &done, 1) != 1)
+            ::_exit(1);
+        termination.endAtTheNextSignal();
+        ::_exit(2);
+    });
+    ::close(kept[1]);
+    char done = 0;
+    EXPECT_EQ(::read(kept[0], &done, 1), 1) << "the text was kept";
+    ::close(kept[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP)
+        << "exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 
 // A desktop sends SIGTERM and SIGHUP together: the program ends once, by the first.

@@ -19,6 +19,7 @@ void TerminationHandler::onSignal() {
         return;
     notifier_->setEnabled(false);
     frame_.endKeepingUnsavedText();
+    termination_.endAtTheNextSignal();
 }
 
 } // namespace quillet
