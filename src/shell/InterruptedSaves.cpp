@@ -5,11 +5,13 @@
 
 namespace quillet {
 
+std::string interruptedSaveQuestion(const std::string& file) {
+    return "The save of " + file + " was interrupted. Put back its content from before the save?";
+}
+
 void offerInterruptedSaves(MessageBox& box, const std::function<bool()>& ended) {
     for (InterruptedSave& save : interruptedSaves()) {
-        const bool back =
-            box.confirm("The save of " + save.target +
-                        " was interrupted. Put back its content from before the save?");
+        const bool back = box.confirm(interruptedSaveQuestion(save.target));
         if (ended())
             return;
         if (!back) {

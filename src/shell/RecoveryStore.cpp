@@ -33,6 +33,10 @@ bool hasSuffix(const std::string& name, std::string_view suffix) {
 
 } // namespace
 
+std::string cannotKeepMessage(const SystemError& error) {
+    return "Unsaved text cannot be kept for recovery: " + error.description();
+}
+
 // The start time tells this program from one that died with the same process number, whose
 // files would otherwise be taken for this one's and removed.
 RecoveryStore::RecoveryStore(std::string folder)

@@ -22,6 +22,9 @@ struct LeftOverText {
     std::string file;
 };
 
+// What the user and standard error are told when a text cannot be kept.
+std::string cannotKeepMessage(const SystemError& error);
+
 // Recovery files: the text of each changed document window, written while the program runs so
 // that a program that did not end normally leaves its unsaved text behind. Each running program
 // holds the lock of its own lock file; the files of a program whose lock is free are left over.

@@ -2,6 +2,8 @@
 #include "booklet/JobErrors.h"
 #include "booklet/PageTable.h"
 #include "shell/FileModule.h"
+#include "shell/InterruptedSaves.h"
+#include "shell/RecoveryStore.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,9 @@ TEST(HelpFile, ItsMessagesTableExplainsEveryMessageTheProgramShows) {
         "cannot be read (",
         "); Spell Check will know none of its words.",
         "Quillet was not closed properly. Restore the unsaved text of ",
+        cannotKeepMessage(SystemError{}).substr(0, cannotKeepMessage(SystemError{}).find(": ")),
+        interruptedSaveQuestion("").substr(0, interruptedSaveQuestion("").find(" was ")),
+        interruptedSaveQuestion("").substr(interruptedSaveQuestion("").find(" was ")),
     };
     for (const int code : {52, 54, 55, 57, 61, 62, 64, 68, 71, 76, 482}) {
         const std::string box = errorMessage(JobError::withCode(code));

@@ -15,10 +15,6 @@ RecoveryKeeper::RecoveryKeeper(DocumentHost& host, const std::string& folder, QO
     connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeAndTellFailure);
 }
 
-std::string RecoveryKeeper::failureText(const SystemError& error) {
-    return "Unsaved text cannot be kept for recovery: " + error.description();
-}
-
 void RecoveryKeeper::watch(frmNotePad& window) {
     connect(&window, &frmNotePad::textEdited, this,
             [this] { timer_->start(schedule_.edited(RecoverySchedule::Clock::now())); });
@@ -69,7 +65,7 @@ void RecoveryKeeper::tellFailure(const Result<>& written) {
     if (failureTold_)
         return;
     failureTold_ = true;
-    host_.platform().messageBox.warn(failureText(written.error()));
+    host_.platform().messageBox.warn(cannotKeepMessage(written.error()));
 }
 
 void RecoveryKeeper::offerRestore() {

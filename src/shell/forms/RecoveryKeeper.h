@@ -23,9 +23,6 @@ public:
     // The files live in folder, the per-user state folder's "recovery".
     RecoveryKeeper(DocumentHost& host, const std::string& folder, QObject* parent);
 
-    // What the user and standard error are told when a text cannot be kept.
-    static std::string failureText(const SystemError& error);
-
     void watch(frmNotePad& window);
     // Other delays than the usual ones; the writes already due keep theirs.
     void setSchedule(RecoverySchedule schedule) { schedule_ = schedule; }

@@ -493,7 +493,7 @@ void frmMDI::writeRecoveryFiles() {
 void frmMDI::endKeepingUnsavedText() {
     const Result<> kept = recovery_ ? recovery_->keepForNextStart() : Result<>{};
     if (!kept)
-        std::cerr << "quillet: " << RecoveryKeeper::failureText(kept.error()) << std::endl;
+        std::cerr << "quillet: " << cannotKeepMessage(kept.error()) << std::endl;
     endProgram(kept ? 0 : 1);
 }
 
