@@ -45,6 +45,20 @@ RecoveryStore::RecoveryStore(std::string folder)
              std::to_string(std::chrono::system_clock::now().time_since_epoch().count())) {
     // A folder that cannot be made now is tried again, and reported, at the first write.
     holdLock();
+    removeLocksWithoutTexts();
+}
+
+// A program that a signal ended with nothing to keep leaves its lock file alone.
+void RecoveryStore::removeLocksWithoutTexts() const {
+    std::vector<std::string> owners = deadOwners();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (hasSuffix(name, kTextSuffix))
+            std::erase(owners, name.substr(0, name.find('-')));
+    }
+    for (const std::string& owner : owners)
+        fs::remove(fs::path(folder_) / (owner + std::string(kLockSuffix)), error);
 }
 
 Result<> RecoveryStore::holdLock() {
@@ -54,15 +68,25 @@ Result<> RecoveryStore::holdLock() {
     if (const Result<> made = makePrivateFolder(folder_); !made)
         return made;
     const std::string lockPath = (fs::path(folder_) / (owner_ + std::string(kLockSuffix))).string();
-    FileDescriptor lock(
-        ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
-    if (!lock.isOpen() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-        const SystemError failure = lastSystemError();
-        ::unlink(lockPath.c_str());
-        return failure;
+    // Another program's start removes a lock file that no one holds and no text needs, as this
+    // one's is between its making and its lock; it is made again then.
+    for (int tried = 0; tried < 3; ++tried) {
+        FileDescriptor lock(
+            ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+        if (!lock.isOpen() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            const SystemError failure = lastSystemError();
+            ::unlink(lockPath.c_str());
+            return failure;
+        }
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(lock.get(), &held) == 0 && ::stat(lockPath.c_str(), &named) == 0 &&
+            held.st_ino == named.st_ino && held.st_dev == named.st_dev) {
+            lock_ = std::move(lock);
+            return {};
+        }
     }
-    lock_ = std::move(lock);
-    return {};
+    return SystemError{EAGAIN};
 }
 
 std::string RecoveryStore::fileFor(int slot) const {

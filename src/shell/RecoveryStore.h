@@ -52,6 +52,7 @@ private:
     std::string fileFor(int slot) const;
     // The lock files of programs no longer running, their owners' numbers.
     std::vector<std::string> deadOwners() const;
+    void removeLocksWithoutTexts() const;
     // Removes the owner's recovery files and its lock file.
     void removeFilesOf(const std::string& owner) const;
 

@@ -186,6 +186,25 @@ TEST(RecoveryStore, ARecoveryFileLongerThanAnyTextIsPassedOver) {
     EXPECT_EQ(sorted(store.leftOver()), std::vector<RecoveredText>{kTexts[0]});
 }
 
+// A program that a signal ended with no changed window leaves only its lock file; the next
+// start removes it, and keeps the lock file of one that left a text.
+TEST(RecoveryStore, TheLockFileOfAProgramThatLeftNoTextGoesAtTheNextStart) {
+    TempDir folder;
+    const auto files = [&folder] {
+        return std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator());
+    };
+    { RecoveryStore ended(folder.path().string()); }
+    ASSERT_EQ(files(), 1);
+    {
+        RecoveryStore killed(folder.path().string());
+        ASSERT_TRUE(killed.write(1, kTexts[0]));
+    }
+    EXPECT_EQ(files(), 2) << "the killed one's lock and text stay";
+    RecoveryStore next(folder.path().string());
+    EXPECT_EQ(files(), 3);
+    EXPECT_EQ(sorted(next.leftOver()), std::vector<RecoveredText>{kTexts[0]});
+}
+
 TEST(RecoveryStore, AFolderItMakesIsTheUsersAlone) {
     TempDir home;
     const fs::path folder = home.path() / "state" / "recovery";
