@@ -16,6 +16,9 @@ public:
                       const std::string& value) = 0;
     // Every key of the section with its value, in the store's order.
     virtual std::vector<std::pair<std::string, std::string>> list(const std::string& section) = 0;
+    // What the user is told when the store's file is there but cannot be read, the settings being
+    // kept for this run only; "" when they are kept in the file.
+    virtual std::string refusal() { return {}; }
 };
 
 } // namespace quillet

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/FileDescriptor.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -72,16 +72,7 @@ public:
     bool broken = false; // neither readable nor writable
 };
 
-// Keeps the sections in memory, keys in the order of their creation.
-class MemorySettingsStore : public SettingsStore {
-public:
-    std::string get(const std::string& section, const std::string& key) override;
-    void save(const std::string& section, const std::string& key,
-              const std::string& value) override;
-    std::vector<std::pair<std::string, std::string>> list(const std::string& section) override;
-
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> sections;
-};
+using quillet::MemorySettingsStore;
 
 class RecordingPrinter : public Printer {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MemorySettingsStore.h"
 #include "platform/Platform.h"
 
 #include <QPointer>
@@ -46,14 +47,27 @@ public:
     bool setText(const ClipboardText& text) override;
 };
 
-// QSettings in INI format, application "Quillet".
+// QSettings in INI format, application "Quillet". A file of that name that is no regular file
+// (a pipe would hold QSettings waiting for a writer) is never opened: the settings stay in memory.
 class QtSettingsStore : public SettingsStore {
 public:
     std::string get(const std::string& section, const std::string& key) override;
     void save(const std::string& section, const std::string& key,
               const std::string& value) override;
     std::vector<std::pair<std::string, std::string>> list(const std::string& section) override;
+    std::string refusal() override;
+
+private:
+    // Whether the file may be given to QSettings; once it may not, the run goes on in memory.
+    bool fileUsable();
+
+    std::string file_;
+    std::string refusal_;
+    MemorySettingsStore memory_;
 };
+
+// The file QSettings keeps the user's INI settings of "Quillet" in.
+std::string userSettingsFile();
 
 // The default printer, or a PDF file in its place.
 class QtPrinter : public Printer {

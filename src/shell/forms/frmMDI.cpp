@@ -166,6 +166,8 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     workspace_ = readWorkspace(paths_.SettingsFilePath);
     if (const std::string refusal = settingsFileRefusal(paths_.SettingsFilePath); !refusal.empty())
         platform_.messageBox.inform(refusal);
+    if (const std::string refusal = platform_.settings.refusal(); !refusal.empty())
+        platform_.messageBox.inform(refusal);
     fitStoredSizeOnScreen();
     menus_->refresh();
     statusBar_->setVisible(switchedOn(platform_.settings, kStatusBar));

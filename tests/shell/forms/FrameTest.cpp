@@ -1,3 +1,4 @@
+#include "platform/qt/QtServices.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
 #include "support/FileAttributes.h"
@@ -153,6 +154,31 @@ TEST_F(Frame, StartsWithTheDesignedSizesWhenTheSettingsFileIsNoFile) {
         frame_.reset();
         settle();
     }
+}
+
+// A pipe in the place of the settings store's file neither holds the start nor is read.
+TEST_F(Frame, StartsAndSaysSoWhenTheSettingsStoresFileIsAPipe) {
+    const std::string store = userSettingsFile();
+    std::filesystem::create_directories(std::filesystem::path(store).parent_path());
+    std::filesystem::remove(store);
+    QtSettingsStore settings;
+    {
+        WatchedPipe pipe(store);
+        ASSERT_TRUE(pipe.made());
+        frame_ = std::make_unique<frmMDI>(services.with(settings));
+        frame().startUp({});
+        EXPECT_FALSE(pipe.readerCame());
+    }
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
+    EXPECT_EQ(services.messageBox.shown.size(), 1u);
+    for (const auto& shown : services.messageBox.shown)
+        EXPECT_EQ(shown.text, "The settings file " + store +
+                                  " cannot be read (it is not a regular file); recent files and "
+                                  "options are kept for this run only.");
+    frame_.reset();
+    settle();
+    std::filesystem::remove(store);
 }
 
 TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
