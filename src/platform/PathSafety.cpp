@@ -51,6 +51,13 @@ bool isPrivateFolder(const std::string& folder) {
            info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
+void narrowToUser(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(fd, info.st_mode & S_IRWXU);
+}
+
 Result<int> flagsAgainstPlantedLinks(const std::string& path) {
     struct stat folder {};
     if (::stat(folderOf(path).c_str(), &folder) != 0 || (folder.st_mode & S_IWOTH) == 0)

@@ -15,6 +15,11 @@ Result<> makePrivateFolder(const std::string& folder);
 // closed to everyone else.
 bool isPrivateFolder(const std::string& folder);
 
+// Narrows an open regular file of this user's that others may read or write, as an earlier
+// version made some, to its user alone; another user's file, and what is no regular file (a
+// device, a pipe), are left as they are. A file that cannot be narrowed is written all the same.
+void narrowToUser(int fd);
+
 // The open flags that keep a path in a folder others may write from being turned into another
 // file: a symbolic link there that neither this user nor the folder's owner made is refused
 // (EACCES), as the kernel refuses one in a sticky folder; where the path is no link, O_NOFOLLOW,

@@ -1,6 +1,7 @@
 #include "spell/AddToDictionary.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/PathSafety.h"
 #include "spell/SpellText.h"
 
 #include <cerrno>
@@ -47,6 +48,8 @@ Result<> appendLine(const std::string& path, const std::string& line, ListLock l
     FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, mode));
     if (!file.isOpen())
         return lastSystemError();
+    if (access == FileAccess::Private)
+        narrowToUser(file.get());
     if (lock == ListLock::Take && !takeLock(file))
         return lastSystemError();
     const std::string bytes = (endsWithLineBreak(file) ? "" : "\r\n") + line + "\r\n";

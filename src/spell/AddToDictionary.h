@@ -47,7 +47,7 @@ enum class ListLock { Take, Skip };
 // keeps its line whole and apart from this one: the file's lock is taken for the write. It is
 // waited for a moment at most: while another program holds it longer, nothing is written and
 // the error is EWOULDBLOCK. Skip writes without it, for when waiting is no longer possible. A
-// file it makes Private is its user's alone.
+// file it makes Private, or one there already, is its user's alone.
 Result<> appendLine(const std::string& path, const std::string& line,
                     ListLock lock = ListLock::Take, FileAccess access = FileAccess::Shared);
 

@@ -1,5 +1,7 @@
 #include "platform/PathSafety.h"
 
+#include "platform/FileDescriptor.h"
+
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,44 @@ TEST(MakePrivateFolder, MakesEveryMissingFolderAndNarrowsAWideOne) {
     EXPECT_FALSE(isPrivateFolder(deep.string()));
     EXPECT_TRUE(makePrivateFolder(deep.string()).ok());
     EXPECT_EQ(modeOf(deep), 0700u);
+}
+
+// Only this user's regular files are narrowed: chmod on a pipe or a device would change the
+// node everyone uses, and another user's file is theirs to keep open.
+TEST(NarrowToUser, NarrowsThisUsersRegularFilesAlone) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        mode_t before;
+        mode_t after;
+    } cases[] = {{"shared", 0644, 0600},
+                 {"group", 0660, 0600},
+                 {"open", 0777, 0700},
+                 {"own", 0600, 0600},
+                 {"read-only", 0444, 0400}};
+    for (const auto& c : cases) {
+        const std::string path = dir.file(c.name);
+        writeFileBytes(path, "");
+        ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        narrowToUser(file.get());
+        EXPECT_EQ(modeOf(path), c.after) << c.name;
+    }
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(pipe.c_str(), 0666), 0);
+    const FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    narrowToUser(reader.get());
+    EXPECT_EQ(modeOf(pipe), 0666u);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another user";
+    const std::string theirs = dir.file("theirs");
+    writeFileBytes(theirs, "");
+    ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
+    const FileDescriptor other(::open(theirs.c_str(), O_RDONLY | O_CLOEXEC));
+    narrowToUser(other.get());
+    EXPECT_EQ(modeOf(theirs), 0644u);
 }
 
 // What stands in the folder's place is left alone: a link could lead anywhere, and another

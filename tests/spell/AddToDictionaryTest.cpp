@@ -149,6 +149,19 @@ TEST(AddToDictionary, TwoProgramsAddingAtOnceKeepEveryWord) {
     EXPECT_EQ(lines, expected);
 }
 
+// The program's shared word list keeps the permissions its installer gave it.
+TEST(AddToDictionary, ASharedListKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string path = dir.file("ql_spell.dat");
+    writeFileBytes(path, "CAT\r\n");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, shared);
+    ASSERT_TRUE(appendLine(path, "DOG"));
+    EXPECT_EQ(fs::status(path).permissions(), shared);
+}
+
 TEST(AddToDictionary, AnEmptyWordAddsNothing) {
     TempDir dir;
     Dictionary dictionary;

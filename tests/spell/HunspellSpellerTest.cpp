@@ -107,6 +107,19 @@ TEST_F(HunspellSpellerTest, AddedWordsGoToThePersonalListAndAreKnownWhenOpenedAg
     EXPECT_FALSE(open("fr_TEST")->knows("quillet", TextEncoding::Utf8));
 }
 
+// A list an earlier version left readable by others is its user's alone from the next word on.
+TEST_F(HunspellSpellerTest, AnExistingPersonalListIsNarrowedToItsUser) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.file("words"));
+    writeFileBytes(personal("en_TEST"), "earlier\r\n");
+    fs::permissions(personal("en_TEST"), fs::perms::owner_read | fs::perms::owner_write |
+                                             fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(open("en_TEST")->add("quillet", TextEncoding::Utf8).added);
+    EXPECT_EQ(fs::status(personal("en_TEST")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFileBytes(personal("en_TEST")), "earlier\r\nquillet\r\n");
+}
+
 TEST_F(HunspellSpellerTest, AWordTheDictionaryCannotHoldIsNotAdded) {
     const auto french = open("fr_TEST");
     const AddedWord added = french->add("\xcf\x89mega", TextEncoding::Utf8);
