@@ -60,11 +60,11 @@ Result<> appendLine(const std::string& path, const std::string& line, ListLock l
 }
 
 void noteAppended(AddedWord& added, const Result<>& appended, const std::string& path,
-                  const std::string& line) {
+                  const std::string& line, FileAccess access) {
     if (appended)
         return;
     if (appended.error().number == EWOULDBLOCK)
-        added.waiting = WaitingLine{path, line};
+        added.waiting = WaitingLine{path, line, access};
     else
         added.unwritten = appended.error();
 }

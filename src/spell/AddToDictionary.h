@@ -24,6 +24,7 @@ inline constexpr const char* kWordNotAdded =
 struct WaitingLine {
     std::string path;
     std::string line;
+    FileAccess access = FileAccess::Shared; // as appendLine was given it
     bool operator==(const WaitingLine&) const = default;
 };
 
@@ -53,7 +54,7 @@ Result<> appendLine(const std::string& path, const std::string& line,
 
 // Takes what appending the word's line gave into what Add tells of it.
 void noteAppended(AddedWord& added, const Result<>& appended, const std::string& path,
-                  const std::string& line);
+                  const std::string& line, FileAccess access = FileAccess::Shared);
 
 AddedWord AddToDictionary(Dictionary& dictionary, const std::string& path, std::string_view word,
                           TextEncoding encoding);

@@ -157,7 +157,7 @@ AddedWord HunspellSpeller::add(std::string_view word, TextEncoding encoding) {
     hunspell_->add(*spelt);
     makePrivateFolder(std::filesystem::path(personalPath_).parent_path().string());
     noteAppended(result, appendLine(personalPath_, *utf8, ListLock::Take, FileAccess::Private),
-                 personalPath_, *utf8);
+                 personalPath_, *utf8, FileAccess::Private);
     return result;
 }
 

@@ -1,12 +1,15 @@
 #include "spell/HunspellSpeller.h"
 #include "spell/HunspellDictionaries.h"
 
+#include "platform/FileDescriptor.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +121,16 @@ TEST_F(HunspellSpellerTest, AnExistingPersonalListIsNarrowedToItsUser) {
     EXPECT_EQ(fs::status(personal("en_TEST")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readFileBytes(personal("en_TEST")), "earlier\r\nquillet\r\n");
+}
+
+// A line that waits for the lock of the personal list is written to it as privately later.
+TEST_F(HunspellSpellerTest, ALineWaitingForThePersonalListStaysPrivate) {
+    std::filesystem::create_directories(folder.file("words"));
+    writeFileBytes(personal("en_TEST"), "");
+    const FileDescriptor holder(::open(personal("en_TEST").c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(holder.get(), LOCK_EX), 0);
+    const AddedWord added = open("en_TEST")->add("quillet", TextEncoding::Utf8);
+    EXPECT_EQ(added.waiting, (WaitingLine{personal("en_TEST"), "quillet", FileAccess::Private}));
 }
 
 TEST_F(HunspellSpellerTest, AWordTheDictionaryCannotHoldIsNotAdded) {

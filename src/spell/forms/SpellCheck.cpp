@@ -127,7 +127,7 @@ SpellCheck::SpellCheck(DocumentHost& host)
 // The program ends: no more waiting for the lock, so that no added word is lost.
 SpellCheck::~SpellCheck() {
     for (const WaitingLine& waiting : waitingLines_)
-        appendLine(waiting.path, waiting.line, ListLock::Skip);
+        appendLine(waiting.path, waiting.line, ListLock::Skip, waiting.access);
 }
 
 void SpellCheck::loadStep() {
@@ -217,11 +217,12 @@ void SpellCheck::tellAdded(const AddedWord& added) {
 
 void SpellCheck::appendWaitingLines() {
     std::erase_if(waitingLines_, [this](const WaitingLine& waiting) {
-        const Result<> appended = appendLine(waiting.path, waiting.line);
+        const Result<> appended =
+            appendLine(waiting.path, waiting.line, ListLock::Take, waiting.access);
         if (!appended && appended.error().number == EWOULDBLOCK)
             return false;
         AddedWord written;
-        noteAppended(written, appended, waiting.path, waiting.line);
+        noteAppended(written, appended, waiting.path, waiting.line, waiting.access);
         if (written.unwritten)
             tellAdded(written);
         return true;
