@@ -23,6 +23,10 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : FastScintilla(parent) {
     setWrapMode(WrapNone);
 }
 
+ScintillaEditor::~ScintillaEditor() {
+    endTypingOver();
+}
+
 void ScintillaEditor::releaseKeys(const QList<QKeySequence>& keys) {
     QsciCommandSet* commands = standardCommands();
     for (const QKeySequence& sequence : keys) {
@@ -92,12 +96,74 @@ void ScintillaEditor::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// A key that puts its text in as it is typed: printable characters, with no Ctrl, Alt or Meta.
+bool typesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+} // namespace
+
+void ScintillaEditor::beginTypingOver() {
+    if (typingOver_ || SendScintilla(SCI_GETSELECTIONEMPTY) != 0)
+        return;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    typingOver_ = true;
+    // A click on a toolbar button or a menu takes no focus from the text, yet ends the run.
+    qApp->installEventFilter(this);
+}
+
+void ScintillaEditor::endTypingOver() {
+    if (!typingOver_)
+        return;
+    typingOver_ = false;
+    qApp->removeEventFilter(this);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+// Shortcut keys reach the menus without a key press for the text: they end the run first.
+bool ScintillaEditor::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && !typesText(*static_cast<QKeyEvent*>(event)))
+        endTypingOver();
+    return FastScintilla::event(event);
+}
+
+bool ScintillaEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress ||
+        (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched != this))
+        endTypingOver();
+    return FastScintilla::eventFilter(watched, event);
+}
+
 void ScintillaEditor::focusInEvent(QFocusEvent* event) {
     FastScintilla::focusInEvent(event);
     emit gotFocus();
 }
 
+void ScintillaEditor::focusOutEvent(QFocusEvent* event) {
+    endTypingOver();
+    FastScintilla::focusOutEvent(event);
+}
+
+void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
+    endTypingOver();
+    FastScintilla::mousePressEvent(event);
+}
+
+void ScintillaEditor::inputMethodEvent(QInputMethodEvent* event) {
+    endTypingOver();
+    FastScintilla::inputMethodEvent(event);
+}
+
 void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
+    if (typesText(*event))
+        beginTypingOver();
+    else
+        endTypingOver();
     emit keyArriving(event);
     handleKey(event);
     emit keyHandled();

@@ -14,12 +14,13 @@ class QAction;
 namespace quillet {
 
 // The widget of the edit control Text1: a QScintilla editor that shows the document's bytes as
-// UTF-8 or, in its 8-bit mode, Windows-1252, ends lines with CR LF, and has neither margins nor
-// line wrapping.
+// UTF-8 or, in its 8-bit mode, Windows-1252, ends new lines with CR LF until its text takes
+// another kind, and has neither margins nor line wrapping.
 class ScintillaEditor : public FastScintilla {
     Q_OBJECT
 public:
     explicit ScintillaEditor(QWidget* parent = nullptr);
+    ~ScintillaEditor() override;
 
     // Leaves these keys to the window's menu shortcuts instead of the editor's own commands.
     void releaseKeys(const QList<QKeySequence>& keys);
@@ -51,18 +52,29 @@ signals:
     void zoomWheel(bool in);
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void handleKey(QKeyEvent* event);
+    // Scintilla makes the replacement of a selection by the first key typed over it one undo
+    // step and the keys typed after it another: the run of typing that begins over a selection
+    // is kept in one undo group, which anything but the next typed key closes.
+    void beginTypingOver();
+    void endTypingOver();
     // Inserts typed text that has a character past ASCII into 8-bit text; false for plain ASCII.
     bool typeEightBitText(const QString& text);
 
     std::function<bool(const QString&)> unholdableText_;
     std::vector<ContextMenuEntries> contextMenuEntries_;
+    bool typingOver_ = false;
 };
 
 } // namespace quillet

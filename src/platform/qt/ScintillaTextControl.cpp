@@ -62,7 +62,26 @@ void ScintillaTextControl::setText(std::string_view text) {
     // it away.
     replaceDocument(text.size() + 1);
     appendWithoutUndo(editor_, text);
+    adoptFirstLineEnd();
     selectBytes(0, 0);
+}
+
+// Enter goes on ending lines as the text's first line ends, so an edit keeps a file's kind of
+// line end; a text without one takes CR LF.
+void ScintillaTextControl::adoptFirstLineEnd() {
+    const long end = editor_.SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, 0UL);
+    const auto byteAt = [this](long position) {
+        return static_cast<char>(editor_.SendScintilla(QsciScintilla::SCI_GETCHARAT,
+                                                       static_cast<unsigned long>(position)));
+    };
+    long mode = QsciScintilla::SC_EOL_CRLF;
+    if (end < textLength()) {
+        if (byteAt(end) == '\n')
+            mode = QsciScintilla::SC_EOL_LF;
+        else if (end + 1 == textLength() || byteAt(end + 1) != '\n')
+            mode = QsciScintilla::SC_EOL_CR;
+    }
+    editor_.SendScintilla(QsciScintilla::SCI_SETEOLMODE, static_cast<unsigned long>(mode));
 }
 
 long ScintillaTextControl::textLength() const {
@@ -243,6 +262,7 @@ void ScintillaTextControl::setLoadedText(ScintillaLoader& loaded) {
     editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     // A document of the other kind is moved into one of the kind this text needs.
     setStylesKept(stylesKept_);
+    adoptFirstLineEnd();
     selectBytes(0, 0);
 }
 

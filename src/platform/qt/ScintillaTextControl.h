@@ -55,6 +55,7 @@ private:
     long clamp(long offset) const;
     void selectBytes(long anchor, long caret);
     bool documentKeepsStyles() const;
+    void adoptFirstLineEnd();
     // Gives the editor an empty document of the kind stylesKept_ asks for, with room for that many
     // bytes; the character set, line ends and colouring are carried over to it.
     void replaceDocument(size_t room);

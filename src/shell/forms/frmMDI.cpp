@@ -3,6 +3,7 @@
 #include "about/forms/AboutCommand.h"
 #include "booklet/forms/PrintBookletCommand.h"
 #include "edit/forms/EditingCommands.h"
+#include "edit/forms/LineEndCommands.h"
 #include "html/HtmlColours.h"
 #include "html/forms/HtmlCommands.h"
 #include "html/forms/PageCheckCommands.h"
@@ -71,6 +72,7 @@ frmMDI::frmMDI(Platform platform)
     setObjectName(QStringLiteral("frmMDI"));
     declareShellCommands();
     editing_->declare(catalog_);
+    declareLineEndCommands(catalog_);
     html_->declare(catalog_);
     pageCheck_->declare(catalog_);
     declareSpellCommands(catalog_);

@@ -128,6 +128,33 @@ LineEnds frmNotePad::lineEnds() const {
     return *lineEnds_;
 }
 
+namespace {
+
+constexpr std::pair<LineEnds, long> kEditorLineEnds[] = {
+    {LineEnds::CrLf, ScintillaEditor::SC_EOL_CRLF},
+    {LineEnds::Lf, ScintillaEditor::SC_EOL_LF},
+    {LineEnds::Cr, ScintillaEditor::SC_EOL_CR},
+};
+
+} // namespace
+
+LineEnds frmNotePad::enterLineEnd() const {
+    const long mode = Text1->SendScintilla(ScintillaEditor::SCI_GETEOLMODE);
+    for (const auto& [ends, editorMode] : kEditorLineEnds)
+        if (editorMode == mode)
+            return ends;
+    return LineEnds::CrLf;
+}
+
+void frmNotePad::convertLineEnds(LineEnds ends) {
+    for (const auto& [kind, editorMode] : kEditorLineEnds)
+        if (kind == ends) {
+            const auto mode = static_cast<unsigned long>(editorMode);
+            Text1->SendScintilla(ScintillaEditor::SCI_CONVERTEOLS, mode);
+            Text1->SendScintilla(ScintillaEditor::SCI_SETEOLMODE, mode);
+        }
+}
+
 // The recent items come after Exit, and the platform's list of open windows follows them.
 void frmNotePad::addRecentItems() {
     QMenu* file = menus_->menu(QStringLiteral("mnuFile"));

@@ -112,6 +112,10 @@ public:
     bool overtype() const;
     // How the document's lines end; worked out again only once the text has changed.
     LineEnds lineEnds() const;
+    // The line end Enter inserts: the first one of the text as it was read, CR LF in a new one.
+    LineEnds enterLineEnd() const;
+    // Ends every line of the text with that kind (one undo step), and Enter inserts it from now on.
+    void convertLineEnds(LineEnds ends);
 
 signals:
     // The edit control got the focus.

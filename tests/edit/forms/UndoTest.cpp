@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace quillet::testing {
 namespace {
@@ -98,6 +99,79 @@ TEST_F(Undo, UndoAfterSaveMarksTheWindowChangedSoTheCloseQuestionAsks) {
     ASSERT_FALSE(services.messageBox.shown.empty());
     EXPECT_EQ(services.messageBox.shown.back().text, closeQuestion(window->caption()));
     EXPECT_EQ(captions().size(), 2u); // the start's Untitled window and this one, kept open
+}
+
+// Types each character as its own key, letters beyond ASCII included.
+void typeKeys(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+}
+
+// The keys typed over a selection are one step with the selection they replace, in either
+// character set; what ends the run of typing (a caret key, a click on a toolbar button) ends the
+// step too.
+TEST_F(Undo, TypingOverASelectionIsOneStep) {
+    start();
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString typed;
+        std::string replaced;
+    } files[] = {
+        {"font.htm", "<FONT FACE=\"Georgia\">", QStringLiteral("Arial"), "<FONT FACE=\"Arial\">"},
+        {"latin.txt", "caf\xe9 Georgia", QStringLiteral("\u00e9t\u00e9"), "caf\xe9 \xe9t\xe9"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        frmNotePad* window = openFile(file.name, file.bytes);
+        TextControl& text = window->textControl();
+        ScintillaEditor& editor = Text1(window);
+        editor.setFocus();
+        const long start = static_cast<long>(file.bytes.find("Georgia"));
+        text.setSelStart(start);
+        text.setSelLength(7);
+        typeKeys(&editor, file.typed);
+        settle();
+        EXPECT_EQ(text.text(), file.replaced);
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text.text(), file.bytes);
+        EXPECT_FALSE(enabled(window, "mnuEUndo"));
+        settle();
+        QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(text.text(), file.replaced);
+
+        // A caret key ends the step: what is typed after it is a step of its own.
+        text.setSelStart(start);
+        text.setSelLength(1);
+        QTest::keyClicks(&editor, "X");
+        QTest::keyClick(&editor, Qt::Key_End);
+        QTest::keyClicks(&editor, "!");
+        settle();
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text.text().substr(start, 1), "X");
+        settle();
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text.text(), file.replaced);
+    }
+
+    // A toolbar button takes no focus from the text, yet its Paste is a step of its own.
+    frmNotePad* window = active();
+    TextControl& text = window->textControl();
+    services.clipboard.content = "pasted";
+    text.setSelStart(0);
+    text.setSelLength(1);
+    QTest::keyClicks(&Text1(window), "[");
+    QTest::mouseClick(&button("SSCommand5"), Qt::LeftButton);
+    EXPECT_EQ(text.text().substr(0, 7), "[pasted");
+    settle();
+    item(window, "mnuEUndo").trigger();
+    EXPECT_EQ(text.text().substr(0, 2), "[a");
+    settle();
+    item(window, "mnuEUndo").trigger();
+    EXPECT_EQ(text.text(), "caf\xe9 \xe9t\xe9");
 }
 
 } // namespace

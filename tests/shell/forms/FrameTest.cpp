@@ -213,7 +213,12 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuEMatchingTag|Go to &Matching Tag|Ctrl+Shift+M",
                            "mnuESelectElement|Select &Element|Ctrl+Shift+E",
                            "mnuECharRef|Insert C&haracter Reference...|Ctrl+Shift+R",
-                           "mnuEConvertRefs|Con&vert to Character References|"}));
+                           "mnuEConvertRefs|Con&vert to Character References|",
+                           "|-|",
+                           "mnuELineEnds|Line End&s|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuELineEnds")),
+        QStringList({"mnuELineEndsCrLf|&CR LF|", "mnuELineEndsLf|&LF|", "mnuELineEndsCr|C&R|"}));
     EXPECT_EQ(
         menuItems(windowMenu("ToolsMenu")),
         QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",

@@ -84,7 +84,11 @@ TEST_F(WriteDocument, KeysTypedAtTheEndOfALargePageAreSavedWithEveryByte) {
     QTest::keyClick(&editor, Qt::Key_Return);
     EXPECT_TRUE(active()->isChanged());
     item(active(), "mnuFSave").trigger();
-    EXPECT_EQ(readFileBytes(path), bytes + "xy\r\n");
+    // The page's first line ends in a lone CR, so Enter inserts one; a 3 MB mismatch would be
+    // printed as a diff no machine could hold, so the length is checked first.
+    const std::string saved = readFileBytes(path);
+    ASSERT_EQ(saved.size(), bytes.size() + 3);
+    EXPECT_TRUE(saved == bytes + "xy\r");
     EXPECT_FALSE(active()->isChanged());
 }
 
