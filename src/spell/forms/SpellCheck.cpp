@@ -54,11 +54,20 @@ SpellCheck::SpellCheck(DocumentHost& host)
       host_(host), frame_(host.frameWindow()),
       load_(std::make_unique<LoadDictionary>(dictionary_, host.paths().DictionaryFilePath)),
       wordList_(dictionary_, host.paths().DictionaryFilePath),
+      loader_(
+          [](const HunspellDictionary& dictionary, const std::string& personal) {
+              HunspellSpeller::Opened opened = HunspellSpeller::open(dictionary, personal);
+              return SpellerLoader::Opened{std::move(opened.speller), std::move(opened.error)};
+          },
+          [this] {
+              QMetaObject::invokeMethod(this, &SpellCheck::languageLoaded, Qt::QueuedConnection);
+          }),
       speller_(wordList_,
                [this](const std::string& language) -> std::unique_ptr<Speller> {
                    const auto installed = installedDictionaries();
                    const HunspellDictionary* match = dictionaryForLanguage(installed, language);
-                   return match ? openDictionary(*match, false) : nullptr;
+                   return match ? loader_.openNow(*match, personalWordsPath(match->name)).speller
+                                : nullptr;
                }),
       pass_([this]() -> Speller& { return spellerFor(host_.activeDocument()); },
             [&host] { return host.activeTextControl(); }) {
@@ -141,7 +150,7 @@ void SpellCheck::loadStep() {
     if (const std::string chosen =
             host_.platform().settings.get(kSpellLanguageSection, kSpellLanguageKey);
         !chosen.empty())
-        useLanguage(chosen);
+        useLanguage(chosen, false);
     emit spellingChanged();
 }
 
@@ -153,40 +162,54 @@ std::string SpellCheck::personalWordsPath(const std::string& name) const {
     return host_.paths().PersonalWordsFolder + "/" + name + ".txt";
 }
 
-std::unique_ptr<Speller> SpellCheck::openDictionary(const HunspellDictionary& dictionary,
-                                                    bool reportFailure) {
-    HunspellSpeller::Opened opened =
-        HunspellSpeller::open(dictionary, personalWordsPath(dictionary.name));
-    if (!opened.speller && reportFailure)
-        host_.platform().messageBox.warn(opened.error);
-    return std::move(opened.speller);
-}
-
 void SpellCheck::chooseLanguage(const std::string& name) {
-    if (!useLanguage(name))
-        return;
-    host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, name);
-    emit spellingChanged();
+    useLanguage(name, true);
 }
 
-bool SpellCheck::useLanguage(const std::string& name) {
+void SpellCheck::useLanguage(const std::string& name, bool keep) {
     if (name.empty()) {
+        languageLoad_.reset();
+        loader_.cancel();
         speller_.use(nullptr);
-    } else {
-        const auto installed = installedDictionaries();
-        const auto found = std::ranges::find(installed, name, &HunspellDictionary::name);
-        if (found == installed.end()) {
-            host_.platform().messageBox.warn("The dictionary " + name +
-                                             " is not installed: the word list stays in use.");
-            return false;
-        }
-        std::unique_ptr<Speller> speller = openDictionary(*found, true);
-        if (!speller)
-            return false;
-        speller_.use(std::move(speller));
+        language_.clear();
+        if (keep)
+            host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, name);
+        resumeWaitingPass();
+        emit spellingChanged();
+        return;
     }
-    language_ = name;
-    return true;
+    const auto installed = installedDictionaries();
+    const auto found = std::ranges::find(installed, name, &HunspellDictionary::name);
+    if (found == installed.end()) {
+        host_.platform().messageBox.warn("The dictionary " + name +
+                                         " is not installed: the word list stays in use.");
+        return;
+    }
+    languageLoad_ = LanguageLoad{loader_.load(*found, personalWordsPath(name)), name, keep};
+}
+
+void SpellCheck::languageLoaded() {
+    for (SpellerLoader::Loaded& loaded : loader_.takeLoaded()) {
+        // A dictionary chosen since stands in its place.
+        if (!languageLoad_ || loaded.ticket != languageLoad_->ticket)
+            continue;
+        const LanguageLoad load = *std::exchange(languageLoad_, std::nullopt);
+        resumeWaitingPass();
+        if (!loaded.opened.speller) {
+            host_.platform().messageBox.warn(loaded.opened.error);
+            continue;
+        }
+        speller_.use(std::move(loaded.opened.speller));
+        language_ = load.name;
+        if (load.keep)
+            host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, load.name);
+        emit spellingChanged();
+    }
+}
+
+void SpellCheck::resumeWaitingPass() {
+    if (std::exchange(passWaitsForLanguage_, false))
+        passTimer_->start();
 }
 
 Speller& SpellCheck::spellerFor(frmNotePad* window) {
@@ -282,6 +305,7 @@ void SpellCheck::showSuggestions(bool shown) {
 
 void SpellCheck::cmdStart_Click() {
     passTimer_->stop();
+    passWaitsForLanguage_ = false;
     suggestionList_->offer({});
     showSuggestions(false);
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
@@ -295,6 +319,10 @@ void SpellCheck::cmdStart_Click() {
 }
 
 void SpellCheck::passStep() {
+    if (languageLoad_) {
+        passWaitsForLanguage_ = true;
+        return;
+    }
     // Steps are taken for a few milliseconds before events get their turn: long enough that
     // repainting does not dominate, short enough that the program stays responsive.
     QElapsedTimer slice;
@@ -396,6 +424,7 @@ void SpellCheck::cmdAdd_Click() {
 
 void SpellCheck::cmdExit_Click() {
     pass_.stop();
+    passWaitsForLanguage_ = false;
     cmdStart->setEnabled(true);
     setTopmost(false);
     hide();

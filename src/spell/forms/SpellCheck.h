@@ -6,6 +6,7 @@
 #include "spell/HunspellDictionaries.h"
 #include "spell/LoadDictionary.h"
 #include "spell/SpellCheckPass.h"
+#include "spell/SpellerLoader.h"
 #include "spell/WordListSpeller.h"
 
 #include <QStringList>
@@ -51,8 +52,11 @@ public:
     // The dictionary's name, or "" for the word list.
     const std::string& language() const { return language_; }
     // Uses the hunspell dictionary of that name, or the word list for "", and keeps the choice.
-    // A dictionary that cannot be used is reported, and the speller in use stays.
+    // A dictionary is loaded in the background, the speller in use staying until it is ready; one
+    // that cannot be used is reported, and the speller in use stays.
     void chooseLanguage(const std::string& name);
+    // Whether a chosen dictionary is still being loaded.
+    bool languageLoading() const { return languageLoad_.has_value(); }
     // Add to Dictionary from elsewhere than the dialog: the same word list and messages.
     void addWord(Speller& speller, std::string_view word, TextEncoding encoding);
     void ignoreAll(std::string_view word, TextEncoding encoding);
@@ -84,11 +88,11 @@ private:
     // Appends the lines that wait for the lock of their list, and says once when it stays held.
     void appendWaitingLines();
     std::string personalWordsPath(const std::string& name) const;
-    std::unique_ptr<Speller> openDictionary(const HunspellDictionary& dictionary,
-                                            bool reportFailure);
-    // Puts the language in use without keeping the choice; false, after saying why, when its
-    // dictionary cannot be used.
-    bool useLanguage(const std::string& name);
+    // Starts putting the language in use, keeping the choice once it is; says why when its
+    // dictionary is not installed.
+    void useLanguage(const std::string& name, bool keep);
+    void languageLoaded();
+    void resumeWaitingPass();
     // The dialog grows by a list beside its designed controls while it offers suggestions.
     void showSuggestions(bool shown);
 
@@ -112,8 +116,19 @@ private:
     Dictionary dictionary_;
     std::unique_ptr<LoadDictionary> load_;
     WordListSpeller wordList_;
+    // Before the speller, which gives its dictionaries back to it as it is destroyed.
+    SpellerLoader loader_;
     ActiveSpeller speller_;
     std::string language_;
+    struct LanguageLoad {
+        std::uint64_t ticket;
+        std::string name;
+        bool keep;
+    };
+    // The newest choice of a dictionary, while it loads.
+    std::optional<LanguageLoad> languageLoad_;
+    // A pass reached a word while a dictionary loaded, and goes on when it is ready.
+    bool passWaitsForLanguage_ = false;
     SpellCheckPass pass_;
     QTimer* loadTimer_;
     QTimer* passTimer_;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -49,6 +50,25 @@ protected:
         throw std::runtime_error("no entry " + text.toStdString());
     }
     void useFixtureDictionaries() { services.directory.hunspellDirs = kFixtures; }
+    // A dictionary of the test's own, with en_TEST's words and enough others that hunspell takes
+    // a while over it, installed beside the fixtures.
+    void useLargeDictionary() {
+        std::filesystem::copy(kFixtures, large.path(), std::filesystem::copy_options::recursive);
+        std::string words;
+        int count = 0;
+        for (char a = 'a'; a <= 'z'; ++a)
+            for (char b = 'a'; b <= 'z'; ++b)
+                for (char c = 'a'; c <= 'z'; ++c)
+                    for (char d = 'a'; d <= 'z'; d += 2) {
+                        words += std::string("qu") + a + b + c + d + "ling\n";
+                        ++count;
+                    }
+        writeFileBytes(large.file("xx_LARGE.aff"), readFileBytes(kFixtures + "/en_TEST.aff"));
+        writeFileBytes(large.file("xx_LARGE.dic"),
+                       std::to_string(count + 2) + "\ncat/S\ncolour\n" + words);
+        services.directory.hunspellDirs = large.path().string();
+    }
+    TempDir large;
     std::string personalList(const std::string& name) {
         return state.file("Quillet/words/" + name + ".txt");
     }
@@ -235,6 +255,7 @@ TEST_F(LiveSpellingTest, TheLanguageMenuListsTheInstalledDictionariesAndKeepsThe
     EXPECT_TRUE(language.actions()[0]->isChecked());
 
     language.actions()[1]->trigger();
+    waitForLanguage();
     EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), "en_TEST");
     EXPECT_EQ(underlined(active()), QStringList{"teh"});
     {
@@ -249,6 +270,7 @@ TEST_F(LiveSpellingTest, TheLanguageMenuListsTheInstalledDictionariesAndKeepsThe
     frame_.reset();
     start();
     waitUntil([this] { return checker().loaded(); });
+    waitForLanguage();
     EXPECT_EQ(checker().language(), "en_TEST");
     activeText().setText("cats teh dgo\r\n");
     EXPECT_EQ(underlined(active()), QStringList{"dgo"});
@@ -265,6 +287,7 @@ TEST_F(LiveSpellingTest, ADictionaryThatCannotBeUsedIsReportedAndTheWordListStay
         SCOPED_TRACE(name);
         services.messageBox.shown.clear();
         checker().chooseLanguage(name);
+        waitForLanguage();
         ASSERT_EQ(services.messageBox.shown.size(), 1u);
         EXPECT_NE(services.messageBox.shown[0].text.find(name), std::string::npos);
         EXPECT_EQ(checker().language(), "");
@@ -323,6 +346,78 @@ TEST_F(LiveSpellingTest, TheLanguageSwitchedWhileTheSpellCheckerWaitsTakesEffect
     child<QPushButton>(&checker(), "cmdIgnore").click();
     waitUntil([&] { return status.text() != "Searching Document"; });
     EXPECT_EQ(status.text(), "Done Searching");
+}
+
+// The window goes on answering while a dictionary loads, the speller in use standing until the
+// new one is ready; a pass started meanwhile waits for it.
+TEST_F(LiveSpellingTest, ADictionaryLoadsWhileTheWindowGoesOnWithTheSpellerInUse) {
+    useLargeDictionary();
+    startWith("CAT\r\n");
+    switchOn();
+    activeText().setText("cats colour dgo\r\n");
+    ASSERT_EQ(underlined(active()), (QStringList{"cats", "colour", "dgo"}));
+    checker().chooseLanguage("xx_LARGE");
+    EXPECT_TRUE(checker().languageLoading());
+    EXPECT_EQ(checker().language(), "");
+    item(active(), "SpellMenu").trigger();
+    child<QPushButton>(&checker(), "cmdStart").click();
+    // What the program shows at a turn of the event loop while the dictionary loads.
+    struct {
+        bool loading = false;
+        bool knowsCats = true;
+        QString status;
+    } meanwhile;
+    bool turned = false;
+    QTimer::singleShot(0, &frame(), [&] {
+        turned = true;
+        meanwhile = {checker().languageLoading(),
+                     checker().spellerFor(active()).knows("cats", TextEncoding::Utf8),
+                     child<QLabel>(&checker(), "Label1").text()};
+    });
+    waitUntil([&] { return turned; });
+    EXPECT_TRUE(meanwhile.loading);
+    EXPECT_FALSE(meanwhile.knowsCats);
+    EXPECT_EQ(meanwhile.status, "Searching Document");
+    waitForLanguage();
+    EXPECT_EQ(checker().language(), "xx_LARGE");
+    EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), "xx_LARGE");
+    EXPECT_TRUE(checker().spellerFor(active()).knows("cats", TextEncoding::Utf8));
+    EXPECT_TRUE(checker().spellerFor(active()).knows("quabcaling", TextEncoding::Utf8));
+    EXPECT_EQ(underlined(active()), QStringList{"dgo"});
+    QLabel& status = child<QLabel>(&checker(), "Label1");
+    waitUntil([&] { return status.text() == "Not Recognized"; });
+    EXPECT_EQ(child<QLineEdit>(&checker(), "Text1").text(), "dgo");
+}
+
+// Choices made faster than dictionaries load: the newest wins, and the program may end meanwhile.
+TEST_F(LiveSpellingTest, TheNewestChoiceOfLanguageWinsAndTheProgramMayEndMeanwhile) {
+    useLargeDictionary();
+    startWith("CAT\r\n");
+    const struct {
+        std::vector<std::string> choices;
+        std::string result;
+    } cases[] = {
+        {{"xx_LARGE", "fr_TEST", "en_TEST"}, "en_TEST"},
+        {{"en_TEST", "xx_LARGE", ""}, ""},
+        {{"xx_LARGE", "en_TEST", "xx_LARGE", "fr_TEST"}, "fr_TEST"},
+        {{"fr_TEST", "xx_LARGE"}, "xx_LARGE"},
+    };
+    for (const auto& [choices, result] : cases) {
+        SCOPED_TRACE(result);
+        for (const std::string& choice : choices)
+            checker().chooseLanguage(choice);
+        waitForLanguage();
+        EXPECT_EQ(checker().language(), result);
+        EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), result);
+    }
+    EXPECT_TRUE(services.messageBox.shown.empty());
+    for (const char* choice : {"en_TEST", "xx_LARGE", "fr_TEST", "xx_LARGE"})
+        checker().chooseLanguage(choice);
+    frame_.reset();
+    start();
+    waitUntil([this] { return checker().loaded(); });
+    checker().chooseLanguage("en_TEST");
+    frame_.reset();
 }
 
 } // namespace

@@ -20,6 +20,10 @@ protected:
         start();
         waitUntil([this] { return checker().loaded(); });
     }
+    // Waits until the chosen dictionary, loading in the background, is in use or refused.
+    void waitForLanguage() {
+        waitUntil([this] { return !checker().languageLoading(); });
+    }
     SpellCheck& checker() { return child<SpellCheck>(&frame(), "SpellCheck"); }
     // Runs the event loop until done holds, for ten seconds at the most.
     static void waitUntil(const std::function<bool()>& done) {
