@@ -7,10 +7,10 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,9 +33,13 @@ constexpr int kNamesToTry = 20;
 // program killed while making it.
 constexpr auto kOldestUnfinishedHeader = std::chrono::minutes(1);
 
-// What tells the new content from any other: its length and a hash of its bytes.
-std::size_t hashOf(std::string_view bytes) {
-    return std::hash<std::string_view>{}(bytes);
+// What tells the new content from any other: its length and a hash of its bytes, 64-bit FNV-1a,
+// whose value no build or library version changes, so that a record outlives an upgrade.
+std::uint64_t hashOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const unsigned char byte : bytes)
+        hash = (hash ^ byte) * 0x100000001b3u;
+    return hash;
 }
 
 struct Record {
@@ -43,12 +47,13 @@ struct Record {
     std::string target;
     std::string temporary;
     std::size_t newSize = 0;
-    std::size_t newHash = 0;
+    std::uint64_t newHash = 0;
     // The old content of a write in place: present only when all of it was kept.
     std::optional<std::string_view> old;
 };
 
-bool readNumber(std::string_view bytes, std::size_t& at, std::size_t& number) {
+template <typename Number>
+bool readNumber(std::string_view bytes, std::size_t& at, Number& number) {
     std::string field;
     if (!readField(bytes, at, field))
         return false;

@@ -32,6 +32,11 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
+// One field of a record as the program writes it: its length, a line end, its bytes.
+std::string field(const std::string& text) {
+    return std::to_string(text.size()) + "\n" + text;
+}
+
 class InterruptedSaves : public ::testing::Test {
 protected:
     InterruptedSaves() {
@@ -89,9 +94,6 @@ TEST_F(InterruptedSaves, TheNewFileOfASaveCutShortIsRemovedAtTheNextStart) {
 // A record names the file to remove; one that names another file than its own temporary, or a
 // file of another user, removes nothing.
 TEST_F(InterruptedSaves, OnlyTheTemporaryFileARecordNamedAndOfThisUserIsRemoved) {
-    const auto field = [](const std::string& text) {
-        return std::to_string(text.size()) + "\n" + text;
-    };
     const std::string ofAnother = dir.file(".doc.txt.BBBBBB");
     writeFileBytes(ofAnother, "another user's");
     const bool asRoot = ::geteuid() == 0;
@@ -155,6 +157,31 @@ TEST_F(InterruptedSaves, AWriteThatFinishedIsNotAskedAbout) {
     EXPECT_TRUE(interruptedSaves().empty());
     EXPECT_EQ(readFileBytes(path), kNew);
     EXPECT_TRUE(fs::is_empty(keptCopyFolder()));
+}
+
+// A record written by any build tells the new content by the same hash: 64-bit FNV-1a, whose
+// value for "foobar" is 0x85944171f73967e8.
+TEST_F(InterruptedSaves, TheNewContentIsToldByAHashFixedByDefinition) {
+    const struct {
+        std::string hash;
+        bool asked;
+    } cases[] = {
+        {"9625390261332436968", false},
+        {"9625390261332436969", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hash);
+        writeFileBytes(path, "foobar");
+        fs::create_directories(keptCopyFolder());
+        writeFileBytes(keptCopyFolder() + "/save-AAAAAA",
+                       "Quillet save\n" + field("in place") + field(path) +
+                           field(std::to_string(kOld.size())) + field("6") + field(c.hash) + kOld);
+        std::vector<InterruptedSave> found = interruptedSaves();
+        EXPECT_EQ(found.size(), c.asked ? 1u : 0u);
+        for (InterruptedSave& save : found)
+            forget(save);
+        EXPECT_TRUE(fs::is_empty(keptCopyFolder()));
+    }
 }
 
 } // namespace
