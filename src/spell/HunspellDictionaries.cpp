@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 namespace quillet {
 
@@ -11,6 +12,8 @@ namespace fs = std::filesystem;
 
 std::vector<HunspellDictionary> findHunspellDictionaries(const std::vector<std::string>& folders) {
     std::vector<HunspellDictionary> found;
+    // The first folder that holds a name gives it; a set keeps a large folder cheap to list.
+    std::unordered_set<std::string> seen;
     for (const std::string& folder : folders) {
         std::error_code error;
         for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -19,7 +22,7 @@ std::vector<HunspellDictionary> findHunspellDictionaries(const std::vector<std::
             if (path.extension() != ".dic")
                 continue;
             const std::string name = path.stem().string();
-            if (std::ranges::any_of(found, [&](const auto& d) { return d.name == name; }))
+            if (!seen.insert(name).second)
                 continue;
             fs::path aff = path;
             aff.replace_extension(".aff");
