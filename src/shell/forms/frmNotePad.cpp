@@ -1,5 +1,6 @@
 #include "shell/forms/frmNotePad.h"
 
+#include "html/MessagePlaces.h"
 #include "platform/Files.h"
 #include "platform/TextEncoding.h"
 #include "platform/qt/QtText.h"
@@ -13,6 +14,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
+
+#include <algorithm>
+#include <string_view>
 
 namespace quillet {
 
@@ -107,8 +111,17 @@ frmNotePad::CaretPlace frmNotePad::caretPlace() const {
     const long position = Text1->SendScintilla(ScintillaEditor::SCI_GETCURRENTPOS);
     const long line = Text1->SendScintilla(ScintillaEditor::SCI_LINEFROMPOSITION,
                                            static_cast<unsigned long>(position));
-    const long lineStart = Text1->SendScintilla(ScintillaEditor::SCI_POSITIONFROMLINE,
-                                                static_cast<unsigned long>(line));
+    long lineStart = Text1->SendScintilla(ScintillaEditor::SCI_POSITIONFROMLINE,
+                                          static_cast<unsigned long>(line));
+    if (line == 0) {
+        // A byte-order mark is no column, as the page check counts them.
+        const long start = std::min(3L, Text1->SendScintilla(ScintillaEditor::SCI_GETLENGTH));
+        const auto* bytes = reinterpret_cast<const char*>(
+            Text1->SendScintilla(ScintillaEditor::SCI_GETRANGEPOINTER, 0UL, start));
+        lineStart =
+            std::min(position, uncountedPrefix(std::string_view(bytes, static_cast<size_t>(start)),
+                                               encoding()));
+    }
     const long column = Text1->SendScintilla(ScintillaEditor::SCI_COUNTCHARACTERS,
                                              static_cast<unsigned long>(lineStart), position);
     return {line + 1, column + 1};

@@ -78,6 +78,16 @@ TEST_F(ViewOptions, TheStatusBarShowsTheCaretTheCharacterSetTheLineEndsAndTheTyp
     activeText().setSelStart(4);
     settle();
     EXPECT_EQ(field("StatusCaret"), "Ln 2, Col 3");
+
+    // A byte-order mark is no column, as in the page check's list.
+    frame().openDocumentWindow("BOM.HTM", "",
+                               "\xef\xbb\xbf"
+                               "ab");
+    for (const auto& [caret, shown] : {std::pair{0, "Ln 1, Col 1"}, std::pair{4, "Ln 1, Col 2"}}) {
+        activeText().setSelStart(caret);
+        settle();
+        EXPECT_EQ(field("StatusCaret"), shown);
+    }
     waitForStatus("StatusEncoding", "Windows-1252");
     waitForStatus("StatusLineEnds", "LF");
     activeText().setSelText("\r\n");
