@@ -106,12 +106,15 @@ bool ScintillaTextControl::canRedo() const {
     return editor_.SendScintilla(QsciScintilla::SCI_CANREDO) != 0;
 }
 
+// Undo and Redo may bring back other line ends (a conversion undone), which Enter then keeps.
 void ScintillaTextControl::undo() {
     editor_.SendScintilla(QsciScintilla::SCI_UNDO);
+    adoptFirstLineEnd();
 }
 
 void ScintillaTextControl::redo() {
     editor_.SendScintilla(QsciScintilla::SCI_REDO);
+    adoptFirstLineEnd();
 }
 
 void ScintillaTextControl::beginUndoAction() {

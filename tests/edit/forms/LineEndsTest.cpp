@@ -91,5 +91,47 @@ TEST_F(LineEndsTest, EditLineEndsConvertsTheWholeTextInOneUndoStepAndTheStatusBa
     }
 }
 
+// Undo and Redo bring back the text's line ends, and Enter, the menu's check and the status bar
+// follow them.
+TEST_F(LineEndsTest, AfterUndoAndRedoEnterInsertsTheLineEndTheTextHasAgain) {
+    start();
+    item(active(), "mnuOStatusBar").trigger();
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* convert;
+        const char* before;
+        QString field;
+        std::string enter;
+    } files[] = {
+        {"unix.txt", "a\nb\n", "mnuELineEndsCrLf", "mnuELineEndsLf", QStringLiteral("LF"), "\n"},
+        {"dos.txt", "a\r\nb", "mnuELineEndsCr", "mnuELineEndsCrLf", QStringLiteral("CR LF"),
+         "\r\n"},
+        {"mac.txt", "a\rb", "mnuELineEndsLf", "mnuELineEndsCr", QStringLiteral("CR"), "\r"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        frmNotePad* window = openFile(file.name, file.bytes);
+        TextControl& text = window->textControl();
+        item(window, file.convert).trigger();
+        const std::string converted = text.text();
+        const std::string convertedEnter = enterAtTheEnd(window);
+        item(window, "mnuEUndo").trigger();
+
+        item(window, "mnuEUndo").trigger();
+        ASSERT_EQ(text.text(), file.bytes);
+        EXPECT_TRUE(checked(window, file.before));
+        QTRY_COMPARE_WITH_TIMEOUT(lineEndsField(), file.field, 5000);
+        item(window, "mnuERedo").trigger();
+        ASSERT_EQ(text.text(), converted);
+        EXPECT_TRUE(checked(window, file.convert));
+        EXPECT_EQ(enterAtTheEnd(window), convertedEnter);
+        item(window, "mnuEUndo").trigger();
+        item(window, "mnuEUndo").trigger();
+        ASSERT_EQ(text.text(), file.bytes);
+        EXPECT_EQ(enterAtTheEnd(window), file.enter);
+    }
+}
+
 } // namespace
 } // namespace quillet::testing
