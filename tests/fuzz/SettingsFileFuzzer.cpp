@@ -29,7 +29,8 @@ void checkNumberRoundTrip(double value) {
         return;
     const auto fixed = leadingNumber(fixedNumberText(value));
     FUZZ_REQUIRE(fixed.has_value());
-    FUZZ_REQUIRE(std::fabs(*fixed - value) <= 0.0000501 || closeTo(*fixed, value, 1e-15));
+    // Four decimals round by at most 0.00005, and reading the digits back rounds once more.
+    FUZZ_REQUIRE(std::fabs(*fixed - value) <= 0.0000501 + 1e-15 * std::fabs(value));
     if (std::fabs(value) < 1e38) {
         const auto single = leadingNumber(singleNumberText(value));
         FUZZ_REQUIRE(single.has_value());
