@@ -78,6 +78,16 @@ protected:
         QObject::connect(&frame(), &frmMDI::ended, [this] { ended = true; });
     }
     static void sayReady() { std::cout << '\n' << kReady << std::endl; }
+    // The parent signals the child only once the child's question box is open.
+    static void sayReadyWhenAQuestionShows(QTimer& asking) {
+        QObject::connect(&asking, &QTimer::timeout, [&asking] {
+            if (QApplication::activeModalWidget()) {
+                asking.stop();
+                sayReady();
+            }
+        });
+        asking.start(20);
+    }
     void waitForTheEnd() {
         EXPECT_TRUE(QTest::qWaitFor([this] { return ended; }, 60000));
     }
@@ -216,13 +226,7 @@ TEST_F(Termination, SigtermWhileAQuestionWaitsEndsWithoutAnAnswer) {
         frame().LoadFileIntoDocument(childFile("a.txt"));
         activeText().setText(kEdited);
         QTimer asking;
-        QObject::connect(&asking, &QTimer::timeout, [&asking] {
-            if (QApplication::activeModalWidget()) {
-                asking.stop();
-                sayReady();
-            }
-        });
-        asking.start(20);
+        sayReadyWhenAQuestionShows(asking);
         QTimer::singleShot(0, &frame(), [this] { frame().close(); });
         runUntilTheEnd();
         return;
@@ -349,13 +353,7 @@ TEST_F(Termination, ASignalWhileTheRestoreQuestionWaitsLeavesTheFilesAsTheyWere)
             &frame(), &frmMDI::ended, qApp, [](int code) { QCoreApplication::exit(code); },
             Qt::QueuedConnection);
         QTimer asking;
-        QObject::connect(&asking, &QTimer::timeout, [&asking] {
-            if (QApplication::activeModalWidget()) {
-                asking.stop();
-                sayReady();
-            }
-        });
-        asking.start(20);
+        sayReadyWhenAQuestionShows(asking);
         frame().startUp({});
         EXPECT_TRUE(frame().hasEnded());
         EXPECT_FALSE(frame().isVisible());
