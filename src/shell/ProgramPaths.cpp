@@ -54,6 +54,7 @@ ProgramPaths ProgramPaths::in(const std::string& directory) {
                         {},
                         {},
                         {},
+                        {},
                         {}};
 }
 
@@ -61,6 +62,7 @@ ProgramPaths ProgramPaths::prepare(const ProgramFolders& folders) {
     ProgramPaths paths = programDirectory(folders);
     const std::string& perUser = folders.userData.empty() ? paths.directory : folders.userData;
     paths.RecoveryFolder = perUser + "/recovery";
+    paths.SessionFilePath = perUser + "/session";
     paths.KeptCopyFolder = folders.cache.empty() ? perUser + "/kept" : folders.cache;
     paths.HunspellFolders = hunspellFolders(folders.hunspellDirs);
     paths.PersonalWordsFolder = perUser + "/words";

@@ -18,6 +18,8 @@ struct ProgramPaths {
     // The unsaved texts kept for a restart after a crash: the per-user data folder's, so that
     // several program directories share them.
     std::string RecoveryFolder;
+    // The files open at the end of the last run, in the per-user data folder.
+    std::string SessionFilePath;
     // Where a file written in place keeps its old content meanwhile.
     std::string KeptCopyFolder;
     // The folders of the installed hunspell dictionaries: QUILLET_HUNSPELL_DIRS, else the system's.

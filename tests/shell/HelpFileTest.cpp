@@ -4,6 +4,7 @@
 #include "shell/FileModule.h"
 #include "shell/InterruptedSaves.h"
 #include "shell/RecoveryStore.h"
+#include "shell/SessionFile.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,9 @@ TEST(HelpFile, ItsMessagesTableExplainsEveryMessageTheProgramShows) {
         "cannot be read (",
         "); Spell Check will know none of its words.",
         "Quillet was not closed properly. Restore the unsaved text of ",
+        sessionLeftOutMessage({}, 0),
+        sessionNotKeptMessage(SystemError{})
+            .substr(0, sessionNotKeptMessage(SystemError{}).find(": ")),
         cannotKeepMessage(SystemError{}).substr(0, cannotKeepMessage(SystemError{}).find(": ")),
         interruptedSaveQuestion("").substr(0, interruptedSaveQuestion("").find(" was ")),
         interruptedSaveQuestion("").substr(interruptedSaveQuestion("").find(" was ")),

@@ -3,6 +3,7 @@
 #include "shell/ViewOptions.h"
 #include "shell/forms/ArrangeWindows.h"
 #include "shell/forms/SwitchCommand.h"
+#include "shell/forms/TabbedWindows.h"
 #include "shell/forms/ToolbarIcons.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
@@ -69,12 +70,20 @@ void frmMDI::declareShellCommands() {
                  onDocument([this](frmNotePad& window) { saveWorkspace(&window); }));
     catalog_.add(doc, "mnuFExit", QStringLiteral("E&xit"), {"mnuFile", 4, 10}, {},
                  [this](const CommandContext&) { close(); });
-    catalog_.add(doc, "mnuWCascade", QStringLiteral("&Cascade"), {"mnuWindow", 1, 10}, {},
-                 arrange(cascadeWindows));
-    catalog_.add(doc, "mnuWTile", QStringLiteral("&Tile"), {"mnuWindow", 1, 20}, {},
-                 arrange(tileWindows));
-    catalog_.add(doc, "mnuWArrange", QStringLiteral("&Arrange Icons"), {"mnuWindow", 1, 30}, {},
-                 arrange(arrangeWindowIcons));
+    // Tabs have no places of their own to arrange.
+    const CommandTest asWindows = [this](const CommandContext&) { return !tabs_->isTabbed(); };
+    catalog_
+        .add(doc, "mnuWCascade", QStringLiteral("&Cascade"), {"mnuWindow", 1, 10}, {},
+             arrange(cascadeWindows))
+        .enabledWhen(asWindows);
+    catalog_
+        .add(doc, "mnuWTile", QStringLiteral("&Tile"), {"mnuWindow", 1, 20}, {},
+             arrange(tileWindows))
+        .enabledWhen(asWindows);
+    catalog_
+        .add(doc, "mnuWArrange", QStringLiteral("&Arrange Icons"), {"mnuWindow", 1, 30}, {},
+             arrange(arrangeWindowIcons))
+        .enabledWhen(asWindows);
     catalog_.add(doc, "QLHelp", QStringLiteral("Quillet Help"), {"HelpMenu", 2, 10},
                  QKeySequence(Qt::Key_F1), showHelp);
 
@@ -84,7 +93,10 @@ void frmMDI::declareShellCommands() {
     catalog_.add(frame, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"), {"mnuFile", 2, 10},
                  {}, [this](const CommandContext&) { saveWorkspace(nullptr); });
     catalog_.add(frame, "mnuFExit", QStringLiteral("E&xit"), {"mnuFile", 3, 10}, {},
-                 [this](const CommandContext&) { endProgram(); });
+                 [this](const CommandContext&) {
+                     keepSessionTellingFailure();
+                     endProgram();
+                 });
     catalog_.add(frame, "QuilletHelp", QStringLiteral("Quillet Help"), {"HelpMenu", 2, 10},
                  QKeySequence(Qt::Key_F1), showHelp);
 
@@ -95,6 +107,7 @@ void frmMDI::declareShellCommands() {
             .checkedWhen(toolbarShown);
     declareViewOptions();
     declareZoom();
+    declareWindowModes();
 
     catalog_.addButton("SSCommand2", 0, icons::blankPage, QStringLiteral("New"),
                        ButtonGroup::Always, newDocument);

@@ -8,6 +8,7 @@
 #include "html/forms/HtmlCommands.h"
 #include "html/forms/PageCheckCommands.h"
 #include "platform/Files.h"
+#include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaLoader.h"
 #include "platform/qt/Twips.h"
 #include "shell/Captions.h"
@@ -15,11 +16,15 @@
 #include "shell/FrameFit.h"
 #include "shell/InterruptedSaves.h"
 #include "shell/RecentFiles.h"
+#include "shell/SessionFile.h"
 #include "shell/ViewOptions.h"
+#include "shell/WindowOptions.h"
 #include "shell/forms/ArrangeWindows.h"
 #include "shell/forms/DocumentStatusBar.h"
+#include "shell/forms/FileDrop.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/RecoveryKeeper.h"
+#include "shell/forms/TabbedWindows.h"
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/frmNotePad.h"
 #include "spell/forms/LiveSpelling.h"
@@ -94,6 +99,14 @@ frmMDI::frmMDI(Platform platform)
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     layout->addWidget(mdiArea, 1);
     setCentralWidget(client);
+    tabs_ = new TabbedWindows(*mdiArea, this);
+    fileDrop_ = new FileDrop(
+        [this](const std::vector<std::string>& paths) {
+            for (const std::string& path : paths)
+                openChosenFile(path);
+        },
+        this);
+    fileDrop_->watch(*this);
     statusBar_ = new DocumentStatusBar(this);
     setStatusBar(statusBar_);
     statusBar_->hide();
@@ -171,6 +184,7 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     if (const std::string refusal = platform_.settings.refusal(); !refusal.empty())
         platform_.messageBox.inform(refusal);
     fitStoredSizeOnScreen();
+    applyTabbedWindows();
     menus_->refresh();
     statusBar_->setVisible(switchedOn(platform_.settings, kStatusBar));
 
@@ -195,6 +209,7 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     editing_->search().SearchDirection = kSearchDown;
     offerInterruptedSaves(platform_.messageBox, [this] { return ending_; });
     recovery_->offerRestore();
+    reopenLastSession();
 }
 
 // The stored size, with the corner where centring put it, unless that would leave part of the
@@ -256,6 +271,8 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     window->setZoom(zoom_.level());
     window->setCaption(caption, filePath);
     html_->assistTags(*window);
+    tabs_->follow(*window);
+    fileDrop_->watch(*window->editControl().viewport());
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();
@@ -315,40 +332,43 @@ void frmMDI::OpenDocument() {
     request.fileName = "";
     request.filterIndex = 1;
     const auto path = platform_.dialog.showOpen(request);
-    if (!path)
-        return;
-    const auto size = regularFileSize(*path);
+    if (path)
+        openChosenFile(*path);
+}
+
+void frmMDI::openChosenFile(const std::string& path) {
+    const auto size = regularFileSize(path);
     if (!size) {
-        platform_.messageBox.inform(cantOpenMessage(*path));
+        platform_.messageBox.inform(cantOpenMessage(path));
         return;
     }
     if (*size > kOpenSizeLimit) {
-        platform_.messageBox.inform(refusalOf(*path, openSizeRefusal(*size)));
+        platform_.messageBox.inform(refusalOf(path, openSizeRefusal(*size)));
         return;
     }
-    LoadFileIntoDocument(*path);
-    RememberRecentFile(*path);
+    LoadFileIntoDocument(path);
+    RememberRecentFile(path);
 }
 
 void frmMDI::LoadFileIntoDocument(const std::string& path) {
-    std::string refusal;
-    {
-        Hourglass busy(platform_.pointer);
-        const std::string caption = captionForPath(path);
-        // Read straight into the edit control's document, which the window takes once it is whole.
-        ScintillaLoader loaded(isHtmlCaption(caption));
-        const DocumentLoad load = loadDocumentFile(path, loaded);
-        if (load.refusal.empty()) {
-            openFilledWindow(caption, path, [&](frmNotePad& window) {
-                window.textControl().setEncoding(load.encoding);
-                window.takeLoadedText(loaded);
-            });
-            showDocumentButtons(true, true);
-        }
-        refusal = load.refusal;
-    }
-    if (!refusal.empty())
+    if (const std::string refusal = loadFile(path); !refusal.empty())
         platform_.messageBox.inform(refusal);
+}
+
+std::string frmMDI::loadFile(const std::string& path) {
+    Hourglass busy(platform_.pointer);
+    const std::string caption = captionForPath(path);
+    // Read straight into the edit control's document, which the window takes once it is whole.
+    ScintillaLoader loaded(isHtmlCaption(caption));
+    const DocumentLoad load = loadDocumentFile(path, loaded);
+    if (load.refusal.empty()) {
+        openFilledWindow(caption, path, [&](frmNotePad& window) {
+            window.textControl().setEncoding(load.encoding);
+            window.takeLoadedText(loaded);
+        });
+        showDocumentButtons(true, true);
+    }
+    return load.refusal;
 }
 
 void frmMDI::openRecentFile(const std::string& path) {
@@ -474,6 +494,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
+    keepSessionTellingFailure();
     for (frmNotePad* window : open)
         window->closeAnswered();
     event->accept();
@@ -498,6 +519,8 @@ void frmMDI::endKeepingUnsavedText() {
     const Result<> kept = recovery_ ? recovery_->keepForNextStart() : Result<>{};
     if (!kept)
         std::cerr << "quillet: " << cannotKeepMessage(kept.error()) << std::endl;
+    if (const Result<> session = keepSession(); !session)
+        std::cerr << "quillet: " << sessionNotKeptMessage(session.error()) << std::endl;
     endProgram(kept ? 0 : 1);
 }
 

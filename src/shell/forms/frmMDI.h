@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "shell/DialogFolder.h"
 #include "shell/DocumentTable.h"
 #include "shell/RecentMenu.h"
@@ -25,9 +26,11 @@ namespace quillet {
 
 class DocumentStatusBar;
 class EditingCommands;
+class FileDrop;
 class HtmlCommands;
 class PageCheckCommands;
 class RecoveryKeeper;
+class TabbedWindows;
 
 // The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
 // active document window. Its start-up runs the program's start. It is the one place that knows
@@ -65,6 +68,8 @@ public:
     // Reads the whole file into a new window captioned with its path in capitals; a file that
     // cannot be read in full opens no window and is reported.
     void LoadFileIntoDocument(const std::string& path);
+    // Opens a file as the Open command does once its dialog has chosen it.
+    void openChosenFile(const std::string& path);
 
     // The unsaved text of every changed window goes into its recovery file now.
     void writeRecoveryFiles();
@@ -90,6 +95,18 @@ private:
     // The commands of the shell itself: files, the toolbar, window arrangement and help.
     void declareShellCommands();
     void declareViewOptions();
+    // Tabs, the last session, going from window to window and splitting a window's view.
+    void declareWindowModes();
+    void applyTabbedWindows();
+    // The next (step 1) or previous (-1) open document window in their order, round.
+    void activateNeighbour(int step);
+    // Reads the file into a new window as LoadFileIntoDocument does; the refusal, "" when opened.
+    std::string loadFile(const std::string& path);
+    // The last run's session file, when the option is on, opened in place of the empty window.
+    void reopenLastSession();
+    // The open files go into the session file, when the option is on; the failure, if any.
+    Result<> keepSession();
+    void keepSessionTellingFailure();
     // Line numbers, word wrap and the status bar as the settings say.
     void applyViewOptions();
     void showStatus();
@@ -144,6 +161,8 @@ private:
     DocumentStatusBar* statusBar_;
 
     RecoveryKeeper* recovery_ = nullptr;
+    TabbedWindows* tabs_;
+    FileDrop* fileDrop_;
 };
 
 } // namespace quillet

@@ -186,6 +186,13 @@ void frmNotePad::setCaption(const std::string& caption, const std::string& fileP
     refreshCommands();
 }
 
+void frmNotePad::setChanged(bool changed) {
+    if (changed == isChanged())
+        return;
+    document_.setChanged(changed);
+    emit changedTurned(changed);
+}
+
 void frmNotePad::setHtmlColours(bool on) {
     htmlColours_ = on;
     text_.setMarkupColours(isHtml() && htmlColours_);

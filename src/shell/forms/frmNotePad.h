@@ -46,7 +46,7 @@ public:
     bool isUntitled() const { return document_.isUntitled(); }
     bool isHtml() const { return document_.isHtml(); }
     bool isChanged() const { return document_.isChanged(); }
-    void setChanged(bool changed) { document_.setChanged(changed); }
+    void setChanged(bool changed);
     TextEncoding encoding() const { return text_.encoding(); }
 
     // The edit control Text1.
@@ -130,6 +130,8 @@ signals:
     void caretMoved();
     // The text has changed and then stayed as it is for a moment.
     void textSettled();
+    // The Changed flag was set or cleared.
+    void changedTurned(bool changed);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

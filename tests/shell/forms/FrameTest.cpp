@@ -233,12 +233,14 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                    "mnuORenameTagPairs|&Rename Tag Pairs Together|", "mnuOFolding|F&olding|",
                    "mnuOFollowPageLanguage|Follow &Page Language|", "|-|",
                    "mnuOZoomIn|Zoom In|Ctrl+=", "mnuOZoomOut|Zoom Out|Ctrl+-",
-                   "mnuONormalSize|Normal Size|Ctrl+0"}));
+                   "mnuONormalSize|Normal Size|Ctrl+0", "|-|", "mnuOTabbedWindows|Ta&bbed Windows|",
+                   "mnuOReopenSession|R&eopen Last Session|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
-    EXPECT_EQ(
-        menuItems(windowMenu("mnuWindow")),
-        QStringList({"mnuWCascade|&Cascade|", "mnuWTile|&Tile|", "mnuWArrange|&Arrange Icons|"}));
+    EXPECT_EQ(menuItems(windowMenu("mnuWindow")),
+              QStringList({"mnuWCascade|&Cascade|", "mnuWTile|&Tile|",
+                           "mnuWArrange|&Arrange Icons|", "|-|", "mnuWNext|&Next Window|Ctrl+Tab",
+                           "mnuWPrevious|&Previous Window|Ctrl+Shift+Tab"}));
     EXPECT_EQ(menuItems(windowMenu("HelpMenu")),
               QStringList({"AboutQL|&About Quillet|", "|-|", "QLHelp|Quillet Help|F1"}));
     EXPECT_EQ(windowMenu("mnuHTML")->title(), "HtmlEdit");
@@ -250,7 +252,9 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                   kRecentItems);
     EXPECT_EQ(menuItems(&frameMenu("mnuOptions")),
               QStringList({"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|",
-                           "mnuOCheckWhileTyping|Check Pages While T&yping|"}));
+                           "mnuOCheckWhileTyping|Check Pages While T&yping|", "|-|",
+                           "mnuOTabbedWindows|Ta&bbed Windows|",
+                           "mnuOReopenSession|R&eopen Last Session|"}));
     EXPECT_EQ(frameItem("SystemEditMenu").menu(), nullptr);
     EXPECT_EQ(menuItems(&frameMenu("HelpMenu")),
               QStringList({"AboutMenu|About Quillet|", "|-|", "QuilletHelp|Quillet Help|F1"}));

@@ -1,0 +1,66 @@
+#include "shell/forms/TabbedWindows.h"
+
+#include "platform/qt/QtText.h"
+#include "shell/TabLabel.h"
+#include "shell/forms/frmNotePad.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTimer>
+
+namespace quillet {
+
+TabbedWindows::TabbedWindows(QMdiArea& area, QObject* parent) : QObject(parent), area_(area) {
+    area_.setTabsClosable(true);
+    area_.setTabsMovable(true);
+}
+
+bool TabbedWindows::isTabbed() const {
+    return area_.viewMode() == QMdiArea::TabbedView;
+}
+
+void TabbedWindows::setTabbed(bool tabbed) {
+    if (tabbed == isTabbed())
+        return;
+    area_.setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    if (!tabbed)
+        return;
+    // The area makes a tab bar of its own each time the mode is chosen.
+    if (QTabBar* bar = tabBar())
+        bar->setObjectName(QStringLiteral("documentTabs"));
+    refreshTabs();
+}
+
+void TabbedWindows::follow(frmNotePad& window) {
+    // The area sets a tab's text to the window's title when it changes: the label comes after.
+    connect(&window, &QWidget::windowTitleChanged, this, &TabbedWindows::refreshTabs);
+    connect(&window, &frmNotePad::changedTurned, this, &TabbedWindows::refreshTabs);
+    // A window shown for the first time gets its tab as the event loop turns.
+    QTimer::singleShot(0, this, &TabbedWindows::refreshTabs);
+}
+
+QTabBar* TabbedWindows::tabBar() const {
+    return area_.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QMdiSubWindow* TabbedWindows::windowOfTab(int index) const {
+    const QList<QMdiSubWindow*> windows = area_.subWindowList(QMdiArea::CreationOrder);
+    return index >= 0 && index < windows.size() ? windows[index] : nullptr;
+}
+
+void TabbedWindows::refreshTabs() {
+    QTabBar* bar = isTabbed() ? tabBar() : nullptr;
+    if (!bar)
+        return;
+    for (int index = 0; index < bar->count(); ++index) {
+        QMdiSubWindow* sub = windowOfTab(index);
+        auto* window = sub ? qobject_cast<frmNotePad*>(sub->widget()) : nullptr;
+        if (!window)
+            continue;
+        bar->setTabText(index, qs(tabLabel(window->caption(), window->isChanged())));
+        bar->setTabToolTip(index, qs(window->filePath()));
+    }
+}
+
+} // namespace quillet
