@@ -11,6 +11,7 @@
 #include "spell/LoadDictionary.h"
 #include "spell/SpellCheckPass.h"
 #include "spell/forms/SpellCheck.h"
+#include "spell/forms/SpellService.h"
 #include "support/Bounds.h"
 #include "support/Controls.h"
 #include "support/LargeDocument.h"
@@ -74,7 +75,7 @@ void PassOverKnownWords(benchmark::State& state) {
     SpellCheck& checker = testing::child<SpellCheck>(&frame, "SpellCheck");
     QPushButton& start = testing::child<QPushButton>(&checker, "cmdStart");
     const QLabel& status = testing::child<QLabel>(&checker, "Label1");
-    bench::waitFor([&] { return checker.loaded(); });
+    bench::waitFor([&] { return checker.spelling().loaded(); });
     TextControl& text = *frame.activeTextControl();
     text.setEncoding(TextEncoding::Utf8);
     text.setText(knownWordsDocument(wordList, 3000000));

@@ -14,6 +14,7 @@
 #include "spell/SpellTextOnly.h"
 #include "spell/forms/LiveSpelling.h"
 #include "spell/forms/SpellCheck.h"
+#include "spell/forms/SpellService.h"
 #include "support/Bounds.h"
 #include "support/Controls.h"
 #include "support/LargeDocument.h"
@@ -52,7 +53,7 @@ public:
         testing::writeFileBytes(path_, bench::largeHtmlText(kDocumentSize));
         frame_ = std::make_unique<frmMDI>(services_.platform());
         frame_->startUp({});
-        while (!checker().loaded())
+        while (!checker().spelling().loaded())
             QApplication::processEvents();
         bench::settle();
     }
@@ -136,7 +137,7 @@ void TypeOneKeyAtEndOn(benchmark::State& state) {
 
 void rightClickMenu(benchmark::State& state, const std::string& language) {
     SpellingScene scene(true, language);
-    if (scene.checker().language() != language) {
+    if (scene.checker().spelling().language() != language) {
         state.SkipWithError("the dictionary is not installed");
         return;
     }

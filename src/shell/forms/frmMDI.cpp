@@ -27,8 +27,6 @@
 #include "shell/forms/TabbedWindows.h"
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/frmNotePad.h"
-#include "spell/forms/LiveSpelling.h"
-#include "spell/forms/SpellCheck.h"
 #include "spell/forms/SpellCommands.h"
 #include "sysedit/forms/SystemEdit.h"
 
@@ -73,14 +71,15 @@ frmMDI::frmMDI(Platform platform)
           },
           [this] { return paths_.directory; }),
       platform_(withDialog(platform, dialogFolder_)), editing_(new EditingCommands(*this, this)),
-      html_(new HtmlCommands(*this, this)), pageCheck_(new PageCheckCommands(*this, this)) {
+      html_(new HtmlCommands(*this, this)), pageCheck_(new PageCheckCommands(*this, this)),
+      spell_(new SpellCommands(*this, this)) {
     setObjectName(QStringLiteral("frmMDI"));
     declareShellCommands();
     editing_->declare(catalog_);
     declareLineEndCommands(catalog_);
     html_->declare(catalog_);
     pageCheck_->declare(catalog_);
-    declareSpellCommands(catalog_);
+    spell_->declare(catalog_);
     declarePrintBooklet(catalog_);
     declareSystemEdit(catalog_);
     declareAboutCommands(catalog_);
@@ -203,8 +202,8 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
         }
     }
 
-    // Made hidden; it loads the dictionary while the program goes on.
-    new SpellCheck(*this);
+    // The word list loads while the program goes on.
+    spell_->startUp();
     UpdateRecentFileMenus();
     editing_->search().SearchDirection = kSearchDown;
     offerInterruptedSaves(platform_.messageBox, [this] { return ending_; });
@@ -289,7 +288,7 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     if (recovery_)
         recovery_->watch(*window);
     pageCheck_->watch(*window);
-    attachSpelling(*this, *window);
+    spell_->attach(*window);
     return window;
 }
 

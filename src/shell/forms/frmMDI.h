@@ -30,6 +30,7 @@ class FileDrop;
 class HtmlCommands;
 class PageCheckCommands;
 class RecoveryKeeper;
+class SpellCommands;
 class TabbedWindows;
 
 // The frame window: the toolbar, the document windows, and the menu bar of the frame or of the
@@ -149,6 +150,7 @@ private:
     EditingCommands* editing_;
     HtmlCommands* html_;
     PageCheckCommands* pageCheck_;
+    SpellCommands* spell_;
     CommandCatalog catalog_;
 
     QWidget* picToolbar;

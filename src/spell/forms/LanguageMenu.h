@@ -2,11 +2,11 @@
 
 namespace quillet {
 
-class DocumentHost;
+class SpellService;
 class frmNotePad;
 
 // Fills the window's Tools, Language submenu as it opens: after the word list, an item for each
 // hunspell dictionary installed now, the one in use checked.
-void attachLanguageMenu(DocumentHost& host, frmNotePad& window);
+void attachLanguageMenu(SpellService& spelling, frmNotePad& window);
 
 } // namespace quillet

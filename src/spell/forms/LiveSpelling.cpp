@@ -7,8 +7,7 @@
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/frmNotePad.h"
 #include "spell/SpellOptions.h"
-#include "spell/forms/LanguageMenu.h"
-#include "spell/forms/SpellCheck.h"
+#include "spell/forms/SpellService.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -34,8 +33,9 @@ constexpr long kLargestQueuedEdit = 64 * 1024;
 
 } // namespace
 
-LiveSpelling::LiveSpelling(DocumentHost& host, frmNotePad& window, ScintillaEditor& editor)
-    : QObject(&window), host_(host), window_(window), editor_(editor) {
+LiveSpelling::LiveSpelling(DocumentHost& host, SpellService& spelling, frmNotePad& window)
+    : QObject(&window), host_(host), spelling_(spelling), window_(window),
+      editor_(window.editControl()) {
     editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, kMisspelling, Sci::INDIC_SQUIGGLEPIXMAP);
     editor_.SendScintilla(Sci::SCI_INDICSETFORE, kMisspelling, QColor(Qt::red));
     idle_.setSingleShot(true);
@@ -51,17 +51,8 @@ LiveSpelling::LiveSpelling(DocumentHost& host, frmNotePad& window, ScintillaEdit
     editor_.addContextMenuEntries([this](QMenu& menu, QAction* before, long position) {
         addMenuEntries(menu, before, position);
     });
-    // The Spell Checker is made after the first window: it is looked for once events run.
-    QTimer::singleShot(0, this, &LiveSpelling::restart);
-}
-
-SpellCheck* LiveSpelling::checker() {
-    if (!checker_) {
-        checker_ = ToolWindow::loadedIn<SpellCheck>(host_.frameWindow());
-        if (checker_)
-            connect(checker_, &SpellCheck::spellingChanged, this, &LiveSpelling::restart);
-    }
-    return checker_ && checker_->loaded() ? checker_.data() : nullptr;
+    connect(&spelling_, &SpellService::spellingChanged, this, &LiveSpelling::restart);
+    restart();
 }
 
 bool LiveSpelling::switchedOn() {
@@ -69,11 +60,8 @@ bool LiveSpelling::switchedOn() {
 }
 
 void LiveSpelling::restart() {
-    started_ = true;
     const bool wasOn = on_;
-    // Looked for first, so that the next change of spelling is heard even while off.
-    const bool ready = checker() != nullptr;
-    on_ = ready && switchedOn();
+    on_ = spelling_.loaded() && switchedOn();
     if (!on_) {
         if (wasOn)
             clearAll();
@@ -88,8 +76,7 @@ void LiveSpelling::restart() {
 }
 
 bool LiveSpelling::finished() const {
-    return started_ &&
-           (!on_ || (pending_.empty() && sweep_ >= editor_.SendScintilla(Sci::SCI_GETLENGTH)));
+    return !on_ || (pending_.empty() && sweep_ >= editor_.SendScintilla(Sci::SCI_GETLENGTH));
 }
 
 void LiveSpelling::queueVisibleLines() {
@@ -185,10 +172,9 @@ void LiveSpelling::underline(long start, const MisspelledScan& scan) {
 }
 
 void LiveSpelling::slice() {
-    SpellCheck* spelling = checker();
-    if (!on_ || !spelling)
+    if (!on_)
         return;
-    Speller& speller = spelling->spellerFor(&window_);
+    Speller& speller = spelling_.spellerFor(&window_);
     const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
     QElapsedTimer clock;
     clock.start();
@@ -237,8 +223,7 @@ std::vector<MisspelledWord> LiveSpelling::underlinedIn(long start, long end) con
 }
 
 void LiveSpelling::addMenuEntries(QMenu& menu, QAction* before, long position) {
-    SpellCheck* spelling = checker();
-    if (!on_ || !spelling || position < 0 ||
+    if (!on_ || position < 0 ||
         editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, position) == 0)
         return;
     const long start = editor_.SendScintilla(Sci::SCI_INDICATORSTART, kMisspelling, position);
@@ -246,7 +231,7 @@ void LiveSpelling::addMenuEntries(QMenu& menu, QAction* before, long position) {
     const std::string word = window_.textControl().textRange(start, end - start);
     const TextEncoding encoding = editor_.textEncoding();
     const std::string lookedUp = lookedUpWord(scope(), word, encoding);
-    Speller& speller = spelling->spellerFor(&window_);
+    Speller& speller = spelling_.spellerFor(&window_);
     const std::vector<std::string> suggestions = speller.suggest(lookedUp, encoding);
     for (const std::string& suggestion : suggestions) {
         auto* replace = new QAction(qs(suggestion, encoding), &menu);
@@ -260,20 +245,16 @@ void LiveSpelling::addMenuEntries(QMenu& menu, QAction* before, long position) {
         menu.insertAction(before, none);
     }
     menu.insertSeparator(before);
-    QPointer<SpellCheck> target = spelling;
     auto* add = new QAction(QStringLiteral("Add to Dictionary"), &menu);
     add->setObjectName(QStringLiteral("AddToDictionary"));
-    connect(add, &QAction::triggered, this, [this, target, lookedUp, encoding] {
-        if (target)
-            target->addWord(target->spellerFor(&window_), lookedUp, encoding);
+    connect(add, &QAction::triggered, this, [this, lookedUp, encoding] {
+        spelling_.addWord(spelling_.spellerFor(&window_), lookedUp, encoding);
     });
     menu.insertAction(before, add);
     auto* ignore = new QAction(QStringLiteral("Ignore All"), &menu);
     ignore->setObjectName(QStringLiteral("IgnoreAll"));
-    connect(ignore, &QAction::triggered, this, [target, lookedUp, encoding] {
-        if (target)
-            target->ignoreAll(lookedUp, encoding);
-    });
+    connect(ignore, &QAction::triggered, this,
+            [this, lookedUp, encoding] { spelling_.ignoreAll(lookedUp, encoding); });
     menu.insertAction(before, ignore);
 }
 
@@ -287,11 +268,6 @@ void LiveSpelling::replaceWord(long start, const std::string& word,
     text.setSelStart(start);
     text.setSelLength(static_cast<long>(word.size()));
     text.setSelText(replacement);
-}
-
-void attachSpelling(DocumentHost& host, frmNotePad& window) {
-    new LiveSpelling(host, window, window.editControl());
-    attachLanguageMenu(host, window);
 }
 
 } // namespace quillet

@@ -4,7 +4,6 @@
 #include "spell/WordScope.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <vector>
@@ -17,7 +16,7 @@ namespace quillet {
 class DocumentHost;
 class ScintillaEditor;
 struct TextChange;
-class SpellCheck;
+class SpellService;
 class Speller;
 class frmNotePad;
 
@@ -34,7 +33,7 @@ public:
     // underlined follows in the same turn of the event loop.
     static constexpr qint64 kSliceNs = 4'000'000;
 
-    LiveSpelling(DocumentHost& host, frmNotePad& window, ScintillaEditor& editor);
+    LiveSpelling(DocumentHost& host, SpellService& spelling, frmNotePad& window);
 
     // Starts over from the lines in sight, as the option or the speller has changed.
     void restart();
@@ -54,7 +53,6 @@ private:
         bool aligned = false;
     };
 
-    SpellCheck* checker();
     bool switchedOn();
     void slice();
     // Checks words from start, which begins a line or lies between words, up to about bytes
@@ -73,11 +71,9 @@ private:
     void replaceWord(long start, const std::string& word, const std::string& replacement);
 
     DocumentHost& host_;
+    SpellService& spelling_;
     frmNotePad& window_;
     ScintillaEditor& editor_;
-    QPointer<SpellCheck> checker_;
-    // Whether restart has run once: the Spell Checker is looked for only then.
-    bool started_ = false;
     bool on_ = false;
     QTimer idle_;
     // Parts to check before the sweep: lines in sight and edited lines.
@@ -85,8 +81,5 @@ private:
     // The text before the sweep has been checked.
     long sweep_ = 0;
 };
-
-// Gives the document window its underlining, its right-click entries and its Language menu.
-void attachSpelling(DocumentHost& host, frmNotePad& window);
 
 } // namespace quillet

@@ -1,17 +1,12 @@
 #include "spell/forms/SpellCheck.h"
 
-#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
-#include "spell/AddToDictionary.h"
-#include "spell/HunspellSpeller.h"
-#include "spell/PageLanguage.h"
-#include "spell/SpellOptions.h"
 #include "spell/SpellTextOnly.h"
+#include "spell/forms/SpellService.h"
 #include "spell/forms/SuggestionList.h"
 
 #include <QElapsedTimer>
@@ -22,8 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
-#include <cerrno>
+#include <utility>
 
 namespace quillet {
 
@@ -41,39 +35,15 @@ constexpr int kWidthWithSuggestions = kSuggestionsLeft + kSuggestionsWidth + 120
 constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
 constexpr qint64 kPassSliceMs = 10;
-// A list that another program holds locked is tried again this often, and the user told when it
-// stays locked for this many tries.
-constexpr int kAppendRetryMs = 250;
-constexpr int kTriesBeforeTelling = 8;
 
 } // namespace
 
-SpellCheck::SpellCheck(DocumentHost& host)
+SpellCheck::SpellCheck(DocumentHost& host, SpellService& spelling)
     : ToolWindow(host.frameWindow(), "SpellCheck", QStringLiteral("Spell Checker"), kWidth, kHeight,
                  Topmost::No),
-      host_(host), frame_(host.frameWindow()),
-      load_(std::make_unique<LoadDictionary>(dictionary_, host.paths().DictionaryFilePath)),
-      wordList_(dictionary_, host.paths().DictionaryFilePath),
-      loader_(
-          [](const HunspellDictionary& dictionary, const std::string& personal) {
-              HunspellSpeller::Opened opened = HunspellSpeller::open(dictionary, personal);
-              return SpellerLoader::Opened{std::move(opened.speller), std::move(opened.error)};
-          },
-          [this] {
-              QMetaObject::invokeMethod(this, &SpellCheck::languageLoaded, Qt::QueuedConnection);
-          }),
-      speller_(wordList_,
-               [this](const std::string& language) -> std::unique_ptr<Speller> {
-                   const auto installed = installedDictionaries();
-                   const HunspellDictionary* match = dictionaryForLanguage(installed, language);
-                   return match ? loader_.openNow(*match, personalWordsPath(match->name)).speller
-                                : nullptr;
-               }),
-      pass_([this]() -> Speller& { return spellerFor(host_.activeDocument()); },
+      host_(host), spelling_(spelling), frame_(host.frameWindow()),
+      pass_([this]() -> Speller& { return spelling_.spellerFor(host_.activeDocument()); },
             [&host] { return host.activeTextControl(); }) {
-
-    followPageLanguage_ = switchedOn(host.platform().settings, kFollowPageLanguage);
-
     Label1 = new QLabel(QStringLiteral("Loading Dictionary..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(240, 120, 3015, 375));
@@ -108,173 +78,32 @@ SpellCheck::SpellCheck(DocumentHost& host)
     cmdExit = button("cmdExit", QStringLiteral("Exit"), twipsRect(4680, 840, 1215, 375), "Arial",
                      &SpellCheck::cmdExit_Click);
 
-    // Both long operations run a bounded piece of work per timer event, so every other event
-    // of the program is answered in between.
-    loadTimer_ = new QTimer(this);
-    loadTimer_->setInterval(0);
-    connect(loadTimer_, &QTimer::timeout, this, &SpellCheck::loadStep);
+    // The pass runs a bounded piece of work per timer event, so every other event of the
+    // program is answered in between.
     passTimer_ = new QTimer(this);
     passTimer_->setInterval(0);
     passTimer_->setSingleShot(true);
     connect(passTimer_, &QTimer::timeout, this, &SpellCheck::passStep);
 
-    appendTimer_ = new QTimer(this);
-    appendTimer_->setInterval(kAppendRetryMs);
-    connect(appendTimer_, &QTimer::timeout, this, &SpellCheck::appendWaitingLines);
-
     connect(suggestionList_, &SuggestionList::changeChosen, this, [this] {
         if (cmdChange->isEnabled())
             cmdChange_Click();
     });
-
-    loadTimer_->start();
-    const std::string& wordList = host.paths().DictionaryFilePath;
-    if (const std::string why = unreadableReason(wordList); !why.empty())
-        host_.platform().messageBox.inform(wordListRefusal(wordList, why));
+    connect(&spelling_, &SpellService::wordListLoaded, this, &SpellCheck::wordListLoaded);
+    connect(&spelling_, &SpellService::becameReady, this, &SpellCheck::resumeWaitingPass);
+    if (spelling_.loaded())
+        wordListLoaded();
 }
 
-// The program ends: no more waiting for the lock, so that no added word is lost.
-SpellCheck::~SpellCheck() {
-    for (const WaitingLine& waiting : waitingLines_)
-        appendLine(waiting.path, waiting.line, ListLock::Skip, waiting.access);
-}
-
-void SpellCheck::loadStep() {
-    if (!load_->step())
-        return;
-    loadTimer_->stop();
-    load_.reset();
+void SpellCheck::wordListLoaded() {
     Label1->setText(QStringLiteral("Ready..."));
     cmdExit->setEnabled(true);
     cmdStart->setEnabled(true);
-    if (const std::string chosen =
-            host_.platform().settings.get(kSpellLanguageSection, kSpellLanguageKey);
-        !chosen.empty())
-        useLanguage(chosen, false);
-    emit spellingChanged();
-}
-
-std::vector<HunspellDictionary> SpellCheck::installedDictionaries() const {
-    return findHunspellDictionaries(host_.paths().HunspellFolders);
-}
-
-std::string SpellCheck::personalWordsPath(const std::string& name) const {
-    return host_.paths().PersonalWordsFolder + "/" + name + ".txt";
-}
-
-void SpellCheck::chooseLanguage(const std::string& name) {
-    useLanguage(name, true);
-}
-
-void SpellCheck::useLanguage(const std::string& name, bool keep) {
-    if (name.empty()) {
-        languageLoad_.reset();
-        loader_.cancel();
-        speller_.use(nullptr);
-        language_.clear();
-        if (keep)
-            host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, name);
-        resumeWaitingPass();
-        emit spellingChanged();
-        return;
-    }
-    const auto installed = installedDictionaries();
-    const auto found = std::ranges::find(installed, name, &HunspellDictionary::name);
-    if (found == installed.end()) {
-        host_.platform().messageBox.warn("The dictionary " + name +
-                                         " is not installed: the word list stays in use.");
-        return;
-    }
-    languageLoad_ = LanguageLoad{loader_.load(*found, personalWordsPath(name)), name, keep};
-}
-
-void SpellCheck::languageLoaded() {
-    for (SpellerLoader::Loaded& loaded : loader_.takeLoaded()) {
-        // A dictionary chosen since stands in its place.
-        if (!languageLoad_ || loaded.ticket != languageLoad_->ticket)
-            continue;
-        const LanguageLoad load = *std::exchange(languageLoad_, std::nullopt);
-        resumeWaitingPass();
-        if (!loaded.opened.speller) {
-            host_.platform().messageBox.warn(loaded.opened.error);
-            continue;
-        }
-        speller_.use(std::move(loaded.opened.speller));
-        language_ = load.name;
-        if (load.keep)
-            host_.platform().settings.save(kSpellLanguageSection, kSpellLanguageKey, load.name);
-        emit spellingChanged();
-    }
 }
 
 void SpellCheck::resumeWaitingPass() {
-    if (std::exchange(passWaitsForLanguage_, false))
+    if (std::exchange(passWaits_, false))
         passTimer_->start();
-}
-
-Speller& SpellCheck::spellerFor(frmNotePad* window) {
-    if (!window || !window->isHtml() || !followPageLanguage_)
-        return speller_;
-    // The lang attribute stands in the page's first lines.
-    return speller_.forLanguage(
-        pageLanguage(window->textControl().textRange(0, kPageLanguageReach)));
-}
-
-void SpellCheck::optionsChanged() {
-    followPageLanguage_ = switchedOn(host_.platform().settings, kFollowPageLanguage);
-    emit spellingChanged();
-}
-
-void SpellCheck::tellAdded(const AddedWord& added) {
-    if (!added.added)
-        host_.platform().messageBox.inform(added.refusal.empty() ? kWordNotAdded : added.refusal);
-    if (added.unwritten && !toldWordListUnwritable_) {
-        toldWordListUnwritable_ = true;
-        host_.platform().messageBox.warn(added.unwritten->description());
-    }
-    if (added.waiting) {
-        waitingLines_.push_back(*added.waiting);
-        appendTimer_->start();
-    }
-}
-
-void SpellCheck::appendWaitingLines() {
-    std::erase_if(waitingLines_, [this](const WaitingLine& waiting) {
-        const Result<> appended =
-            appendLine(waiting.path, waiting.line, ListLock::Take, waiting.access);
-        if (!appended && appended.error().number == EWOULDBLOCK)
-            return false;
-        AddedWord written;
-        noteAppended(written, appended, waiting.path, waiting.line, waiting.access);
-        if (written.unwritten)
-            tellAdded(written);
-        return true;
-    });
-    if (waitingLines_.empty()) {
-        appendTimer_->stop();
-        lockedTries_ = 0;
-        return;
-    }
-    if (++lockedTries_ == kTriesBeforeTelling && !toldListLocked_) {
-        toldListLocked_ = true;
-        // Told from an event of its own: a timer does not fire again while its own slot waits
-        // in a message box, and the lines must go on being tried meanwhile.
-        QTimer::singleShot(0, this, [this, path = waitingLines_.front().path] {
-            host_.platform().messageBox.warn(path +
-                                             " is locked by another program: the added words are "
-                                             "kept and are written to it as soon as it is free.");
-        });
-    }
-}
-
-void SpellCheck::addWord(Speller& speller, std::string_view word, TextEncoding encoding) {
-    tellAdded(speller.add(word, encoding));
-    emit spellingChanged();
-}
-
-void SpellCheck::ignoreAll(std::string_view word, TextEncoding encoding) {
-    speller_.ignoreAll(word, encoding);
-    emit spellingChanged();
 }
 
 void SpellCheck::SpellMenu() {
@@ -305,7 +134,7 @@ void SpellCheck::showSuggestions(bool shown) {
 
 void SpellCheck::cmdStart_Click() {
     passTimer_->stop();
-    passWaitsForLanguage_ = false;
+    passWaits_ = false;
     suggestionList_->offer({});
     showSuggestions(false);
     for (QPushButton* b : {cmdChange, cmdAdd, cmdIgnore})
@@ -319,8 +148,8 @@ void SpellCheck::cmdStart_Click() {
 }
 
 void SpellCheck::passStep() {
-    if (languageLoad_) {
-        passWaitsForLanguage_ = true;
+    if (!spelling_.ready()) {
+        passWaits_ = true;
         return;
     }
     // Steps are taken for a few milliseconds before events get their turn: long enough that
@@ -358,8 +187,8 @@ void SpellCheck::showWaitingWord() {
 
 QStringList SpellCheck::suggestions() {
     QStringList words;
-    for (const std::string& suggestion :
-         spellerFor(host_.activeDocument()).suggest(pass_.spelling(), pass_.wordEncoding()))
+    for (const std::string& suggestion : spelling_.spellerFor(host_.activeDocument())
+                                             .suggest(pass_.spelling(), pass_.wordEncoding()))
         words << qs(suggestion, pass_.wordEncoding());
     return words;
 }
@@ -418,13 +247,12 @@ void SpellCheck::cmdAdd_Click() {
         return;
     const AddedWord added = pass_.add(*word);
     resumePass();
-    tellAdded(added);
-    emit spellingChanged();
+    spelling_.wordAdded(added);
 }
 
 void SpellCheck::cmdExit_Click() {
     pass_.stop();
-    passWaitsForLanguage_ = false;
+    passWaits_ = false;
     cmdStart->setEnabled(true);
     setTopmost(false);
     hide();

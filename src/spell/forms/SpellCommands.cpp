@@ -5,55 +5,53 @@
 #include "shell/forms/SwitchCommand.h"
 #include "spell/SpellOptions.h"
 #include "spell/SpellTextOnly.h"
+#include "spell/forms/LanguageMenu.h"
+#include "spell/forms/LiveSpelling.h"
 #include "spell/forms/SpellCheck.h"
+#include "spell/forms/SpellService.h"
 
 namespace quillet {
 
-namespace {
+SpellCommands::SpellCommands(DocumentHost& host, QObject* parent)
+    : QObject(parent), host_(host), spelling_(new SpellService(host, this)) {}
 
-SpellCheck* checkerOf(const CommandContext& context) {
-    return ToolWindow::loadedIn<SpellCheck>(context.host.frameWindow());
+void SpellCommands::startUp() {
+    spelling_->loadWordList();
+    checker_ = new SpellCheck(host_, *spelling_);
 }
 
-// An option of spelling: turning it over has the underlines done again.
-void declareSpellOption(CommandCatalog& catalog, const char* name, const QString& caption,
-                        MenuPlace place, const SettingSwitch& choice) {
-    addSwitch(catalog, MenuOwner::Document, name, caption, place, choice,
-              [](const CommandContext& context) {
-                  if (SpellCheck* checker = checkerOf(context))
-                      checker->optionsChanged();
-              });
+void SpellCommands::attach(frmNotePad& window) {
+    new LiveSpelling(host_, *spelling_, window);
+    attachLanguageMenu(*spelling_, window);
 }
 
-} // namespace
-
-void declareSpellCommands(CommandCatalog& catalog) {
+void SpellCommands::declare(CommandCatalog& catalog) {
+    // An option of spelling: turning it over has the underlines done again.
+    const auto declareOption = [this, &catalog](const char* name, const QString& caption,
+                                                MenuPlace place, const SettingSwitch& choice) {
+        addSwitch(catalog, MenuOwner::Document, name, caption, place, choice,
+                  [this](const CommandContext&) { spelling_->optionsChanged(); });
+    };
     catalog.add(MenuOwner::Document, "SpellMenu", QStringLiteral("Spell Check"),
-                {"ToolsMenu", 1, 10}, {}, [](const CommandContext& context) {
+                {"ToolsMenu", 1, 10}, {}, [this](const CommandContext&) {
                     // Made hidden at start-up, the Spell Checker lives until the program ends.
-                    if (auto* checker = checkerOf(context))
-                        checker->SpellMenu();
+                    if (checker_)
+                        checker_->SpellMenu();
                 });
     addSwitch(catalog, MenuOwner::Document, "SpellTextOnlyMenu",
               QStringLiteral("Spell Check Text &Only"), {"ToolsMenu", 1, 20}, kSpellTextOnly);
-    declareSpellOption(catalog, "SpellWhileTypingMenu", QStringLiteral("Spell Check While &Typing"),
-                       {"ToolsMenu", 1, 30}, kSpellWhileTyping);
+    declareOption("SpellWhileTypingMenu", QStringLiteral("Spell Check While &Typing"),
+                  {"ToolsMenu", 1, 30}, kSpellWhileTyping);
     catalog.addMenu(MenuOwner::Document, "mnuLanguage", QStringLiteral("&Language"),
                     {"ToolsMenu", 1, 40});
     // The installed hunspell dictionaries follow this item as the menu opens (see LanguageMenu).
     catalog
         .add(MenuOwner::Document, "mnuLanguageWordList", QStringLiteral("Quillet Word List"),
              {"mnuLanguage", 1, 10}, {},
-             [](const CommandContext& context) {
-                 if (SpellCheck* checker = checkerOf(context))
-                     checker->chooseLanguage("");
-             })
-        .checkedWhen([](const CommandContext& context) {
-            const SpellCheck* checker = checkerOf(context);
-            return !checker || checker->language().empty();
-        });
-    declareSpellOption(catalog, "mnuOFollowPageLanguage", QStringLiteral("Follow &Page Language"),
-                       {"mnuOptions", 1, 120}, kFollowPageLanguage);
+             [this](const CommandContext&) { spelling_->chooseLanguage(""); })
+        .checkedWhen([this](const CommandContext&) { return spelling_->language().empty(); });
+    declareOption("mnuOFollowPageLanguage", QStringLiteral("Follow &Page Language"),
+                  {"mnuOptions", 1, 120}, kFollowPageLanguage);
 }
 
 } // namespace quillet

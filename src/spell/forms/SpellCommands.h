@@ -1,11 +1,37 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 namespace quillet {
 
 struct CommandCatalog;
+class DocumentHost;
+class SpellCheck;
+class SpellService;
+class frmNotePad;
 
-// The Tools menu's Spell Check, Spell Check Text Only, Spell Check While Typing and Language,
-// and the Options menu's Follow Page Language.
-void declareSpellCommands(CommandCatalog& catalog);
+// The spell feature: the program's spelling and its views. It declares the Tools menu's Spell
+// Check, Spell Check Text Only, Spell Check While Typing and Language, and the Options menu's
+// Follow Page Language; it makes the hidden Spell Checker at start-up and gives each document
+// window its underlines, right-click entries and Language menu.
+class SpellCommands : public QObject {
+    Q_OBJECT
+public:
+    SpellCommands(DocumentHost& host, QObject* parent);
+
+    void declare(CommandCatalog& catalog);
+    // The start's step for spelling: the word list starts loading and the Spell Checker is made
+    // hidden.
+    void startUp();
+    void attach(frmNotePad& window);
+
+    SpellService& spelling() const { return *spelling_; }
+
+private:
+    DocumentHost& host_;
+    SpellService* spelling_;
+    QPointer<SpellCheck> checker_;
+};
 
 } // namespace quillet

@@ -1,4 +1,5 @@
 #include "spell/forms/SpellCheck.h"
+#include "spell/forms/SpellService.h"
 #include "support/FormFixture.h"
 
 #include <QLabel>
@@ -39,9 +40,9 @@ protected:
 
 TEST_F(InstalledProgram, KeepsTheWorkspaceAndTheGrownWordListInTheUsersFolder) {
     start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return checker().loaded(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return checker().spelling().loaded(); }));
     EXPECT_EQ(fs::current_path(), fs::path(services.directory.userData));
-    EXPECT_TRUE(checker().dictionary().FindInDictionary("HERE"));
+    EXPECT_TRUE(checker().spelling().dictionary().FindInDictionary("HERE"));
 
     item(active(), "SaveWorkSpaceMenu").trigger();
     EXPECT_TRUE(services.messageBox.shown.empty());

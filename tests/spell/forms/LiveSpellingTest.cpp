@@ -1,4 +1,5 @@
 #include "spell/forms/LiveSpelling.h"
+#include "support/LargeWordList.h"
 
 #include "spell/forms/SpellCheck.h"
 #include "spell/forms/SpellFormTest.h"
@@ -269,9 +270,9 @@ TEST_F(LiveSpellingTest, TheLanguageMenuListsTheInstalledDictionariesAndKeepsThe
 
     frame_.reset();
     start();
-    waitUntil([this] { return checker().loaded(); });
+    waitUntil([this] { return checker().spelling().loaded(); });
     waitForLanguage();
-    EXPECT_EQ(checker().language(), "en_TEST");
+    EXPECT_EQ(checker().spelling().language(), "en_TEST");
     activeText().setText("cats teh dgo\r\n");
     EXPECT_EQ(underlined(active()), QStringList{"dgo"});
 }
@@ -286,11 +287,11 @@ TEST_F(LiveSpellingTest, ADictionaryThatCannotBeUsedIsReportedAndTheWordListStay
     for (const char* name : {"xx_BAD", "yy_NOAFF"}) {
         SCOPED_TRACE(name);
         services.messageBox.shown.clear();
-        checker().chooseLanguage(name);
+        checker().spelling().chooseLanguage(name);
         waitForLanguage();
         ASSERT_EQ(services.messageBox.shown.size(), 1u);
         EXPECT_NE(services.messageBox.shown[0].text.find(name), std::string::npos);
-        EXPECT_EQ(checker().language(), "");
+        EXPECT_EQ(checker().spelling().language(), "");
         EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), "");
     }
 }
@@ -307,7 +308,7 @@ TEST_F(LiveSpellingTest, AKeptLanguageWhoseAffixFileEndsAfterSetIsToldAtStart) {
               std::vector<std::string>{
                   "The dictionary xx_CUT cannot be used: " + dictionaries.file("xx_CUT.aff") +
                   " names no character set."});
-    EXPECT_EQ(checker().language(), "");
+    EXPECT_EQ(checker().spelling().language(), "");
     switchOn();
     activeText().setText("cat word\r\n");
     EXPECT_EQ(underlined(active()), QStringList{"word"});
@@ -338,7 +339,7 @@ TEST_F(LiveSpellingTest, TheLanguageSwitchedWhileTheSpellCheckerWaitsTakesEffect
     QLabel& status = child<QLabel>(&checker(), "Label1");
     waitUntil([&] { return status.text() == "Not Recognized"; });
     ASSERT_EQ(child<QLineEdit>(&checker(), "Text1").text(), "colour ");
-    checker().chooseLanguage("en_TEST");
+    checker().spelling().chooseLanguage("en_TEST");
     child<QPushButton>(&checker(), "cmdIgnore").click();
     waitUntil([&] { return status.text() != "Searching Document"; });
     EXPECT_EQ(status.text(), "Not Recognized");
@@ -356,9 +357,9 @@ TEST_F(LiveSpellingTest, ADictionaryLoadsWhileTheWindowGoesOnWithTheSpellerInUse
     switchOn();
     activeText().setText("cats colour dgo\r\n");
     ASSERT_EQ(underlined(active()), (QStringList{"cats", "colour", "dgo"}));
-    checker().chooseLanguage("xx_LARGE");
-    EXPECT_TRUE(checker().languageLoading());
-    EXPECT_EQ(checker().language(), "");
+    checker().spelling().chooseLanguage("xx_LARGE");
+    EXPECT_TRUE(checker().spelling().languageLoading());
+    EXPECT_EQ(checker().spelling().language(), "");
     item(active(), "SpellMenu").trigger();
     child<QPushButton>(&checker(), "cmdStart").click();
     // What the program shows at a turn of the event loop while the dictionary loads.
@@ -370,8 +371,8 @@ TEST_F(LiveSpellingTest, ADictionaryLoadsWhileTheWindowGoesOnWithTheSpellerInUse
     bool turned = false;
     QTimer::singleShot(0, &frame(), [&] {
         turned = true;
-        meanwhile = {checker().languageLoading(),
-                     checker().spellerFor(active()).knows("cats", TextEncoding::Utf8),
+        meanwhile = {checker().spelling().languageLoading(),
+                     checker().spelling().spellerFor(active()).knows("cats", TextEncoding::Utf8),
                      child<QLabel>(&checker(), "Label1").text()};
     });
     waitUntil([&] { return turned; });
@@ -379,14 +380,49 @@ TEST_F(LiveSpellingTest, ADictionaryLoadsWhileTheWindowGoesOnWithTheSpellerInUse
     EXPECT_FALSE(meanwhile.knowsCats);
     EXPECT_EQ(meanwhile.status, "Searching Document");
     waitForLanguage();
-    EXPECT_EQ(checker().language(), "xx_LARGE");
+    EXPECT_EQ(checker().spelling().language(), "xx_LARGE");
     EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), "xx_LARGE");
-    EXPECT_TRUE(checker().spellerFor(active()).knows("cats", TextEncoding::Utf8));
-    EXPECT_TRUE(checker().spellerFor(active()).knows("quabcaling", TextEncoding::Utf8));
+    EXPECT_TRUE(checker().spelling().spellerFor(active()).knows("cats", TextEncoding::Utf8));
+    EXPECT_TRUE(checker().spelling().spellerFor(active()).knows("quabcaling", TextEncoding::Utf8));
     EXPECT_EQ(underlined(active()), QStringList{"dgo"});
     QLabel& status = child<QLabel>(&checker(), "Label1");
     waitUntil([&] { return status.text() == "Not Recognized"; });
     EXPECT_EQ(child<QLineEdit>(&checker(), "Text1").text(), "dgo");
+}
+
+// A dictionary chosen while the word list still loads is the one in use and is kept, in place of
+// the one kept from before; the word list still loads whole beside it.
+TEST_F(LiveSpellingTest, ADictionaryChosenWhileTheWordListLoadsIsTheOneInUse) {
+    useFixtureDictionaries();
+    const struct {
+        const char* kept;
+        const char* chosen;
+        QStringList underlined;
+    } cases[] = {
+        {"", "en_TEST", {"lastword", "dgo"}},
+        {"fr_TEST", "en_TEST", {"lastword", "dgo"}},
+        {"fr_TEST", "", {"cats", "dgo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kept) + " then " + c.chosen);
+        services.settings.save("Options", "SpellLanguage", c.kept);
+        const int entries = writeLargeWordList(home.file("ql_spell.dat"), 50u << 20);
+        start();
+        checker().spelling().chooseLanguage(c.chosen);
+        EXPECT_FALSE(checker().spelling().loaded());
+        waitUntil([this] { return checker().spelling().loaded(); });
+        waitForLanguage();
+        settle();
+        EXPECT_EQ(checker().spelling().language(), c.chosen);
+        EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), c.chosen);
+        EXPECT_EQ(checker().spelling().dictionary().size(), entries);
+        switchOn();
+        activeText().setText("cats lastword dgo\r\n");
+        EXPECT_EQ(underlined(active()), c.underlined);
+        EXPECT_TRUE(services.messageBox.shown.empty());
+        frame_.reset();
+        services.settings.save("Options", "SpellWhileTyping", "0");
+    }
 }
 
 // Choices made faster than dictionaries load: the newest wins, and the program may end meanwhile.
@@ -405,18 +441,18 @@ TEST_F(LiveSpellingTest, TheNewestChoiceOfLanguageWinsAndTheProgramMayEndMeanwhi
     for (const auto& [choices, result] : cases) {
         SCOPED_TRACE(result);
         for (const std::string& choice : choices)
-            checker().chooseLanguage(choice);
+            checker().spelling().chooseLanguage(choice);
         waitForLanguage();
-        EXPECT_EQ(checker().language(), result);
+        EXPECT_EQ(checker().spelling().language(), result);
         EXPECT_EQ(services.settings.get("Options", "SpellLanguage"), result);
     }
     EXPECT_TRUE(services.messageBox.shown.empty());
     for (const char* choice : {"en_TEST", "xx_LARGE", "fr_TEST", "xx_LARGE"})
-        checker().chooseLanguage(choice);
+        checker().spelling().chooseLanguage(choice);
     frame_.reset();
     start();
-    waitUntil([this] { return checker().loaded(); });
-    checker().chooseLanguage("en_TEST");
+    waitUntil([this] { return checker().spelling().loaded(); });
+    checker().spelling().chooseLanguage("en_TEST");
     frame_.reset();
 }
 

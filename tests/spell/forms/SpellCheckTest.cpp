@@ -4,6 +4,7 @@
 #include "shell/forms/TerminationHandler.h"
 #include "spell/forms/SpellFormTest.h"
 #include "spell/forms/SuggestionList.h"
+#include "support/LargeWordList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,7 +95,7 @@ TEST_F(SpellChecker, IsMadeHiddenAtStartUpAndLoadsTheDictionary) {
     ASSERT_NE(frame().findChild<SpellCheck*>(), nullptr);
     EXPECT_EQ(status(), "Loading Dictionary...");
     EXPECT_TRUE(enabledButtons().isEmpty());
-    waitUntil([this] { return checker().loaded(); });
+    waitUntil([this] { return checker().spelling().loaded(); });
 
     SpellCheck& dialog = checker();
     EXPECT_FALSE(dialog.isVisible());
@@ -103,8 +104,8 @@ TEST_F(SpellChecker, IsMadeHiddenAtStartUpAndLoadsTheDictionary) {
     EXPECT_EQ(enabledButtons(), (QStringList{"cmdStart", "cmdExit"}));
     EXPECT_TRUE(wordBox().isEnabled());
     EXPECT_TRUE(wordBox().text().isEmpty());
-    EXPECT_EQ(dialog.dictionary().size(), 3);
-    EXPECT_EQ(dialog.dictionary().count(9), 1);
+    EXPECT_EQ(dialog.spelling().dictionary().size(), 3);
+    EXPECT_EQ(dialog.spelling().dictionary().count(9), 1);
 
     EXPECT_EQ(dialog.size(), QSize(twips(6135), twips(1290)));
     EXPECT_EQ(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -142,9 +143,9 @@ TEST_F(SpellChecker, AWordListThatCannotBeReadIsToldOnceAndLeavesTheDictionaryEm
     const std::string wordList = home.file("ql_spell.dat");
     std::filesystem::remove(wordList);
     start();
-    waitUntil([this] { return checker().loaded(); });
+    waitUntil([this] { return checker().spelling().loaded(); });
     EXPECT_EQ(status(), "Ready...");
-    EXPECT_EQ(checker().dictionary().size(), 0);
+    EXPECT_EQ(checker().spelling().dictionary().size(), 0);
     EXPECT_EQ(services.messageBox.texts(),
               std::vector<std::string>{"The word list " + wordList +
                                        " cannot be read (No such file or directory); Spell "
@@ -157,11 +158,85 @@ TEST_F(SpellChecker, AWordListThatCannotBeReadIsToldOnceAndLeavesTheDictionaryEm
 
     std::filesystem::create_directory(wordList);
     start();
-    waitUntil([this] { return checker().loaded(); });
+    waitUntil([this] { return checker().spelling().loaded(); });
     EXPECT_EQ(services.messageBox.texts().back(),
               "The word list " + wordList +
                   " cannot be read (it is not a regular file); Spell Check will know none of its "
                   "words.");
+}
+
+// A long word list loads off the window's thread: the window answers and edits meanwhile, the
+// Spell Checker shows the load as designed, and a pass can be started once the words are there.
+TEST_F(SpellChecker, AFiftyMegabyteListLoadsWhileTheWindowAnswers) {
+    const int entries = writeLargeWordList(home.file("ql_spell.dat"), 50u << 20);
+    start();
+    chooseSpellCheck();
+    EXPECT_TRUE(checker().isVisible());
+    EXPECT_EQ(status(), "Loading Dictionary...");
+    EXPECT_TRUE(enabledButtons().isEmpty());
+    // What a turn of the event loop finds while the list is still loading.
+    struct {
+        bool turned = false;
+        bool loading = false;
+        QString status;
+        QStringList enabled;
+    } meanwhile;
+    QTimer::singleShot(0, &frame(), [&] {
+        typeDocument("word0000001 zzzz lastword\r\n");
+        meanwhile = {true, !checker().spelling().loaded(), status(), enabledButtons()};
+    });
+    waitUntil([&] { return meanwhile.turned; });
+    EXPECT_TRUE(meanwhile.loading);
+    EXPECT_EQ(meanwhile.status, "Loading Dictionary...");
+    EXPECT_TRUE(meanwhile.enabled.isEmpty());
+    EXPECT_EQ(document(), "word0000001 zzzz lastword\r\n");
+
+    waitUntil([this] { return checker().spelling().loaded(); });
+    EXPECT_EQ(status(), "Ready...");
+    EXPECT_EQ(enabledButtons(), (QStringList{"cmdStart", "cmdExit"}));
+    EXPECT_EQ(checker().spelling().dictionary().size(), entries);
+    pushButton("cmdStart").click();
+    waitForPass();
+    EXPECT_EQ(status(), "Not Recognized");
+    EXPECT_EQ(wordBox().text(), "zzzz ");
+    pushButton("cmdIgnore").click();
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    EXPECT_TRUE(services.messageBox.shown.empty());
+}
+
+// The list is read as it stood when the load began; Add then writes to whatever file the path
+// names by then.
+TEST_F(SpellChecker, AListRemovedOrReplacedDuringTheLoadIsReadAsItStood) {
+    const std::string list = home.file("ql_spell.dat");
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::string afterAdd;
+    } cases[] = {
+        {"removed", [&] { std::filesystem::remove(list); }, "QWERTY\r\n"},
+        {"replaced",
+         [&] {
+             writeFileBytes(home.file("spare"), "NEWWORD\r\n");
+             std::filesystem::rename(home.file("spare"), list);
+         },
+         "NEWWORD\r\nQWERTY\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int entries = writeLargeWordList(list, 50u << 20);
+        start();
+        c.meanwhile();
+        waitUntil([this] { return checker().spelling().loaded(); });
+        SpellService& spelling = checker().spelling();
+        EXPECT_EQ(spelling.dictionary().size(), entries);
+        EXPECT_TRUE(spelling.dictionary().FindInDictionary("LASTWORD"));
+        EXPECT_FALSE(spelling.dictionary().FindInDictionary("NEWWORD"));
+        spelling.addWord(spelling.spellerFor(nullptr), "qwerty", TextEncoding::Utf8);
+        EXPECT_EQ(readFileBytes(list), c.afterAdd);
+        EXPECT_TRUE(services.messageBox.shown.empty());
+        frame_.reset();
+    }
 }
 
 TEST_F(SpellChecker, AddWhileAnotherProgramHoldsTheListLockedWaitsForNothingAndLosesNothing) {
@@ -189,9 +264,10 @@ TEST_F(SpellChecker, AddWhileAnotherProgramHoldsTheListLockedWaitsForNothingAndL
             writtenWhileTold = readFileBytes(list) == "CAT\r\nQWERTY\r\n";
         }
     };
-    checker().addWord(checker().spellerFor(nullptr), "qwerty", TextEncoding::Utf8);
+    checker().spelling().addWord(checker().spelling().spellerFor(nullptr), "qwerty",
+                                 TextEncoding::Utf8);
     EXPECT_EQ(readFileBytes(list), "CAT\r\n");
-    EXPECT_TRUE(checker().dictionary().FindInDictionary("QWERTY"));
+    EXPECT_TRUE(checker().spelling().dictionary().FindInDictionary("QWERTY"));
     waitUntil([this] { return !services.messageBox.shown.empty(); });
     EXPECT_EQ(services.messageBox.texts(),
               std::vector<std::string>{list +
@@ -208,7 +284,8 @@ TEST_F(SpellChecker, AddWhileAnotherProgramHoldsTheListLockedWaitsForNothingAndL
 
     // A line still waiting when the program ends is written all the same.
     ASSERT_EQ(::flock(holder.get(), LOCK_EX), 0);
-    checker().addWord(checker().spellerFor(nullptr), "zxcv", TextEncoding::Utf8);
+    checker().spelling().addWord(checker().spelling().spellerFor(nullptr), "zxcv",
+                                 TextEncoding::Utf8);
     EXPECT_EQ(readFileBytes(list), "CAT\r\nQWERTY\r\n");
     frame_.reset();
     EXPECT_EQ(readFileBytes(list), "CAT\r\nQWERTY\r\nZXCV\r\n");
@@ -643,8 +720,8 @@ TEST_F(SpellChecker, AddToAWordListThatCannotBeWrittenTellsTheUserOnce) {
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
     EXPECT_EQ(services.messageBox.shown[0].text, "Is a directory");
     EXPECT_EQ(services.messageBox.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(checker().dictionary().FindInDictionary("QWERTY"));
-    EXPECT_TRUE(checker().dictionary().FindInDictionary("ASDF"));
+    EXPECT_TRUE(checker().spelling().dictionary().FindInDictionary("QWERTY"));
+    EXPECT_TRUE(checker().spelling().dictionary().FindInDictionary("ASDF"));
 }
 
 TEST_F(SpellChecker, ExitWhileAWordWaitsKeepsItWaitingUntilShownAgain) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spell/forms/SpellCheck.h"
+#include "spell/forms/SpellService.h"
 #include "support/FormFixture.h"
 
 #include <QApplication>
@@ -18,11 +19,11 @@ protected:
     void startWith(const std::string& wordList) {
         writeFileBytes(home.file("ql_spell.dat"), wordList);
         start();
-        waitUntil([this] { return checker().loaded(); });
+        waitUntil([this] { return checker().spelling().loaded(); });
     }
     // Waits until the chosen dictionary, loading in the background, is in use or refused.
     void waitForLanguage() {
-        waitUntil([this] { return !checker().languageLoading(); });
+        waitUntil([this] { return !checker().spelling().languageLoading(); });
     }
     SpellCheck& checker() { return child<SpellCheck>(&frame(), "SpellCheck"); }
     // Runs the event loop until done holds, for ten seconds at the most.
