@@ -2,6 +2,7 @@
 
 #include "platform/TextControl.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,15 @@ struct FileDialogRequest {
     std::string folder;
 };
 
+// A colour with its opacity, each from 0 to 255.
+struct ColourChoice {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    std::uint8_t alpha = 255;
+    bool operator==(const ColourChoice&) const = default;
+};
+
 // The frame's one common-dialog control: file, font, printer and help dialogs. Every dialog is
 // modal except the help viewer; a cancel comes back as an empty optional or false.
 class CommonDialog {
@@ -30,6 +40,8 @@ public:
     // Screen fonts; the dialog keeps its last choice during the run.
     virtual std::optional<FontSpec> showFont() = 0;
     virtual bool showPrinterSetup() = 0;
+    // The desktop's colour dialog open on the colour; withAlpha offers its opacity too.
+    virtual std::optional<ColourChoice> showColour(const ColourChoice& initial, bool withAlpha) = 0;
     // Opens the help viewer beside the program at the topic of the keyword.
     virtual void showHelp(const std::string& helpFile, const std::string& keyword) = 0;
 };

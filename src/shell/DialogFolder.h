@@ -20,6 +20,9 @@ public:
     std::optional<std::string> showSave(const FileDialogRequest& request) override;
     std::optional<FontSpec> showFont() override { return dialog_.showFont(); }
     bool showPrinterSetup() override { return dialog_.showPrinterSetup(); }
+    std::optional<ColourChoice> showColour(const ColourChoice& initial, bool withAlpha) override {
+        return dialog_.showColour(initial, withAlpha);
+    }
     void showHelp(const std::string& helpFile, const std::string& keyword) override {
         dialog_.showHelp(helpFile, keyword);
     }

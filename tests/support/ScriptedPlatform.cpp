@@ -54,6 +54,12 @@ std::optional<FontSpec> ScriptedDialog::showFont() {
     return pop(fontAnswers);
 }
 
+std::optional<ColourChoice> ScriptedDialog::showColour(const ColourChoice& initial,
+                                                       bool withAlpha) {
+    colourRequests.emplace_back(initial, withAlpha);
+    return pop(colourAnswers);
+}
+
 bool ScriptedDialog::showPrinterSetup() {
     ++printerDialogs;
     return printerSetupAccepted;

@@ -47,6 +47,7 @@ public:
     std::optional<std::string> showSave(const FileDialogRequest& request) override;
     std::optional<FontSpec> showFont() override;
     bool showPrinterSetup() override;
+    std::optional<ColourChoice> showColour(const ColourChoice& initial, bool withAlpha) override;
     void showHelp(const std::string& helpFile, const std::string& keyword) override;
 
     // nullopt in a queue is a cancel; an empty queue cancels too.
@@ -54,6 +55,9 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     bool printerSetupAccepted = false;
+    std::deque<std::optional<ColourChoice>> colourAnswers;
+    // The colour each colour dialog opened on, and whether it offered the opacity.
+    std::vector<std::pair<ColourChoice, bool>> colourRequests;
 
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -86,6 +87,22 @@ std::optional<std::string> QtCommonDialog::showOpen(const FileDialogRequest& req
 
 std::optional<std::string> QtCommonDialog::showSave(const FileDialogRequest& request) {
     return runFileDialog(request, QFileDialog::AcceptSave);
+}
+
+std::optional<ColourChoice> QtCommonDialog::showColour(const ColourChoice& initial,
+                                                       bool withAlpha) {
+    QColorDialog::ColorDialogOptions options;
+    if (withAlpha)
+        options |= QColorDialog::ShowAlphaChannel;
+    const QColor chosen =
+        QColorDialog::getColor(QColor(initial.red, initial.green, initial.blue, initial.alpha),
+                               QApplication::activeWindow(), QString(), options);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return ColourChoice{static_cast<std::uint8_t>(chosen.red()),
+                        static_cast<std::uint8_t>(chosen.green()),
+                        static_cast<std::uint8_t>(chosen.blue()),
+                        static_cast<std::uint8_t>(withAlpha ? chosen.alpha() : 255)};
 }
 
 std::optional<FontSpec> QtCommonDialog::showFont() {

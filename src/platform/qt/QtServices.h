@@ -33,6 +33,7 @@ public:
     std::optional<std::string> showSave(const FileDialogRequest& request) override;
     std::optional<FontSpec> showFont() override;
     bool showPrinterSetup() override;
+    std::optional<ColourChoice> showColour(const ColourChoice& initial, bool withAlpha) override;
     void showHelp(const std::string& helpFile, const std::string& keyword) override;
 
 private:
