@@ -54,6 +54,34 @@ void frmMDI::declareWindowModes() {
              [this](const CommandContext&) { activateNeighbour(-1); })
         .alsoOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab))
         .alsoOn(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    declareSplitCommands();
+}
+
+void frmMDI::declareSplitCommands() {
+    const auto doc = MenuOwner::Document;
+    const auto splitting = [](SplitView::Split split) {
+        return onDocument([split](frmNotePad& window) { window.splitView(split); });
+    };
+    const auto splitAs = [](SplitView::Split split) -> CommandTest {
+        return [split](const CommandContext& context) {
+            return context.document && context.document->split() &&
+                   context.document->split()->split() == split;
+        };
+    };
+    catalog_
+        .add(doc, "mnuWSplitStacked", QStringLiteral("Split &Horizontally"), {"mnuWindow", 3, 10},
+             {}, splitting(SplitView::Split::Stacked))
+        .checkedWhen(splitAs(SplitView::Split::Stacked));
+    catalog_
+        .add(doc, "mnuWSplitSideBySide", QStringLiteral("Split &Vertically"), {"mnuWindow", 3, 20},
+             {}, splitting(SplitView::Split::SideBySide))
+        .checkedWhen(splitAs(SplitView::Split::SideBySide));
+    catalog_
+        .add(doc, "mnuWUnsplit", QStringLiteral("&Unsplit"), {"mnuWindow", 3, 30}, {},
+             onDocument([](frmNotePad& window) { window.unsplitView(); }))
+        .enabledWhen([](const CommandContext& context) {
+            return context.document && context.document->split();
+        });
 }
 
 void frmMDI::applyTabbedWindows() {

@@ -98,6 +98,7 @@ private:
     void declareViewOptions();
     // Tabs, the last session, going from window to window and splitting a window's view.
     void declareWindowModes();
+    void declareSplitCommands();
     void applyTabbedWindows();
     // The next (step 1) or previous (-1) open document window in their order, round.
     void activateNeighbour(int step);

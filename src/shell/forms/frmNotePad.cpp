@@ -368,9 +368,31 @@ void frmNotePad::resizeEvent(QResizeEvent* event) {
     const QWidget* frame = parentWidget();
     if ((frame && frame->isMinimized()) || height() == 0)
         return;
+    if (split_) {
+        split_->place(rect());
+        return;
+    }
     Text1->hide();
     Text1->setGeometry(rect());
     Text1->show();
+}
+
+void frmNotePad::splitView(SplitView::Split split) {
+    if (!split_)
+        split_ = new SplitView(*this, *Text1);
+    split_->setSplit(split);
+    split_->place(rect());
+}
+
+void frmNotePad::unsplitView() {
+    if (!split_)
+        return;
+    const bool focused = split_->second().hasFocus();
+    delete split_;
+    split_ = nullptr;
+    Text1->setGeometry(rect());
+    if (focused)
+        Text1->setFocus();
 }
 
 } // namespace quillet

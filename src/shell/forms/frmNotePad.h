@@ -8,6 +8,7 @@
 #include "shell/SaveResult.h"
 #include "shell/forms/CommandMenus.h"
 #include "shell/forms/RecentFileItems.h"
+#include "shell/forms/SplitView.h"
 
 #include <QSet>
 #include <QTimer>
@@ -100,6 +101,12 @@ public:
     void setWordWrap(bool on);
     // Points added to the font's size on screen.
     void setZoom(int level);
+    // A second view of the text beside or below the edit control, or the edit control alone
+    // again; the text stays as it is.
+    void splitView(SplitView::Split split);
+    void unsplitView();
+    // The second view's, while the window shows one.
+    SplitView* split() const { return split_; }
 
     // Where the caret is, as the status bar shows it: line and column counted from 1, the column
     // in characters, a tab as one.
@@ -160,6 +167,7 @@ private:
     QTimer settle_;
     ScintillaEditor* Text1;
     ScintillaTextControl text_;
+    SplitView* split_ = nullptr;
     std::unique_ptr<CommandMenus> menus_;
     QSet<QString> marks_;
     RecentMenu recentList_;

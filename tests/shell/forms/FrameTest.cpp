@@ -240,7 +240,9 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
     EXPECT_EQ(menuItems(windowMenu("mnuWindow")),
               QStringList({"mnuWCascade|&Cascade|", "mnuWTile|&Tile|",
                            "mnuWArrange|&Arrange Icons|", "|-|", "mnuWNext|&Next Window|Ctrl+Tab",
-                           "mnuWPrevious|&Previous Window|Ctrl+Shift+Tab"}));
+                           "mnuWPrevious|&Previous Window|Ctrl+Shift+Tab", "|-|",
+                           "mnuWSplitStacked|Split &Horizontally|",
+                           "mnuWSplitSideBySide|Split &Vertically|", "mnuWUnsplit|&Unsplit|"}));
     EXPECT_EQ(menuItems(windowMenu("HelpMenu")),
               QStringList({"AboutQL|&About Quillet|", "|-|", "QLHelp|Quillet Help|F1"}));
     EXPECT_EQ(windowMenu("mnuHTML")->title(), "HtmlEdit");
