@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shell/FileWatch.h"
+
 #include <string>
 
 namespace quillet {
 
-// What a document window knows of its document besides the text: its caption, its file and
-// whether the text differs from what was read or written.
+// What a document window knows of its document besides the text: its caption, its file, whether
+// the text differs from what was read or written, and the file's state on disk as the window last
+// knew it.
 class Document {
 public:
     const std::string& caption() const { return caption_; }
@@ -22,12 +25,16 @@ public:
     bool isChanged() const { return changed_; }
     void setChanged(bool changed) { changed_ = changed; }
 
+    FileWatch& fileWatch() { return fileWatch_; }
+    const FileWatch& fileWatch() const { return fileWatch_; }
+
 private:
     std::string caption_;
     std::string filePath_;
     bool untitled_ = false;
     bool html_ = false;
     bool changed_ = false;
+    FileWatch fileWatch_;
 };
 
 } // namespace quillet

@@ -24,6 +24,9 @@ public:
     // The user has been asked about the change found by changeSince and kept the window's text:
     // check does not report that state again, while the known one stays for the next save.
     void answered(const FileStamp& change) { asked_ = change; }
+    // The file's state as last read, written or reported; none before the first, or when the
+    // file was gone.
+    const std::optional<FileStamp>& known() const { return known_; }
 
 private:
     bool watching_ = false;

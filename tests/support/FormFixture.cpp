@@ -41,7 +41,7 @@ TextControl& FormTest::activeText() {
 }
 
 frmNotePad* FormTest::documentInSlot(int slot) {
-    for (frmNotePad* window : frame_->documentWindows())
+    for (frmNotePad* window : frame_->notePads())
         if (window->slot() == slot)
             return window;
     return nullptr;
@@ -54,7 +54,7 @@ bool FormTest::changedInSlot(int slot) {
 
 std::vector<std::string> FormTest::captions() {
     std::vector<std::string> result;
-    for (frmNotePad* window : frame_->documentWindows())
+    for (frmNotePad* window : frame_->notePads())
         result.push_back(window->caption());
     return result;
 }

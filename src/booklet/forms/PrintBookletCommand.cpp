@@ -2,11 +2,11 @@
 
 #include "booklet/forms/BookPrint.h"
 #include "shell/forms/Command.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 namespace quillet {
 
-void printBooklet(DocumentHost& host, frmNotePad& window) {
+void printBooklet(DocumentHost& host, DocumentView& window) {
     // The file on disk is what gets printed: when it could not be written it is not the
     // editor's text, and the user has been told why. A cancelled name opens the dialog without
     // a file, whose Print then reports that it cannot open it.

@@ -9,8 +9,8 @@
 #include "html/CharacterReferences.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/DocumentView.h"
 #include "shell/forms/ToolbarIcons.h"
-#include "shell/forms/frmNotePad.h"
 
 namespace quillet {
 
@@ -23,7 +23,7 @@ constexpr const char* kSelectFontItem = "ArialMenu";
 constexpr const char* kSystemFontItem = "SystemMenu";
 
 CommandAction onText(void (TextControl::*act)()) {
-    return onDocument([act](frmNotePad& window) { (window.textControl().*act)(); });
+    return onDocument([act](DocumentView& window) { (window.textControl().*act)(); });
 }
 
 CommandTest textCan(bool (TextControl::*can)() const) {
@@ -61,19 +61,20 @@ void EditingCommands::declare(CommandCatalog& catalog) {
     catalog.add(doc, "mnuESelectAll", QStringLiteral("Select &All"), {"mnuEdit", 2, 10}, {},
                 active(&EditingCommands::selectAll));
     catalog.add(doc, "mnuSFind", QStringLiteral("&Find"), {"mnuEdit", 3, 10},
-                QKeySequence(Qt::Key_F2), onDocument([this](frmNotePad& window) { Find(window); }));
+                QKeySequence(Qt::Key_F2),
+                onDocument([this](DocumentView& window) { Find(window); }));
     catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), {"mnuEdit", 3, 20},
                 QKeySequence(Qt::Key_F3),
-                onDocument([this](frmNotePad& window) { FindNext(window); }));
+                onDocument([this](DocumentView& window) { FindNext(window); }));
     catalog.add(doc, "mnuSReplace", QStringLiteral("&Replace..."), {"mnuEdit", 3, 30},
                 QKeySequence(Qt::CTRL | Qt::Key_H),
-                onDocument([this](frmNotePad& window) { Replace(window); }));
+                onDocument([this](DocumentView& window) { Replace(window); }));
     catalog.add(doc, "mnuSFindAll", QStringLiteral("Find in All &Documents..."), {"mnuEdit", 3, 40},
                 QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F),
-                onDocument([this](frmNotePad& window) { FindInAllDocuments(window); }));
+                onDocument([this](DocumentView& window) { FindInAllDocuments(window); }));
     catalog.add(doc, "mnuEGoToLine", QStringLiteral("&Go To Line..."), {"mnuEdit", 3, 50},
                 QKeySequence(Qt::CTRL | Qt::Key_G),
-                onDocument([this](frmNotePad& window) { GoToLine(window); }));
+                onDocument([this](DocumentView& window) { GoToLine(window); }));
 
     // Above the designed items, parted from them by a separator.
     catalog
@@ -87,11 +88,11 @@ void EditingCommands::declare(CommandCatalog& catalog) {
 
     catalog
         .add(doc, kSelectFontItem, QStringLiteral("Select Font"), {"mnuFont", 1, 10}, {},
-             onDocument([this](frmNotePad& window) { SelectFont(window); }))
+             onDocument([this](DocumentView& window) { SelectFont(window); }))
         .checkedWhen(markedIn(kSelectFontItem));
     catalog
         .add(doc, kSystemFontItem, QStringLiteral("System Font"), {"mnuFont", 2, 10}, {},
-             onDocument([this](frmNotePad& window) { SystemFont(window); }))
+             onDocument([this](DocumentView& window) { SystemFont(window); }))
         .checkedWhen(markedIn(kSystemFontItem));
 
     // The popup's clipboard items are the Edit menu's own commands.
@@ -120,7 +121,7 @@ void EditingCommands::copy() {
 
 // An HTML document offers to write what its character set cannot hold as character references.
 void EditingCommands::paste() {
-    const frmNotePad* window = host_.activeDocument();
+    const DocumentView* window = host_.activeDocument();
     MessageBox& messages = host_.platform().messageBox;
     UnholdableText asReferences;
     if (window && window->isHtml())
@@ -147,7 +148,7 @@ void EditingCommands::printSetup() {
     ShowPrintSetup(host_.platform().dialog);
 }
 
-void EditingCommands::Find(frmNotePad& window) {
+void EditingCommands::Find(DocumentView& window) {
     const std::string selected = window.textControl().selText();
     frmFind& dialog = ToolWindow::loadedOrNew<frmFind>(host_.frameWindow(), host_, search_);
     if (selected.empty())
@@ -158,7 +159,7 @@ void EditingCommands::Find(frmNotePad& window) {
     dialog.bringToFront();
 }
 
-void EditingCommands::FindNext(frmNotePad& window) {
+void EditingCommands::FindNext(DocumentView& window) {
     if (search_.SearchText.empty()) {
         Find(window);
         return;
@@ -167,7 +168,7 @@ void EditingCommands::FindNext(frmNotePad& window) {
         FindText(search_, *target, host_.platform().messageBox);
 }
 
-void EditingCommands::GoToLine(frmNotePad& window) {
+void EditingCommands::GoToLine(DocumentView& window) {
     frmGoToLine& dialog = ToolWindow::loadedOrNew<frmGoToLine>(host_.frameWindow(), host_);
     dialog.prime(window.textControl());
     dialog.bringToFront();
@@ -184,7 +185,7 @@ std::string selectionToLookFor(TextControl& text) {
 }
 
 // Brings the dialog to the front, primed with the window's selection when it is one to look for.
-template <class Dialog> void showPrimed(Dialog& dialog, frmNotePad& window) {
+template <class Dialog> void showPrimed(Dialog& dialog, DocumentView& window) {
     if (const std::string selected = selectionToLookFor(window.textControl()); !selected.empty())
         dialog.prime(selected);
     dialog.bringToFront();
@@ -192,11 +193,11 @@ template <class Dialog> void showPrimed(Dialog& dialog, frmNotePad& window) {
 
 } // namespace
 
-void EditingCommands::Replace(frmNotePad& window) {
+void EditingCommands::Replace(DocumentView& window) {
     showPrimed(ToolWindow::loadedOrNew<frmReplace>(host_.frameWindow(), host_, replace_), window);
 }
 
-void EditingCommands::FindInAllDocuments(frmNotePad& window) {
+void EditingCommands::FindInAllDocuments(DocumentView& window) {
     showPrimed(ToolWindow::loadedOrNew<frmFindAll>(host_.frameWindow(), host_, findAll_), window);
 }
 
@@ -206,14 +207,14 @@ void EditingCommands::raiseFindDialog() {
         dialog->raise();
 }
 
-void EditingCommands::SelectFont(frmNotePad& window) {
+void EditingCommands::SelectFont(DocumentView& window) {
     if (!quillet::SelectFont(window.textControl(), host_.platform().dialog))
         return;
     window.setMarked(QLatin1String(kSelectFontItem), true);
     window.setMarked(QLatin1String(kSystemFontItem), false);
 }
 
-void EditingCommands::SystemFont(frmNotePad& window) {
+void EditingCommands::SystemFont(DocumentView& window) {
     SetSystemFont(window.textControl());
     window.setMarked(QLatin1String(kSelectFontItem), false);
     window.setMarked(QLatin1String(kSystemFontItem), true);

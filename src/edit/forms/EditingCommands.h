@@ -9,7 +9,7 @@ namespace quillet {
 
 struct CommandCatalog;
 class DocumentHost;
-class frmNotePad;
+class DocumentView;
 
 // The editing commands of the document windows' menus and the toolbar: clipboard and selection,
 // Find and Find Next with the search values they share, Replace, Find in All Documents, the editor
@@ -35,19 +35,19 @@ public:
     void printSetup();
 
     // Opens the Find dialog primed with the window's selection or the last search text.
-    void Find(frmNotePad& window);
-    void FindNext(frmNotePad& window);
+    void Find(DocumentView& window);
+    void FindNext(DocumentView& window);
     // Opens the Go To Line box with the caret's line of the window.
-    void GoToLine(frmNotePad& window);
+    void GoToLine(DocumentView& window);
     // Opens the Replace dialog, or Find in All Documents, primed with the window's selection
     // when it is on one line, else with the last text looked for there.
-    void Replace(frmNotePad& window);
-    void FindInAllDocuments(frmNotePad& window);
+    void Replace(DocumentView& window);
+    void FindInAllDocuments(DocumentView& window);
     // A document's text got the focus: a shown Find dialog comes to the front, without the focus.
     void raiseFindDialog();
 
-    void SelectFont(frmNotePad& window);
-    void SystemFont(frmNotePad& window);
+    void SelectFont(DocumentView& window);
+    void SystemFont(DocumentView& window);
 
 private:
     DocumentHost& host_;

@@ -10,12 +10,12 @@
 
 namespace quillet {
 
-class frmNotePad;
+class DocumentView;
 
 // A hit of Find in All Documents: the window it was found in (null once that window is gone) and
 // the hit in its text.
 struct ListedHit {
-    QPointer<frmNotePad> window;
+    QPointer<DocumentView> window;
     QString caption;
     TextEncoding encoding;
     LineHit hit;

@@ -1,7 +1,7 @@
 #include "edit/forms/LineEndCommands.h"
 
 #include "shell/forms/Command.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 namespace quillet {
 
@@ -21,7 +21,7 @@ void declareLineEndCommands(CommandCatalog& catalog) {
     for (const auto& kind : kinds)
         catalog
             .add(doc, kind.name, QLatin1String(kind.caption), {"mnuELineEnds", 1, position += 10},
-                 {}, onDocument([ends = kind.ends](frmNotePad& window) {
+                 {}, onDocument([ends = kind.ends](DocumentView& window) {
                      window.convertLineEnds(ends);
                  }))
             .checkedWhen([ends = kind.ends](const CommandContext& context) {

@@ -6,7 +6,7 @@
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -89,7 +89,7 @@ void frmFindAll::cmdFindAll_Click() {
     }
     std::vector<ListedHit> listed;
     int windows = 0;
-    for (frmNotePad* window : host_.documentWindows()) {
+    for (DocumentView* window : host_.documentWindows()) {
         TextControl& text = window->textControl();
         std::vector<LineHit> hits;
         const MatchStatus status = FindHits(pattern, text.text(), text.encoding(), hits);
@@ -120,7 +120,7 @@ void frmFindAll::lstHits_DblClick(const QModelIndex& index) {
     if (!index.isValid())
         return;
     const ListedHit& listed = hits_->hit(index.row());
-    frmNotePad* window = listed.window;
+    DocumentView* window = listed.window;
     if (!window || !host_.documentWindows().contains(window)) {
         host_.platform().messageBox.inform("The window " + bytes(listed.caption) +
                                            " is closed: its hit can no longer be shown.");

@@ -5,7 +5,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +48,7 @@ void frmGoToLine::prime(const TextControl& text) {
 
 // The document may have changed, or another become active, since the box was primed.
 void frmGoToLine::cmdGoTo_Click() {
-    frmNotePad* window = host_.activeDocument();
+    DocumentView* window = host_.activeDocument();
     if (!window) {
         close();
         return;

@@ -16,8 +16,8 @@
 #include "platform/qt/QtText.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/DocumentView.h"
 #include "shell/forms/SwitchCommand.h"
-#include "shell/forms/frmNotePad.h"
 
 namespace quillet {
 
@@ -129,7 +129,7 @@ void HtmlCommands::declare(CommandCatalog& catalog) {
 void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
     const auto doc = MenuOwner::Document;
     const auto onText = [](bool (*command)(TextControl&)) {
-        return onDocument([command](frmNotePad& window) { command(window.textControl()); });
+        return onDocument([command](DocumentView& window) { command(window.textControl()); });
     };
     catalog.add(doc, "mnuEMatchingTag", QStringLiteral("Go to &Matching Tag"), {"mnuEdit", 4, 10},
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), onText(GoToMatchingTag));
@@ -139,7 +139,7 @@ void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
                 {"mnuEdit", 4, 30}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
                 showDialog<frmCharRef>());
     catalog.add(doc, "mnuEConvertRefs", QStringLiteral("Con&vert to Character References"),
-                {"mnuEdit", 4, 40}, {}, onDocument([](frmNotePad& window) {
+                {"mnuEdit", 4, 40}, {}, onDocument([](DocumentView& window) {
                     ConvertToCharacterReferences(window.textControl());
                 }));
 
@@ -147,23 +147,18 @@ void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
         addSwitch(catalog, doc, tagSwitch.item, QString::fromLatin1(tagSwitch.caption),
                   {"mnuOptions", 1, tagSwitch.position}, tagSwitch.choice,
                   [this](const CommandContext&) {
-                      for (frmNotePad* window : host_.documentWindows())
-                          assistTags(*window);
+                      for (DocumentView* window : host_.documentWindows())
+                          if (auto* assistant = window->extension<TagAssistant>())
+                              assistant->readOptions();
                   });
-}
-
-void HtmlCommands::assistTags(frmNotePad& window) {
-    SettingsStore& settings = host_.platform().settings;
-    TagAssistant::of(window, host_)
-        .setOptions({switchedOn(settings, kTagCompletion), switchedOn(settings, kCloseTags),
-                     switchedOn(settings, kRenameTagPairs), switchedOn(settings, kFolding)});
+    catalog.addExtension<TagAssistant>();
 }
 
 void HtmlCommands::NewHtmlDocument() {
     showDialog<NewHTM>()({host_, nullptr});
 }
 
-void HtmlCommands::PreviewInBrowser(frmNotePad& window) {
+void HtmlCommands::PreviewInBrowser(DocumentView& window) {
     const SaveResult saved = window.Save();
     if (saved.wasWritten())
         showInBrowser(host_.platform(), saved.path);
@@ -171,7 +166,7 @@ void HtmlCommands::PreviewInBrowser(frmNotePad& window) {
 
 void HtmlCommands::setHtmlColours(bool on) {
     saveSwitch(host_.platform().settings, kHtmlColours, on);
-    for (frmNotePad* window : host_.documentWindows())
+    for (DocumentView* window : host_.documentWindows())
         window->setHtmlColours(on);
 }
 

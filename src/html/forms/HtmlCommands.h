@@ -6,7 +6,7 @@ namespace quillet {
 
 struct CommandCatalog;
 class DocumentHost;
-class frmNotePad;
+class DocumentView;
 
 // The HTML commands: the HtmlEdit popup's tag items and tag dialogs, New HTML of both File menus,
 // Preview in Browser, the HTML Colours option, the Edit menu's tag and character reference
@@ -21,11 +21,9 @@ public:
     // Shows the New HTML Document dialog.
     void NewHtmlDocument();
     // Saves the window's document as Save does, then shows the saved file in the browser.
-    void PreviewInBrowser(frmNotePad& window);
+    void PreviewInBrowser(DocumentView& window);
     // Every window follows, and the store keeps the choice.
     void setHtmlColours(bool on);
-    // The window's help with tags, as the Options menu's switches say.
-    void assistTags(frmNotePad& window);
 
 private:
     void declareTagCommands(CommandCatalog& catalog);

@@ -5,7 +5,7 @@
 #include "html/forms/frmPageCheck.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 namespace quillet {
 
@@ -19,7 +19,7 @@ void PageCheckCommands::declare(CommandCatalog& catalog) {
     catalog
         .add(MenuOwner::Document, "CheckPageMenu", QStringLiteral("Check &Page"),
              {"ToolsMenu", 3, 10}, QKeySequence(Qt::Key_F7),
-             onDocument([this](frmNotePad& window) { CheckPage(window); }))
+             onDocument([this](DocumentView& window) { CheckPage(window); }))
         .enabledWhen([](const CommandContext& context) {
             return context.document && context.document->isHtml();
         });
@@ -31,27 +31,24 @@ void PageCheckCommands::declare(CommandCatalog& catalog) {
                      setCheckWhileTyping(!whileTyping(context));
                  })
             .checkedWhen(whileTyping);
+    catalog.addExtension<PageChecker>();
 }
 
-void PageCheckCommands::watch(frmNotePad& window) {
-    if (switchedOn(host_.platform().settings, kCheckPagesWhileTyping))
-        PageChecker::of(window, host_).setCheckWhileTyping(true);
-}
-
-void PageCheckCommands::CheckPage(frmNotePad& window) {
-    if (!window.isHtml())
+void PageCheckCommands::CheckPage(DocumentView& window) {
+    PageChecker* checker = window.extension<PageChecker>();
+    if (!window.isHtml() || !checker)
         return;
-    PageChecker& checker = PageChecker::of(window, host_);
     auto& list = ToolWindow::loadedOrNew<frmPageCheck>(host_.frameWindow(), host_);
-    list.follow(checker);
+    list.follow(*checker);
     list.bringToFront();
-    checker.checkNow();
+    checker->checkNow();
 }
 
 void PageCheckCommands::setCheckWhileTyping(bool on) {
     saveSwitch(host_.platform().settings, kCheckPagesWhileTyping, on);
-    for (frmNotePad* window : host_.documentWindows())
-        PageChecker::of(*window, host_).setCheckWhileTyping(on);
+    for (DocumentView* window : host_.documentWindows())
+        if (auto* checker = window->extension<PageChecker>())
+            checker->setCheckWhileTyping(on);
 }
 
 } // namespace quillet

@@ -1,7 +1,6 @@
 #include "html/forms/PageCheckMarks.h"
 
-#include "platform/qt/EditorMarks.h"
-#include "platform/qt/ScintillaEditor.h"
+#include "platform/qt/EditorSurface.h"
 
 #include <QColor>
 #include <QToolTip>
@@ -12,57 +11,53 @@ namespace quillet {
 
 namespace {
 
-using namespace editor_marks;
-using Editor = ScintillaEditor;
+using Sci = QsciScintillaBase;
 
 constexpr int kDwellMs = 500;
 constexpr int kMarginWidth = 12;
 // About a millisecond's work: a long list of messages never holds up the window.
 constexpr std::size_t kMarksPerSlice = 5000;
-constexpr long kErrorDot = 1L << kPageCheckErrorMarker;
-constexpr long kWarningDot = 1L << kPageCheckWarningMarker;
 const QColor kErrorColour(220, 0, 0);
 const QColor kWarningColour(230, 150, 0);
 
-int indicatorFor(PageMessageLevel level) {
-    return level == PageMessageLevel::Error ? kPageCheckError : kPageCheckWarning;
-}
-
-int markerFor(PageMessageLevel level) {
-    return level == PageMessageLevel::Error ? kPageCheckErrorMarker : kPageCheckWarningMarker;
-}
-
-void defineLook(Editor& editor, PageMessageLevel level, const QColor& colour) {
-    const auto indicator = static_cast<unsigned long>(indicatorFor(level));
-    editor.SendScintilla(Editor::SCI_INDICSETSTYLE, indicator,
-                         static_cast<long>(Editor::INDIC_SQUIGGLE));
-    editor.SendScintilla(Editor::SCI_INDICSETFORE, indicator, colour);
-    const auto marker = static_cast<unsigned long>(markerFor(level));
-    editor.SendScintilla(Editor::SCI_MARKERDEFINE, marker,
-                         static_cast<long>(Editor::SC_MARK_CIRCLE));
-    editor.SendScintilla(Editor::SCI_MARKERSETFORE, marker, colour);
-    editor.SendScintilla(Editor::SCI_MARKERSETBACK, marker, colour);
-}
-
 } // namespace
 
-PageCheckMarks::PageCheckMarks(ScintillaEditor& editor)
-    : QObject(&editor), editor_(editor), places_(editor) {
-    defineLook(editor_, PageMessageLevel::Error, kErrorColour);
-    defineLook(editor_, PageMessageLevel::Warning, kWarningColour);
-    const auto margin = static_cast<unsigned long>(kPageCheckMargin);
-    editor_.SendScintilla(Editor::SCI_SETMARGINTYPEN, margin,
-                          static_cast<long>(Editor::SC_MARGIN_SYMBOL));
-    editor_.SendScintilla(Editor::SCI_SETMARGINMASKN, margin,
-                          static_cast<long>(kErrorDot | kWarningDot));
-    connect(&editor_, &ScintillaEditor::textChanging, this, &PageCheckMarks::follow);
+PageCheckMarks::PageCheckMarks(EditorSurface& editor, QObject* parent)
+    : QObject(parent), editor_(editor), errorIndicator_(editor.takeIndicator()),
+      warningIndicator_(editor.takeIndicator()), errorMarker_(editor.takeMarker()),
+      warningMarker_(editor.takeMarker()), margin_(editor.takeMargin()), places_(editor) {
+    defineLook(PageMessageLevel::Error, kErrorColour);
+    defineLook(PageMessageLevel::Warning, kWarningColour);
+    const auto margin = static_cast<unsigned long>(margin_);
+    editor_.send(Sci::SCI_SETMARGINTYPEN, margin, static_cast<long>(Sci::SC_MARGIN_SYMBOL));
+    editor_.send(Sci::SCI_SETMARGINMASKN, margin,
+                 dot(PageMessageLevel::Error) | dot(PageMessageLevel::Warning));
+    connect(&editor_, &EditorSurface::textChanging, this, &PageCheckMarks::follow);
     // Resting the mouse is reported from now on, to whoever else listens too.
-    if (editor_.SendScintilla(Editor::SCI_GETMOUSEDWELLTIME) == Editor::SC_TIME_FOREVER)
-        editor_.SendScintilla(Editor::SCI_SETMOUSEDWELLTIME, static_cast<unsigned long>(kDwellMs));
-    connect(&editor_, &Editor::SCN_DWELLSTART, this, &PageCheckMarks::showMessagesAt);
-    connect(&editor_, &Editor::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
+    if (editor_.send(Sci::SCI_GETMOUSEDWELLTIME) == Sci::SC_TIME_FOREVER)
+        editor_.send(Sci::SCI_SETMOUSEDWELLTIME, static_cast<unsigned long>(kDwellMs));
+    connect(&editor_, &EditorSurface::dwellStarted, this, &PageCheckMarks::showMessagesAt);
+    connect(&editor_, &EditorSurface::dwellEnded, this, [] { QToolTip::hideText(); });
     steps_.setInterval(0);
     connect(&steps_, &QTimer::timeout, this, &PageCheckMarks::markSlice);
+}
+
+int PageCheckMarks::indicator(PageMessageLevel level) const {
+    return level == PageMessageLevel::Error ? errorIndicator_ : warningIndicator_;
+}
+
+int PageCheckMarks::marker(PageMessageLevel level) const {
+    return level == PageMessageLevel::Error ? errorMarker_ : warningMarker_;
+}
+
+void PageCheckMarks::defineLook(PageMessageLevel level, const QColor& colour) {
+    const auto squiggle = static_cast<unsigned long>(indicator(level));
+    editor_.send(Sci::SCI_INDICSETSTYLE, squiggle, static_cast<long>(Sci::INDIC_SQUIGGLE));
+    editor_.send(Sci::SCI_INDICSETFORE, squiggle, EditorSurface::colour(colour));
+    const auto dotMarker = static_cast<unsigned long>(marker(level));
+    editor_.send(Sci::SCI_MARKERDEFINE, dotMarker, static_cast<long>(Sci::SC_MARK_CIRCLE));
+    editor_.send(Sci::SCI_MARKERSETFORE, dotMarker, EditorSurface::colour(colour));
+    editor_.send(Sci::SCI_MARKERSETBACK, dotMarker, EditorSurface::colour(colour));
 }
 
 void PageCheckMarks::show(std::vector<PageMessage> messages, const IgnoredKinds& ignored) {
@@ -119,9 +114,10 @@ void PageCheckMarks::follow(const TextChange& change) {
 void PageCheckMarks::showMessagesAt(int position, int x, int y) {
     if (position < 0)
         return;
-    const auto at = static_cast<unsigned long>(position);
-    if (!editor_.SendScintilla(Editor::SCI_INDICATORVALUEAT, kPageCheckError, at) &&
-        !editor_.SendScintilla(Editor::SCI_INDICATORVALUEAT, kPageCheckWarning, at))
+    if (!editor_.send(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(errorIndicator_),
+                      position) &&
+        !editor_.send(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(warningIndicator_),
+                      position))
         return;
     QStringList lines;
     for (std::size_t index = 0; index < messages_.size(); ++index) {
@@ -133,8 +129,8 @@ void PageCheckMarks::showMessagesAt(int position, int x, int y) {
                                               QString::fromStdString(message.text));
     }
     if (!lines.isEmpty())
-        QToolTip::showText(editor_.viewport()->mapToGlobal(QPoint(x, y)),
-                           lines.join(QLatin1Char('\n')), editor_.viewport());
+        QToolTip::showText(editor_.viewport().mapToGlobal(QPoint(x, y)),
+                           lines.join(QLatin1Char('\n')), &editor_.viewport());
 }
 
 void PageCheckMarks::startMarking() {
@@ -166,52 +162,50 @@ void PageCheckMarks::markSlice() {
 void PageCheckMarks::mark(std::size_t index) {
     const PageMessage& message = messages_[index];
     const auto at = static_cast<unsigned long>(anchors_[index]);
-    const long line = editor_.SendScintilla(Editor::SCI_LINEFROMPOSITION, at);
-    const int indicator = indicatorFor(message.level);
+    const long line = editor_.send(Sci::SCI_LINEFROMPOSITION, at);
+    const int squiggle = indicator(message.level);
     const long start = anchors_[index];
     // A spot that overlaps the last one of its colour lengthens that squiggle.
-    const bool joins = indicator == lastSquiggle_.indicator && start <= lastSquiggle_.end;
+    const bool joins = squiggle == lastSquiggle_.indicator && start <= lastSquiggle_.end;
     int& squiggles = squigglesOnLine_[line];
     if (joins || squiggles < kMostSquigglesPerLine) {
         if (!joins)
             ++squiggles;
-        lastSquiggle_ = {indicator,
-                         std::max(start + message.length, joins ? lastSquiggle_.end : 0)};
-        editor_.SendScintilla(Editor::SCI_SETINDICATORCURRENT, indicator);
-        editor_.SendScintilla(Editor::SCI_INDICATORFILLRANGE, at, message.length);
+        lastSquiggle_ = {squiggle, std::max(start + message.length, joins ? lastSquiggle_.end : 0)};
+        editor_.send(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(squiggle));
+        editor_.send(Sci::SCI_INDICATORFILLRANGE, at, message.length);
     }
     // One dot a line, an error's if the line has one: Scintilla walks all of a line's markers
     // whenever one is looked up.
     const auto dotLine = static_cast<unsigned long>(line);
-    const long dots = editor_.SendScintilla(Editor::SCI_MARKERGET, dotLine);
-    if (message.level == PageMessageLevel::Error && !(dots & kErrorDot)) {
-        if (dots & kWarningDot)
-            editor_.SendScintilla(Editor::SCI_MARKERDELETE, dotLine,
-                                  static_cast<long>(kPageCheckWarningMarker));
-        editor_.SendScintilla(Editor::SCI_MARKERADD, dotLine,
-                              static_cast<long>(kPageCheckErrorMarker));
-    } else if (!(dots & (kErrorDot | kWarningDot))) {
-        editor_.SendScintilla(Editor::SCI_MARKERADD, dotLine,
-                              static_cast<long>(markerFor(message.level)));
+    const long dots = editor_.send(Sci::SCI_MARKERGET, dotLine);
+    const long errorDot = dot(PageMessageLevel::Error);
+    const long warningDot = dot(PageMessageLevel::Warning);
+    if (message.level == PageMessageLevel::Error && !(dots & errorDot)) {
+        if (dots & warningDot)
+            editor_.send(Sci::SCI_MARKERDELETE, dotLine, static_cast<long>(warningMarker_));
+        editor_.send(Sci::SCI_MARKERADD, dotLine, static_cast<long>(errorMarker_));
+    } else if (!(dots & (errorDot | warningDot))) {
+        editor_.send(Sci::SCI_MARKERADD, dotLine, static_cast<long>(marker(message.level)));
     }
 }
 
 void PageCheckMarks::eraseMarks() {
     eraseDue_ = false;
-    const long length = editor_.SendScintilla(Editor::SCI_GETLENGTH);
-    for (const int indicator : {kPageCheckError, kPageCheckWarning}) {
-        editor_.SendScintilla(Editor::SCI_SETINDICATORCURRENT, indicator);
-        editor_.SendScintilla(Editor::SCI_INDICATORCLEARRANGE, 0UL, length);
+    const long length = editor_.send(Sci::SCI_GETLENGTH);
+    for (const int squiggle : {errorIndicator_, warningIndicator_}) {
+        editor_.send(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(squiggle));
+        editor_.send(Sci::SCI_INDICATORCLEARRANGE, 0UL, length);
     }
-    for (const int marker : {kPageCheckErrorMarker, kPageCheckWarningMarker})
-        editor_.SendScintilla(Editor::SCI_MARKERDELETEALL, marker);
+    for (const int dotMarker : {errorMarker_, warningMarker_})
+        editor_.send(Sci::SCI_MARKERDELETEALL, static_cast<unsigned long>(dotMarker));
 }
 
 // A change of the margin lays out every line again, a long one at some cost: the margin stays
 // from one check to the next.
 void PageCheckMarks::showMargin(bool shown) {
-    editor_.SendScintilla(Editor::SCI_SETMARGINWIDTHN, static_cast<unsigned long>(kPageCheckMargin),
-                          static_cast<long>(shown ? kMarginWidth : 0));
+    editor_.send(Sci::SCI_SETMARGINWIDTHN, static_cast<unsigned long>(margin_),
+                 static_cast<long>(shown ? kMarginWidth : 0));
 }
 
 } // namespace quillet

@@ -4,6 +4,7 @@
 #include "html/PageMessage.h"
 #include "html/forms/SpotPlaces.h"
 
+#include <QColor>
 #include <QObject>
 #include <QTimer>
 
@@ -12,7 +13,7 @@
 
 namespace quillet {
 
-class ScintillaEditor;
+class EditorSurface;
 struct TextChange;
 
 // A check's messages on the text of one edit control: a squiggle under each spot (red for
@@ -22,7 +23,7 @@ struct TextChange;
 class PageCheckMarks : public QObject {
     Q_OBJECT
 public:
-    explicit PageCheckMarks(ScintillaEditor& editor);
+    PageCheckMarks(EditorSurface& editor, QObject* parent);
 
     // Marks the messages whose kind is not ignored, in place of the last check's.
     void show(std::vector<PageMessage> messages, const IgnoredKinds& ignored);
@@ -41,6 +42,11 @@ public:
     // Whether marks are still being put on the text, a slice at a time from the event loop.
     bool marking() const { return steps_.isActive(); }
 
+    // The editor's numbers of the squiggles and the margin dots of a level, and of the margin.
+    int indicator(PageMessageLevel level) const;
+    int marker(PageMessageLevel level) const;
+    int margin() const { return margin_; }
+
     // Marks at most this many squiggles on one line; the line's other messages are listed only.
     static constexpr int kMostSquigglesPerLine = 100;
 
@@ -58,8 +64,15 @@ private:
     void mark(std::size_t index);
     void eraseMarks();
     void showMargin(bool shown);
+    void defineLook(PageMessageLevel level, const QColor& colour);
+    long dot(PageMessageLevel level) const { return 1L << marker(level); }
 
-    ScintillaEditor& editor_;
+    EditorSurface& editor_;
+    int errorIndicator_;
+    int warningIndicator_;
+    int errorMarker_;
+    int warningMarker_;
+    int margin_;
     std::vector<PageMessage> messages_;
     std::vector<long> anchors_;
     SpotPlaces places_;

@@ -3,9 +3,9 @@
 #include "html/PageCheck.h"
 #include "html/forms/PageCheckMarks.h"
 #include "html/forms/PageCheckWorker.h"
-#include "platform/qt/ScintillaEditor.h"
+#include "platform/TextControl.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 namespace quillet {
 
@@ -16,9 +16,9 @@ constexpr int kTypingPauseMs = 1000;
 
 } // namespace
 
-PageChecker::PageChecker(frmNotePad& window, DocumentHost& host)
+PageChecker::PageChecker(DocumentView& window, DocumentHost& host)
     : QObject(&window), window_(window), host_(host),
-      marks_(new PageCheckMarks(window.editControl())) {
+      marks_(new PageCheckMarks(window.surface(), this)) {
     setObjectName(QStringLiteral("PageChecker"));
     whileTyping_.setSingleShot(true);
     whileTyping_.setInterval(kTypingPauseMs);
@@ -34,17 +34,12 @@ PageChecker::PageChecker(frmNotePad& window, DocumentHost& host)
         emit stateChanged();
         QTimer::singleShot(0, this, &PageChecker::start);
     });
-    connect(&window_, &frmNotePad::textEdited, this, [this] {
+    connect(&window_, &DocumentView::textEdited, this, [this] {
         ++generation_;
         if (checkWhileTyping_)
             whileTyping_.start();
     });
-}
-
-PageChecker& PageChecker::of(frmNotePad& window, DocumentHost& host) {
-    if (auto* checker = window.findChild<PageChecker*>(QString(), Qt::FindDirectChildrenOnly))
-        return *checker;
-    return *new PageChecker(window, host);
+    setCheckWhileTyping(switchedOn(host_.platform().settings, kCheckPagesWhileTyping));
 }
 
 void PageChecker::checkNow() {
@@ -105,8 +100,8 @@ void PageChecker::goTo(std::size_t index) {
 
 void PageChecker::ignoreKinds(DocumentHost& host, const IgnoredKinds& ignored) {
     saveIgnoredKinds(host.platform().settings, ignored);
-    for (frmNotePad* window : host.documentWindows())
-        if (auto* checker = window->findChild<PageChecker*>(QString(), Qt::FindDirectChildrenOnly))
+    for (DocumentView* window : host.documentWindows())
+        if (auto* checker = window->extension<PageChecker>())
             checker->marks().remark(ignored);
 }
 

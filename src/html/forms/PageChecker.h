@@ -10,20 +10,19 @@
 namespace quillet {
 
 class DocumentHost;
+class DocumentView;
 class PageCheckMarks;
-class frmNotePad;
 struct PageCheck;
 
 // The page checks of one document window: a check runs on a copy of the text in a worker, one
 // at a time, and its result is shown only if the text is still the one checked. Checking while
-// typing starts one a moment after the last edit of an HTML document.
+// typing starts one a moment after the last edit of an HTML document. Every document window has
+// one; a check's result that arrives once the window has closed is dropped with the checker.
 class PageChecker : public QObject {
     Q_OBJECT
 public:
-    PageChecker(frmNotePad& window, DocumentHost& host);
-
-    // The window's checker, made at the first call.
-    static PageChecker& of(frmNotePad& window, DocumentHost& host);
+    // Checks while typing as the settings store says.
+    PageChecker(DocumentView& window, DocumentHost& host);
 
     // Checks the text as it stands; if it changes before the check is over, checks it again.
     void checkNow();
@@ -34,7 +33,7 @@ public:
     bool hasResult() const { return hasResult_; }
     const std::string& rules() const { return rules_; }
     PageCheckMarks& marks() { return *marks_; }
-    frmNotePad& window() { return window_; }
+    DocumentView& window() { return window_; }
 
     // Makes the window the active one, with the caret on the message's spot.
     void goTo(std::size_t index);
@@ -51,7 +50,7 @@ private:
     void start();
     void finish(PageCheck result, unsigned generation);
 
-    frmNotePad& window_;
+    DocumentView& window_;
     DocumentHost& host_;
     PageCheckMarks* marks_;
     QTimer whileTyping_;

@@ -1,7 +1,7 @@
 #include "html/forms/SpotPlaces.h"
 
 #include "html/MessagePlaces.h"
-#include "platform/qt/ScintillaEditor.h"
+#include "platform/qt/EditorSurface.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,15 +11,7 @@ namespace quillet {
 
 namespace {
 
-using Editor = ScintillaEditor;
-
-std::string_view bytesBetween(const Editor& editor, long start, long end) {
-    if (end <= start)
-        return {};
-    const auto* bytes = reinterpret_cast<const char*>(editor.SendScintilla(
-        Editor::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-    return {bytes, static_cast<std::size_t>(end - start)};
-}
+using Sci = QsciScintillaBase;
 
 } // namespace
 
@@ -63,23 +55,21 @@ SpotPlaces::Place SpotPlaces::place(std::size_t index, const std::vector<long>& 
 // same line.
 SpotPlaces::Place SpotPlaces::placeAfter(std::size_t rank, const std::vector<long>& anchors) const {
     const long position = anchors[order_[rank]];
-    const long line =
-        editor_.SendScintilla(Editor::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    const TextEncoding encoding = editor_.textEncoding();
+    const long line = editor_.send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const TextEncoding encoding = editor_.encoding();
     long from = 0;
     long column = 1;
     if (rank > 0 && places_[order_[rank - 1]].line == line + 1) {
         from = anchors[order_[rank - 1]];
         column = places_[order_[rank - 1]].column;
     } else {
-        from =
-            editor_.SendScintilla(Editor::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        from = editor_.send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
         if (line == 0) {
-            const long start = std::min(3L, editor_.SendScintilla(Editor::SCI_GETLENGTH));
-            from = std::min(position, uncountedPrefix(bytesBetween(editor_, 0, start), encoding));
+            const long start = std::min(3L, editor_.send(Sci::SCI_GETLENGTH));
+            from = std::min(position, uncountedPrefix(editor_.bytes(0, start), encoding));
         }
     }
-    return {line + 1, column + countCharacters(bytesBetween(editor_, from, position), encoding)};
+    return {line + 1, column + countCharacters(editor_.bytes(from, position), encoding)};
 }
 
 } // namespace quillet

@@ -7,7 +7,7 @@
 
 namespace quillet {
 
-class ScintillaEditor;
+class EditorSurface;
 
 // The lines and columns of a check's spots as the text now stands. The check worked them out;
 // an edit makes those of the spots behind it unknown, and they are worked out again when one of
@@ -19,7 +19,7 @@ public:
         long column;
     };
 
-    explicit SpotPlaces(const ScintillaEditor& editor) : editor_(editor) {}
+    explicit SpotPlaces(const EditorSurface& editor) : editor_(editor) {}
 
     // The places the check gave its messages, true of the text it checked.
     void reset(const std::vector<PageMessage>& messages);
@@ -32,7 +32,7 @@ public:
 private:
     Place placeAfter(std::size_t rank, const std::vector<long>& anchors) const;
 
-    const ScintillaEditor& editor_;
+    const EditorSurface& editor_;
     // The messages in the order of their spots in the text, which no edit changes.
     std::vector<std::size_t> order_;
     std::vector<std::size_t> rank_;

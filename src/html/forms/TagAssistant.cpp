@@ -4,11 +4,13 @@
 #include "html/ClosingTags.h"
 #include "html/TagCompletion.h"
 #include "html/TagMatch.h"
+#include "html/TagOptions.h"
 #include "html/Tags.h"
-#include "platform/qt/EditorMarks.h"
-#include "platform/qt/ScintillaEditor.h"
+#include "platform/Platform.h"
+#include "platform/TextControl.h"
+#include "platform/qt/EditorSurface.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,8 +24,6 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-constexpr unsigned long kMatchingTag = editor_marks::kMatchingTag;
-constexpr unsigned long kInsertedClosingTag = editor_marks::kInsertedClosingTag;
 // Scintilla colours are 0xBBGGRR: a light blue behind both tags.
 constexpr long kMatchingTagColour = 0xD77800;
 constexpr long kMatchingTagAlpha = 60;
@@ -44,31 +44,33 @@ bool opensWord(char c) {
 
 } // namespace
 
-TagAssistant::TagAssistant(frmNotePad& window, DocumentHost& host)
-    : QObject(&window), window_(window), host_(host), editor_(window.editControl()),
-      text_(window.textControl()) {
-    editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, kMatchingTag,
-                          static_cast<long>(Sci::INDIC_ROUNDBOX));
-    editor_.SendScintilla(Sci::SCI_INDICSETFORE, kMatchingTag, kMatchingTagColour);
-    editor_.SendScintilla(Sci::SCI_INDICSETALPHA, kMatchingTag, kMatchingTagAlpha);
-    editor_.SendScintilla(Sci::SCI_INDICSETUNDER, kMatchingTag, 1L);
-    editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, kInsertedClosingTag,
-                          static_cast<long>(Sci::INDIC_HIDDEN));
-    connect(&editor_, &ScintillaEditor::keyArriving, this, &TagAssistant::keyArriving);
-    connect(&editor_, &ScintillaEditor::keyHandled, this, &TagAssistant::keyHandled);
-    connect(&editor_, &ScintillaEditor::SCN_CHARADDED, this, &TagAssistant::characterAdded);
-    connect(&editor_, &ScintillaEditor::SCN_UPDATEUI, this, [this](int updated) {
+TagAssistant::TagAssistant(DocumentView& window, DocumentHost& host)
+    : QObject(&window), window_(window), host_(host), editor_(window.surface()),
+      text_(window.textControl()), matchingTag_(editor_.takeIndicator()),
+      insertedClosingTag_(editor_.takeIndicator()) {
+    const auto matchingTag = static_cast<unsigned long>(matchingTag_);
+    editor_.send(Sci::SCI_INDICSETSTYLE, matchingTag, static_cast<long>(Sci::INDIC_ROUNDBOX));
+    editor_.send(Sci::SCI_INDICSETFORE, matchingTag, kMatchingTagColour);
+    editor_.send(Sci::SCI_INDICSETALPHA, matchingTag, kMatchingTagAlpha);
+    editor_.send(Sci::SCI_INDICSETUNDER, matchingTag, 1L);
+    editor_.send(Sci::SCI_INDICSETSTYLE, static_cast<unsigned long>(insertedClosingTag_),
+                 static_cast<long>(Sci::INDIC_HIDDEN));
+    connect(&editor_, &EditorSurface::keyArriving, this, &TagAssistant::keyArriving);
+    connect(&editor_, &EditorSurface::keyHandled, this, &TagAssistant::keyHandled);
+    connect(&editor_, &EditorSurface::charAdded, this, &TagAssistant::characterAdded);
+    connect(&editor_, &EditorSurface::updated, this, [this](int updated) {
         if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_SELECTION))
             caretMoved();
     });
     editor_.setUnholdableTextHandler(
         [this](const QString& text) { return insertAsReferences(text); });
+    readOptions();
 }
 
-TagAssistant& TagAssistant::of(frmNotePad& window, DocumentHost& host) {
-    if (auto* assistant = window.findChild<TagAssistant*>(QString(), Qt::FindDirectChildrenOnly))
-        return *assistant;
-    return *new TagAssistant(window, host);
+void TagAssistant::readOptions() {
+    SettingsStore& settings = host_.platform().settings;
+    setOptions({switchedOn(settings, kTagCompletion), switchedOn(settings, kCloseTags),
+                switchedOn(settings, kRenameTagPairs), switchedOn(settings, kFolding)});
 }
 
 void TagAssistant::setOptions(const Options& options) {
@@ -144,9 +146,9 @@ void TagAssistant::closeTag() {
         UndoStep step(text_);
         text_.setSelText(*closing);
     }
-    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kInsertedClosingTag);
-    editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(caret),
-                          static_cast<long>(closing->size()));
+    editor_.send(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(insertedClosingTag_));
+    editor_.send(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(caret),
+                 static_cast<long>(closing->size()));
     text_.setSelStart(caret);
 }
 
@@ -166,13 +168,13 @@ bool TagAssistant::stepOverClosingTag() {
 
 // Scintilla keeps the mark on the bytes it was put on as text goes in or out around them.
 bool TagAssistant::insertedForUser(const Tag& tag) const {
-    const auto start = static_cast<unsigned long>(tag.start);
-    return editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kInsertedClosingTag, start) != 0 &&
-           editor_.SendScintilla(Sci::SCI_INDICATOREND, kInsertedClosingTag, start) >= tag.end;
+    const auto indicator = static_cast<unsigned long>(insertedClosingTag_);
+    return editor_.send(Sci::SCI_INDICATORVALUEAT, indicator, tag.start) != 0 &&
+           editor_.send(Sci::SCI_INDICATOREND, indicator, tag.start) >= tag.end;
 }
 
 void TagAssistant::offerCompletion(char typed) {
-    if (editor_.SendScintilla(Sci::SCI_AUTOCACTIVE))
+    if (editor_.send(Sci::SCI_AUTOCACTIVE))
         return;
     const long caret = text_.selStart();
     const bool startsWord = opensWord(typed) || (std::isalpha(static_cast<unsigned char>(typed)) &&
@@ -181,10 +183,9 @@ void TagAssistant::offerCompletion(char typed) {
         return;
     // The list opens at the caret and measures itself against that point's screen; QScintilla
     // fails when the point lies on none, as a window reaching past the screen's edge allows.
-    const QPoint at(
-        static_cast<int>(editor_.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, caret)),
-        static_cast<int>(editor_.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caret)));
-    if (!QGuiApplication::screenAt(editor_.viewport()->mapToGlobal(at)))
+    const QPoint at(static_cast<int>(editor_.send(Sci::SCI_POINTXFROMPOSITION, 0UL, caret)),
+                    static_cast<int>(editor_.send(Sci::SCI_POINTYFROMPOSITION, 0UL, caret)));
+    if (!QGuiApplication::screenAt(editor_.viewport().mapToGlobal(at)))
         return;
     const auto completion = completionAt(TextWindow::around(text_, caret), caret);
     if (!completion)
@@ -195,13 +196,12 @@ void TagAssistant::offerCompletion(char typed) {
     std::string list;
     for (const std::string& word : completion->words)
         list += (list.empty() ? "" : " ") + word;
-    editor_.SendScintilla(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
-    editor_.SendScintilla(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
-                          static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
+    editor_.send(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
+    editor_.send(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
+                 static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
     // The innermost open element stays first; Scintilla sorts its own copy to find what is typed.
-    editor_.SendScintilla(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_CUSTOM));
-    editor_.SendScintilla(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(typedLength),
-                          list.c_str());
+    editor_.send(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_CUSTOM));
+    editor_.send(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(typedLength), list.c_str());
 }
 
 void TagAssistant::caretMoved() {
@@ -210,9 +210,9 @@ void TagAssistant::caretMoved() {
 }
 
 void TagAssistant::highlightMatchingTags() {
-    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMatchingTag);
+    editor_.send(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(matchingTag_));
     if (highlighted_) {
-        editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, text_.textLength());
+        editor_.send(Sci::SCI_INDICATORCLEARRANGE, 0UL, text_.textLength());
         highlighted_ = false;
     }
     if (!active() || text_.selLength() > 0)
@@ -224,32 +224,34 @@ void TagAssistant::highlightMatchingTags() {
     if (!pair)
         return;
     for (const Tag& tag : {pair->opening, pair->closing})
-        editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(tag.start),
-                              tag.end - tag.start);
+        editor_.send(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(tag.start),
+                     tag.end - tag.start);
     highlighted_ = true;
 }
 
 void TagAssistant::showFolding() {
     const bool wanted =
-        options_.folding && active() && editor_.SendScintilla(Sci::SCI_GETLEXER) == Sci::SCLEX_HTML;
+        options_.folding && active() && editor_.send(Sci::SCI_GETLEXER) == Sci::SCLEX_HTML;
     if (wanted == foldingShown_)
         return;
     foldingShown_ = wanted;
     if (wanted) {
-        editor_.SendScintilla(Sci::SCI_SETPROPERTY, "fold", "1");
-        editor_.SendScintilla(Sci::SCI_SETPROPERTY, "fold.html", "1");
-        editor_.setFolding(QsciScintilla::BoxedTreeFoldStyle, editor_marks::kFoldMargin);
+        // Taken when first shown, so that the fold tree stands beside the text, after the
+        // margins taken as the window was built.
+        if (foldMargin_ < 0)
+            foldMargin_ = editor_.takeMargin();
+        editor_.send(Sci::SCI_SETPROPERTY, "fold", "1");
+        editor_.send(Sci::SCI_SETPROPERTY, "fold.html", "1");
+        editor_.showFolds(foldMargin_, true);
         // The editor reports no fold changes to the window, so Scintilla itself shows the lines
         // of a fold whose header an edit takes away.
-        editor_.SendScintilla(
+        editor_.send(
             Sci::SCI_SETAUTOMATICFOLD,
             static_cast<unsigned long>(Sci::SC_AUTOMATICFOLD_SHOW | Sci::SC_AUTOMATICFOLD_CHANGE));
     } else {
         // Nothing stays hidden once the margin that shows the folds is gone.
-        editor_.SendScintilla(Sci::SCI_FOLDALL,
-                              static_cast<unsigned long>(Sci::SC_FOLDACTION_EXPAND));
-        editor_.setFolding(QsciScintilla::NoFoldStyle, editor_marks::kFoldMargin);
-        editor_.SendScintilla(Sci::SCI_SETPROPERTY, "fold", "0");
+        editor_.showFolds(foldMargin_, false);
+        editor_.send(Sci::SCI_SETPROPERTY, "fold", "0");
     }
 }
 

@@ -11,15 +11,15 @@ class QKeyEvent;
 namespace quillet {
 
 class DocumentHost;
-class ScintillaEditor;
+class DocumentView;
+class EditorSurface;
 struct Tag;
 class TextControl;
-class frmNotePad;
 
 // What an HTML document window does for the user's tags as they type and move the caret:
 // highlights the tag at the caret and its partner, and, as the options say, offers names to
 // complete, puts in closing tags, renames the partner of a tag being renamed, and folds elements.
-// In a window of another kind it does nothing.
+// In a window of another kind it does nothing. Every document window has one.
 class TagAssistant : public QObject {
     Q_OBJECT
 public:
@@ -30,11 +30,17 @@ public:
         bool folding = false;
     };
 
-    TagAssistant(frmNotePad& window, DocumentHost& host);
+    // Takes its options from the settings store.
+    TagAssistant(DocumentView& window, DocumentHost& host);
 
-    // The window's assistant, made on first use.
-    static TagAssistant& of(frmNotePad& window, DocumentHost& host);
+    // The options as the settings store now holds them.
+    void readOptions();
     void setOptions(const Options& options);
+
+    // The editor's numbers of the matching tags' highlight and of the fold margin, -1 until
+    // folding has first been shown.
+    int matchingTagIndicator() const { return matchingTag_; }
+    int foldMargin() const { return foldMargin_; }
 
 private:
     bool active() const;
@@ -52,10 +58,13 @@ private:
     // The question for typed text the 8-bit document cannot hold; true when it went in.
     bool insertAsReferences(const QString& text);
 
-    frmNotePad& window_;
+    DocumentView& window_;
     DocumentHost& host_;
-    ScintillaEditor& editor_;
+    EditorSurface& editor_;
     TextControl& text_;
+    int matchingTag_;
+    int insertedClosingTag_;
+    int foldMargin_ = -1;
     Options options_;
     // The names of the tag being edited and of its partner, while a key is handled.
     std::optional<TagNames> renaming_;

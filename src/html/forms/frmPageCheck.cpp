@@ -7,7 +7,7 @@
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/QtText.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -5,13 +5,17 @@
 #include <QList>
 #include <QString>
 
+#include <QObject>
+
 #include <functional>
+#include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace quillet {
 
 class DocumentHost;
-class frmNotePad;
+class DocumentView;
 
 // Whose menus an item belongs to: every document window's, or the frame's own, which the menu
 // bar shows while no document window is open.
@@ -32,7 +36,7 @@ struct MenuPlace {
 // the frame's own menus, the active document window), when there is one.
 struct CommandContext {
     DocumentHost& host;
-    frmNotePad* document;
+    DocumentView* document;
 };
 
 using CommandAction = std::function<void(const CommandContext&)>;
@@ -120,12 +124,30 @@ struct ToolbarButton {
     CommandAction run;
 };
 
+// An object that a feature attaches to every document window, made as the window is built.
+struct ExtensionDeclaration {
+    std::type_index type;
+    std::function<std::unique_ptr<QObject>(DocumentView&, DocumentHost&)> make;
+};
+
 // Every command of the program, declared by the feature that carries it out. What add returns
 // may be given more (when it is enabled or checked) at once, before the next declaration.
 struct CommandCatalog {
     std::vector<MenuDeclaration> menus;
     std::vector<Command> commands;
     std::vector<ToolbarButton> buttons;
+    std::vector<ExtensionDeclaration> extensions;
+
+    // Every document window gets its own Extension, made as Extension(view, host) once the
+    // window's menus are built, in the order of declaration, and destroyed when the window closes,
+    // before its edit control. The window hands it out by its type (DocumentView::extension).
+    template <class Extension> void addExtension() {
+        extensions.push_back(
+            {std::type_index(typeid(Extension)),
+             [](DocumentView& view, DocumentHost& host) -> std::unique_ptr<QObject> {
+                 return std::make_unique<Extension>(view, host);
+             }});
+    }
 
     Command& add(MenuOwner owner, const char* name, const QString& caption, MenuPlace place,
                  const QKeySequence& shortcut, CommandAction run) {

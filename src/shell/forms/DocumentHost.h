@@ -12,7 +12,8 @@ class QWidget;
 namespace quillet {
 
 struct CommandCatalog;
-class frmNotePad;
+class DocumentEvents;
+class DocumentView;
 class TextControl;
 
 // What the frame offers the document windows and the feature windows: the documents, the
@@ -31,16 +32,19 @@ public:
 
     // The active document window and its edit control, looked up anew at every call; null while
     // no document window is open.
-    virtual frmNotePad* activeDocument() const = 0;
+    virtual DocumentView* activeDocument() const = 0;
     virtual TextControl* activeTextControl() const = 0;
     // Open document windows in the order they were opened.
-    virtual QList<frmNotePad*> documentWindows() const = 0;
-    virtual void activateDocument(frmNotePad& window) = 0;
+    virtual QList<DocumentView*> documentWindows() const = 0;
+    virtual void activateDocument(DocumentView& window) = 0;
+    // Tells when a document window opens, closes or becomes the active one.
+    virtual DocumentEvents& documentEvents() = 0;
 
     // Opens a document window in a free slot with the caption, holding the text unchanged, and
     // makes it the active one. filePath is the real path of a file whose caption is in capitals.
-    virtual frmNotePad& openDocumentWindow(const std::string& caption, const std::string& filePath,
-                                           const std::string& text) = 0;
+    virtual DocumentView& openDocumentWindow(const std::string& caption,
+                                             const std::string& filePath,
+                                             const std::string& text) = 0;
     // Shows the Save button and, separately, Cut, Copy, Paste and Print; never hides them.
     virtual void showDocumentButtons(bool save, bool clipboardAndPrint) = 0;
     // Adds the path to the recent list unless the frame's menu shows it already, then refreshes

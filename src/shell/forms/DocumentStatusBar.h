@@ -1,31 +1,33 @@
 #pragma once
 
-#include "edit/TextLines.h"
-#include "platform/TextEncoding.h"
-
 #include <QStatusBar>
 
 class QLabel;
 
 namespace quillet {
 
-class frmNotePad;
+class DocumentHost;
+class DocumentView;
 
 // The frame's status bar: where the caret of the active document window is, the document's
-// character set and line ends, and whether typing inserts or overwrites.
+// character set and line ends, and whether typing inserts or overwrites. It follows the active
+// window as the host reports it, and is filled only while it shows.
 class DocumentStatusBar : public QStatusBar {
     Q_OBJECT
 public:
-    explicit DocumentStatusBar(QWidget* parent);
+    DocumentStatusBar(DocumentHost& host, QWidget* parent);
 
-    void showCaret(const frmNotePad& window);
-    void showDocument(const frmNotePad& window);
-    // No document window is active.
-    void clearFields();
+    // Fills every field from the active window, or clears them all when there is none.
+    void showActive();
 
 private:
     QLabel* field(const char* name, const QString& widest);
+    void follow(DocumentView& view);
+    void showCaret(const DocumentView& view);
+    void showDocument(const DocumentView& view);
+    void clearFields();
 
+    DocumentHost& host_;
     QLabel* caret_;
     QLabel* encoding_;
     QLabel* lineEnds_;

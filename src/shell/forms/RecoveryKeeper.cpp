@@ -2,8 +2,10 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "platform/TextControl.h"
+#include "shell/forms/DocumentEvents.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 #include <QTimer>
 
@@ -13,14 +15,16 @@ RecoveryKeeper::RecoveryKeeper(DocumentHost& host, const std::string& folder, QO
     : QObject(parent), host_(host), store_(folder), timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeAndTellFailure);
+    connect(&host_.documentEvents(), &DocumentEvents::viewOpened, this,
+            [this](DocumentView* window) { watch(*window); });
 }
 
-void RecoveryKeeper::watch(frmNotePad& window) {
-    connect(&window, &frmNotePad::textEdited, this,
+void RecoveryKeeper::watch(DocumentView& window) {
+    connect(&window, &DocumentView::textEdited, this,
             [this] { timer_->start(schedule_.edited(RecoverySchedule::Clock::now())); });
     const int slot = window.slot();
-    connect(&window, &frmNotePad::saved, this, [this, slot] { forget(slot); });
-    connect(&window, &frmNotePad::unloaded, this, [this, slot] { forget(slot); });
+    connect(&window, &DocumentView::saved, this, [this, slot] { forget(slot); });
+    connect(&window, &DocumentView::unloaded, this, [this, slot] { forget(slot); });
 }
 
 void RecoveryKeeper::forget(int slot) {
@@ -28,7 +32,7 @@ void RecoveryKeeper::forget(int slot) {
         store_.remove(slot);
 }
 
-Result<> RecoveryKeeper::keep(frmNotePad& window) {
+Result<> RecoveryKeeper::keep(DocumentView& window) {
     return store_.write(window.slot(),
                         {window.caption(), window.isUntitled() ? "" : window.filePath(),
                          window.textControl().text()});
@@ -40,7 +44,7 @@ Result<> RecoveryKeeper::writeNow() {
     timer_->stop();
     schedule_.written();
     Result<> first;
-    for (frmNotePad* window : host_.documentWindows()) {
+    for (DocumentView* window : host_.documentWindows()) {
         if (!window->isChanged()) {
             store_.remove(window->slot());
             continue;
@@ -86,13 +90,13 @@ void RecoveryKeeper::offerRestore() {
         return;
     }
     // The empty window of the start gives way to the restored ones.
-    for (frmNotePad* window : host_.documentWindows())
+    for (DocumentView* window : host_.documentWindows())
         if (window->caption() == "Untitled" && !window->isChanged() &&
             window->textControl().text().empty())
             window->closeWindow();
     Result<> first;
     for (const LeftOverText& left : texts) {
-        frmNotePad& window =
+        DocumentView& window =
             host_.openDocumentWindow(left.text.caption, left.text.filePath, left.text.text);
         window.setChanged(true);
         const Result<> kept = keep(window);

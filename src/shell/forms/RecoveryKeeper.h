@@ -11,19 +11,19 @@ class QTimer;
 namespace quillet {
 
 class DocumentHost;
-class frmNotePad;
+class DocumentView;
 
 // Keeps the unsaved text of the document windows in recovery files, written soon after the
 // typing pauses and a few seconds after the first unkept edit at the latest, removed when a
 // window is saved or closed and when the program ends normally; and offers at start-up the text
-// that a program which did not end normally left behind.
+// that a program which did not end normally left behind. It follows every document window the
+// host opens from its making on.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     // The files live in folder, the per-user state folder's "recovery".
     RecoveryKeeper(DocumentHost& host, const std::string& folder, QObject* parent);
 
-    void watch(frmNotePad& window);
     // Other delays than the usual ones; the writes already due keep theirs.
     void setSchedule(RecoverySchedule schedule) { schedule_ = schedule; }
     // Asks whether to restore what a program that did not end normally left; Yes opens each
@@ -42,7 +42,8 @@ public:
     Result<> writeNow();
 
 private:
-    Result<> keep(frmNotePad& window);
+    void watch(DocumentView& window);
+    Result<> keep(DocumentView& window);
     // The timer's write: a failure is told once, until a write works again.
     void writeAndTellFailure();
     void tellFailure(const Result<>& written);

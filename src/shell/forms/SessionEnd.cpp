@@ -23,7 +23,7 @@ void SessionEnd::answer(bool mayAsk, const std::function<void()>& cancel) {
         frame_.writeRecoveryFiles();
         return;
     }
-    const QList<frmNotePad*> open = frame_.documentWindows();
+    const QList<frmNotePad*> open = frame_.notePads();
     for (frmNotePad* window : open)
         if (!window->QueryUnload()) {
             cancel();

@@ -43,7 +43,7 @@ void frmMDI::declareShellCommands() {
     const auto frame = MenuOwner::Frame;
     const CommandAction newDocument = [this](const CommandContext&) { NewDocument(); };
     const CommandAction openDocument = [this](const CommandContext&) { OpenDocument(); };
-    const CommandAction save = onDocument([](frmNotePad& window) { window.Save(); });
+    const CommandAction save = onDocument([](DocumentView& window) { window.Save(); });
     const CommandAction showHelp = [this](const CommandContext&) { showHelpContents(); };
     const CommandTest toolbarShown = [this](const CommandContext&) {
         return !picToolbar->isHidden();
@@ -60,14 +60,14 @@ void frmMDI::declareShellCommands() {
                  QKeySequence(Qt::CTRL | Qt::Key_O), openDocument);
     catalog_.add(doc, "mnuFClose", QStringLiteral("Clos&e"), {"mnuFile", 1, 40},
                  QKeySequence(Qt::CTRL | Qt::Key_E),
-                 onDocument([](frmNotePad& window) { window.closeWindow(); }));
+                 onDocument([](DocumentView& window) { window.closeWindow(); }));
     catalog_.add(doc, "mnuFSave", QStringLiteral("&Save"), {"mnuFile", 1, 50},
                  QKeySequence(Qt::CTRL | Qt::Key_S), save);
     catalog_.add(doc, "mnuFSaveAs", QStringLiteral("Save &As..."), {"mnuFile", 1, 60},
                  QKeySequence(Qt::CTRL | Qt::Key_A),
-                 onDocument([](frmNotePad& window) { window.SaveAs(); }));
+                 onDocument([](DocumentView& window) { window.SaveAs(); }));
     catalog_.add(doc, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"), {"mnuFile", 2, 10}, {},
-                 onDocument([this](frmNotePad& window) { saveWorkspace(&window); }));
+                 onDocument([this](DocumentView& window) { saveWorkspace(&window); }));
     catalog_.add(doc, "mnuFExit", QStringLiteral("E&xit"), {"mnuFile", 4, 10}, {},
                  [this](const CommandContext&) { close(); });
     // Tabs have no places of their own to arrange.

@@ -50,7 +50,7 @@ namespace {
 constexpr int kDesignedWidth = 8550;
 constexpr int kDesignedHeight = 4920;
 
-QMdiSubWindow* subWindowOf(const frmNotePad* window) {
+QMdiSubWindow* subWindowOf(const QWidget* window) {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());
 }
 
@@ -106,14 +106,14 @@ frmMDI::frmMDI(Platform platform)
         },
         this);
     fileDrop_->watch(*this);
-    statusBar_ = new DocumentStatusBar(this);
+    statusBar_ = new DocumentStatusBar(*this, this);
     setStatusBar(statusBar_);
     statusBar_->hide();
     buildMenus();
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window || documentWindows().isEmpty())
             refreshMenuBar();
-        showStatus();
+        emit documentEvents_.activeViewChanged(activeDocument());
         // Asked once the activation is over, not from within it.
         if (auto* document = window ? qobject_cast<frmNotePad*>(window->widget()) : nullptr)
             QTimer::singleShot(0, document, &frmNotePad::checkFileOnDisk);
@@ -249,7 +249,14 @@ TextControl* frmMDI::activeTextControl() const {
     return window ? &window->textControl() : nullptr;
 }
 
-QList<frmNotePad*> frmMDI::documentWindows() const {
+QList<DocumentView*> frmMDI::documentWindows() const {
+    QList<DocumentView*> open;
+    for (frmNotePad* window : notePads())
+        open << window;
+    return open;
+}
+
+QList<frmNotePad*> frmMDI::notePads() const {
     QList<frmNotePad*> open;
     for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder))
         if (auto* window = qobject_cast<frmNotePad*>(sub->widget()); isOpen(window))
@@ -257,7 +264,7 @@ QList<frmNotePad*> frmMDI::documentWindows() const {
     return open;
 }
 
-void frmMDI::activateDocument(frmNotePad& window) {
+void frmMDI::activateDocument(DocumentView& window) {
     mdiArea->setActiveSubWindow(subWindowOf(&window));
 }
 
@@ -269,7 +276,6 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     window->setWordWrap(switchedOn(platform_.settings, kWordWrap));
     window->setZoom(zoom_.level());
     window->setCaption(caption, filePath);
-    html_->assistTags(*window);
     tabs_->follow(*window);
     fileDrop_->watch(*window->editControl().viewport());
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
@@ -277,18 +283,8 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     sub->hide();
     connect(window, &frmNotePad::textFocused, editing_, &EditingCommands::raiseFindDialog);
     connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
-    connect(window, &frmNotePad::caretMoved, this, [this, window] {
-        if (window == activeDocument() && statusBar_->isVisible())
-            statusBar_->showCaret(*window);
-    });
-    connect(window, &frmNotePad::textSettled, this, [this, window] {
-        if (window == activeDocument() && statusBar_->isVisible())
-            statusBar_->showDocument(*window);
-    });
-    if (recovery_)
-        recovery_->watch(*window);
-    pageCheck_->watch(*window);
     spell_->attach(*window);
+    emit documentEvents_.viewOpened(window);
     return window;
 }
 
@@ -375,43 +371,30 @@ void frmMDI::openRecentFile(const std::string& path) {
     UpdateRecentFileMenus();
 }
 
-void frmMDI::unloadDocument(const frmNotePad& window) {
+void frmMDI::unloadDocument(frmNotePad& window) {
     documents_.release(window.slot());
+    emit documentEvents_.viewClosed(&window);
     if (documents_.allClosed()) {
         hideDocumentButtons();
         UpdateRecentFileMenus();
     }
     refreshMenuBar();
-    showStatus();
 }
 
 void frmMDI::applyZoom() {
-    for (frmNotePad* window : documentWindows())
+    for (frmNotePad* window : notePads())
         window->setZoom(zoom_.level());
 }
 
 void frmMDI::applyViewOptions() {
     const bool lineNumbers = switchedOn(platform_.settings, kLineNumbers);
     const bool wordWrap = switchedOn(platform_.settings, kWordWrap);
-    for (frmNotePad* window : documentWindows()) {
+    for (frmNotePad* window : notePads()) {
         window->setLineNumbers(lineNumbers);
         window->setWordWrap(wordWrap);
     }
     statusBar_->setVisible(switchedOn(platform_.settings, kStatusBar));
-    showStatus();
-}
-
-// The status bar follows the active document window; it is filled only while it shows.
-void frmMDI::showStatus() {
-    if (!statusBar_->isVisible())
-        return;
-    frmNotePad* window = activeDocument();
-    if (!window) {
-        statusBar_->clearFields();
-        return;
-    }
-    statusBar_->showCaret(*window);
-    statusBar_->showDocument(*window);
+    statusBar_->showActive();
 }
 
 void frmMDI::RememberRecentFile(const std::string& path) {
@@ -426,7 +409,7 @@ void frmMDI::UpdateRecentFileMenus() {
         return;
     recentList_.show(entries);
     showRecentMenu(mnuRecentFile, recentList_);
-    for (frmNotePad* window : documentWindows())
+    for (frmNotePad* window : notePads())
         window->showRecentFiles(entries);
 }
 
@@ -445,7 +428,7 @@ void frmMDI::hideDocumentButtons() {
 
 void frmMDI::refreshCommands() {
     menus_->refresh();
-    for (frmNotePad* window : documentWindows())
+    for (frmNotePad* window : notePads())
         window->refreshCommands();
 }
 
@@ -465,7 +448,7 @@ void frmMDI::ToggleToolbar(bool shown) {
     picToolbar->setVisible(shown);
 }
 
-void frmMDI::saveWorkspace(frmNotePad* window) {
+void frmMDI::saveWorkspace(DocumentView* window) {
     const double frameWidth = width() * kTwipsPerPixel;
     const double frameHeight = height() * kTwipsPerPixel;
     const Result<> saved = window
@@ -487,7 +470,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    const QList<frmNotePad*> open = documentWindows();
+    const QList<frmNotePad*> open = notePads();
     for (frmNotePad* window : open)
         if (!window->QueryUnload()) {
             event->ignore();

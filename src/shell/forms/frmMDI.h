@@ -8,8 +8,10 @@
 #include "shell/Zoom.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/CommandMenus.h"
+#include "shell/forms/DocumentEvents.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/RecentFileItems.h"
+#include "shell/forms/frmNotePad.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -53,8 +55,11 @@ public:
     void refreshCommands() override;
     frmNotePad* activeDocument() const override;
     TextControl* activeTextControl() const override;
-    QList<frmNotePad*> documentWindows() const override;
-    void activateDocument(frmNotePad& window) override;
+    QList<DocumentView*> documentWindows() const override;
+    // The same windows as the frame made them.
+    QList<frmNotePad*> notePads() const;
+    void activateDocument(DocumentView& window) override;
+    DocumentEvents& documentEvents() override { return documentEvents_; }
     frmNotePad& openDocumentWindow(const std::string& caption, const std::string& filePath,
                                    const std::string& text) override;
     void showDocumentButtons(bool save, bool clipboardAndPrint) override;
@@ -111,7 +116,6 @@ private:
     void keepSessionTellingFailure();
     // Line numbers, word wrap and the status bar as the settings say.
     void applyViewOptions();
-    void showStatus();
     void buildToolbar();
     void buildMenus();
     // Takes a slot and makes its window with the caption, loaded with the editor font, hidden.
@@ -120,7 +124,7 @@ private:
     void showDocumentWindow(frmNotePad* window);
     bool isOpen(const frmNotePad* window) const;
     // A document window has closed: its slot is free again.
-    void unloadDocument(const frmNotePad& window);
+    void unloadDocument(frmNotePad& window);
     // Shows the stored list in the recent items of the frame and of every open document window.
     void UpdateRecentFileMenus();
     // A document window made for the file at filePath ("" for none), given its text by fill and
@@ -131,7 +135,7 @@ private:
     void hideDocumentButtons();
     // The Toolbar item of an Options menu was chosen.
     void ToggleToolbar(bool shown);
-    void saveWorkspace(frmNotePad* window);
+    void saveWorkspace(DocumentView* window);
     void fitStoredSizeOnScreen();
     void declareZoom();
     void applyZoom();
@@ -144,6 +148,7 @@ private:
     ProgramPaths paths_;
     Workspace workspace_;
     DocumentTable documents_;
+    DocumentEvents documentEvents_;
     Zoom zoom_;
     bool ending_ = false;
     int exitCode_ = 0;

@@ -28,7 +28,8 @@ constexpr int kSettleMs = 300;
 } // namespace
 
 frmNotePad::frmNotePad(DocumentHost& host, int slot)
-    : host_(host), slot_(slot), Text1(new ScintillaEditor(this)), text_(*Text1) {
+    : host_(host), slot_(slot), Text1(new ScintillaEditor(this)), text_(*Text1), surface_(*Text1),
+      lineNumberMargin_(surface_.takeMargin()) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(rect());
     setFocusProxy(Text1);
@@ -61,9 +62,26 @@ frmNotePad::frmNotePad(DocumentHost& host, int slot)
     });
     connect(Text1, &ScintillaEditor::SCN_UPDATEUI, this, &frmNotePad::caretMoved);
     setCaption("Untitled");
+    buildExtensions(host_.commands(), host_);
 }
 
-frmNotePad::~frmNotePad() = default;
+// The extensions go while the edit control they use is still whole.
+frmNotePad::~frmNotePad() {
+    destroyExtensions();
+}
+
+DocumentState frmNotePad::state() const {
+    return {caption(),   filePath(), isUntitled(), isHtml(),
+            isChanged(), encoding(), lineEnds(),   document_.fileWatch().known()};
+}
+
+void frmNotePad::setChanged(bool changed) {
+    if (changed == isChanged())
+        return;
+    document_.setChanged(changed);
+    emit changedTurned(changed);
+    emit stateChanged();
+}
 
 // The document arrives whole, without the change notices that fit the margin to a text typed.
 void frmNotePad::takeLoadedText(ScintillaLoader& loaded) {
@@ -90,7 +108,7 @@ void frmNotePad::setLineNumbers(bool on) {
 
 void frmNotePad::fitLineNumberMargin() {
     if (!lineNumbers_) {
-        Text1->setMarginWidth(0, 0);
+        Text1->setMarginWidth(lineNumberMargin_, 0);
         return;
     }
     const int digits = static_cast<int>(
@@ -98,9 +116,9 @@ void frmNotePad::fitLineNumberMargin() {
     if (digits == lineNumberDigits_)
         return;
     lineNumberDigits_ = digits;
-    Text1->setMarginType(0, ScintillaEditor::NumberMargin);
+    Text1->setMarginType(lineNumberMargin_, ScintillaEditor::NumberMargin);
     // One digit more than the number needs, as room on both sides.
-    Text1->setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
+    Text1->setMarginWidth(lineNumberMargin_, QString(digits + 1, QLatin1Char('9')));
 }
 
 void frmNotePad::setWordWrap(bool on) {
@@ -184,13 +202,7 @@ void frmNotePad::setCaption(const std::string& caption, const std::string& fileP
     text_.setStylesKept(isHtml());
     text_.setMarkupColours(isHtml() && htmlColours_);
     refreshCommands();
-}
-
-void frmNotePad::setChanged(bool changed) {
-    if (changed == isChanged())
-        return;
-    document_.setChanged(changed);
-    emit changedTurned(changed);
+    emit stateChanged();
 }
 
 void frmNotePad::setHtmlColours(bool on) {
@@ -234,10 +246,11 @@ SaveResult frmNotePad::SaveAs() {
 
 bool frmNotePad::WriteDocument(const std::string& path) {
     Platform& platform = host_.platform();
-    if (const auto change = path == filePath() ? fileWatch_.changeSince(path) : std::nullopt)
+    if (const auto change =
+            path == filePath() ? document_.fileWatch().changeSince(path) : std::nullopt)
         if (!platform.messageBox.confirm(overwriteQuestion(caption()))) {
             // No answers this change: becoming active does not ask about it again.
-            fileWatch_.answered(*change);
+            document_.fileWatch().answered(*change);
             return false;
         }
     Result<> written;
@@ -253,14 +266,14 @@ bool frmNotePad::WriteDocument(const std::string& path) {
     // the system it was made for does, while the real path may differ.
     if (path != filePath())
         setCaption(captionForPath(path), path);
-    fileWatch_.remember(path);
+    document_.fileWatch().remember(path);
     setChanged(false);
     emit saved();
     return true;
 }
 
 void frmNotePad::watchFile() {
-    fileWatch_.remember(filePath());
+    document_.fileWatch().remember(filePath());
 }
 
 void frmNotePad::checkFileOnDisk() {
@@ -269,7 +282,7 @@ void frmNotePad::checkFileOnDisk() {
         return;
     checkingFile_ = true;
     MessageBox& messageBox = host_.platform().messageBox;
-    switch (fileWatch_.check(filePath())) {
+    switch (document_.fileWatch().check(filePath())) {
     case FileWatch::Change::Deleted:
         setChanged(true);
         break;
@@ -294,7 +307,7 @@ void frmNotePad::reloadFile() {
     text_.setEncoding(read.encoding);
     text_.setText(*read.text);
     setChanged(false);
-    fileWatch_.remember(filePath());
+    document_.fileWatch().remember(filePath());
 }
 
 bool frmNotePad::QueryUnload() {
@@ -325,18 +338,18 @@ void frmNotePad::popUpForControlCharacter(int code) {
 void frmNotePad::refreshWindowList() {
     qDeleteAll(windowListActions_);
     windowListActions_.clear();
-    const QList<frmNotePad*> windows = host_.documentWindows();
+    const QList<DocumentView*> windows = host_.documentWindows();
     if (windows.isEmpty())
         return;
     QMenu* file = menus_->menu(QStringLiteral("mnuFile"));
     windowListActions_ << file->addSeparator();
     int number = 1;
-    for (frmNotePad* window : windows) {
+    for (DocumentView* window : windows) {
         QAction* item = file->addAction(QStringLiteral("&%1 %2").arg(number++).arg(
             window->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"))));
         item->setCheckable(true);
         item->setChecked(window == host_.activeDocument());
-        connect(item, &QAction::triggered, this, [this, target = QPointer<frmNotePad>(window)] {
+        connect(item, &QAction::triggered, this, [this, target = QPointer<DocumentView>(window)] {
             if (target)
                 host_.activateDocument(*target);
         });
@@ -361,6 +374,7 @@ void frmNotePad::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     emit unloaded();
+    destroyExtensions();
 }
 
 void frmNotePad::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,7 @@
 #include "spell/forms/LanguageMenu.h"
 
 #include "platform/qt/QtText.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 #include "spell/forms/SpellService.h"
 
 #include <QAction>
@@ -9,8 +9,8 @@
 
 namespace quillet {
 
-void attachLanguageMenu(SpellService& spelling, frmNotePad& window) {
-    QMenu* menu = window.findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+void attachLanguageMenu(SpellService& spelling, DocumentView& window) {
+    QMenu* menu = window.menu(QStringLiteral("mnuLanguage"));
     if (!menu)
         return;
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&spelling, menu] {

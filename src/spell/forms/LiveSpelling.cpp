@@ -1,11 +1,11 @@
 #include "spell/forms/LiveSpelling.h"
 
 #include "platform/Platform.h"
-#include "platform/qt/EditorMarks.h"
+#include "platform/TextControl.h"
+#include "platform/qt/EditorSurface.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/ScintillaEditor.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 #include "spell/SpellOptions.h"
 #include "spell/forms/SpellService.h"
 
@@ -19,7 +19,6 @@ namespace quillet {
 
 namespace {
 
-using editor_marks::kMisspelling;
 using Sci = QsciScintillaBase;
 
 // Bytes looked at in one go: small enough that the slowest dictionary takes a few milliseconds.
@@ -33,16 +32,16 @@ constexpr long kLargestQueuedEdit = 64 * 1024;
 
 } // namespace
 
-LiveSpelling::LiveSpelling(DocumentHost& host, SpellService& spelling, frmNotePad& window)
+LiveSpelling::LiveSpelling(DocumentHost& host, SpellService& spelling, DocumentView& window)
     : QObject(&window), host_(host), spelling_(spelling), window_(window),
-      editor_(window.editControl()) {
-    editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, kMisspelling, Sci::INDIC_SQUIGGLEPIXMAP);
-    editor_.SendScintilla(Sci::SCI_INDICSETFORE, kMisspelling, QColor(Qt::red));
+      editor_(window.surface()), misspelling_(editor_.takeIndicator()) {
+    editor_.send(Sci::SCI_INDICSETSTYLE, misspelling_, Sci::INDIC_SQUIGGLEPIXMAP);
+    editor_.send(Sci::SCI_INDICSETFORE, misspelling_, EditorSurface::colour(QColor(Qt::red)));
     idle_.setSingleShot(true);
     idle_.setInterval(0);
     connect(&idle_, &QTimer::timeout, this, &LiveSpelling::slice);
-    connect(&editor_, &ScintillaEditor::textChanging, this, &LiveSpelling::textChanging);
-    connect(&editor_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+    connect(&editor_, &EditorSurface::textChanging, this, &LiveSpelling::textChanging);
+    connect(&editor_, &EditorSurface::updated, this, [this](int updated) {
         if (on_ && (updated & Sci::SC_UPDATE_V_SCROLL) && !finished()) {
             queueVisibleLines();
             idle_.start();
@@ -76,17 +75,17 @@ void LiveSpelling::restart() {
 }
 
 bool LiveSpelling::finished() const {
-    return !on_ || (pending_.empty() && sweep_ >= editor_.SendScintilla(Sci::SCI_GETLENGTH));
+    return !on_ || (pending_.empty() && sweep_ >= editor_.send(Sci::SCI_GETLENGTH));
 }
 
 void LiveSpelling::queueVisibleLines() {
-    const long first = editor_.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
-                                             editor_.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
-    const long last = editor_.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
-                                            editor_.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE) +
-                                                editor_.SendScintilla(Sci::SCI_LINESONSCREEN) + 1);
-    const long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, first);
-    const long end = editor_.SendScintilla(Sci::SCI_GETLINEENDPOSITION, last);
+    const long first = editor_.send(Sci::SCI_DOCLINEFROMVISIBLE,
+                                             editor_.send(Sci::SCI_GETFIRSTVISIBLELINE));
+    const long last = editor_.send(Sci::SCI_DOCLINEFROMVISIBLE,
+                                            editor_.send(Sci::SCI_GETFIRSTVISIBLELINE) +
+                                                editor_.send(Sci::SCI_LINESONSCREEN) + 1);
+    const long start = editor_.send(Sci::SCI_POSITIONFROMLINE, first);
+    const long end = editor_.send(Sci::SCI_GETLINEENDPOSITION, last);
     if (start >= 0 && end > start)
         pending_.push_back({start, end});
 }
@@ -124,25 +123,23 @@ WordScope LiveSpelling::scope() const {
 }
 
 long LiveSpelling::scanStart(long position) const {
-    const long line = editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
-    const long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long line = editor_.send(Sci::SCI_LINEFROMPOSITION, position);
+    const long start = editor_.send(Sci::SCI_POSITIONFROMLINE, line);
     if (!window_.isHtml())
         return start;
     return pageScanStart(window_.textControl(), start);
 }
 
 long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope scope) {
-    const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
-    const TextEncoding encoding = editor_.textEncoding();
+    const long length = editor_.send(Sci::SCI_GETLENGTH);
+    const TextEncoding encoding = editor_.encoding();
     while (start < length) {
         const long end = std::min(length, start + bytes);
-        const auto* text = reinterpret_cast<const char*>(
-            editor_.SendScintilla(Sci::SCI_GETRANGEPOINTER, start, end - start));
-        if (!text)
+        const std::string_view text = editor_.bytes(start, end);
+        if (!text.data())
             return length;
         const MisspelledScan scan =
-            findMisspelledWords(std::string_view(text, static_cast<size_t>(end - start)),
-                                end == length, scope, speller, encoding);
+            findMisspelledWords(text, end == length, scope, speller, encoding);
         if (scan.scanned == 0 && end < length) {
             // A word longer than the piece: look at twice as much, up to a length no word has;
             // a run longer than that is no word, or a script or style, and is passed over whole.
@@ -151,8 +148,8 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
                 continue;
             }
             const long passed = pieceEnd(window_.textControl(), start, scope);
-            editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
-            editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, passed - start);
+            editor_.send(Sci::SCI_SETINDICATORCURRENT, misspelling_);
+            editor_.send(Sci::SCI_INDICATORCLEARRANGE, start, passed - start);
             return passed;
         }
         underline(start, scan);
@@ -165,17 +162,17 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
 void LiveSpelling::underline(long start, const MisspelledScan& scan) {
     if (underlinedIn(start, start + scan.scanned) == scan.words)
         return;
-    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
-    editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, start, scan.scanned);
+    editor_.send(Sci::SCI_SETINDICATORCURRENT, misspelling_);
+    editor_.send(Sci::SCI_INDICATORCLEARRANGE, start, scan.scanned);
     for (const MisspelledWord& word : scan.words)
-        editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, start + word.start, word.length);
+        editor_.send(Sci::SCI_INDICATORFILLRANGE, start + word.start, word.length);
 }
 
 void LiveSpelling::slice() {
     if (!on_)
         return;
     Speller& speller = spelling_.spellerFor(&window_);
-    const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
+    const long length = editor_.send(Sci::SCI_GETLENGTH);
     QElapsedTimer clock;
     clock.start();
     while (!pending_.empty() && clock.nsecsElapsed() < kSliceNs) {
@@ -183,9 +180,9 @@ void LiveSpelling::slice() {
         pending_.pop_back();
         if (!range.aligned) {
             range.start = scanStart(std::min(range.start, length));
-            range.end = editor_.SendScintilla(
+            range.end = editor_.send(
                 Sci::SCI_GETLINEENDPOSITION,
-                editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, std::min(range.end, length)));
+                editor_.send(Sci::SCI_LINEFROMPOSITION, std::min(range.end, length)));
         }
         const long at =
             checkFrom(range.start, std::min(kChunkBytes, range.end - range.start + kChunkSlack),
@@ -200,20 +197,20 @@ void LiveSpelling::slice() {
 }
 
 void LiveSpelling::clearAll() {
-    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMisspelling);
-    editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0,
-                          editor_.SendScintilla(Sci::SCI_GETLENGTH));
+    editor_.send(Sci::SCI_SETINDICATORCURRENT, misspelling_);
+    editor_.send(Sci::SCI_INDICATORCLEARRANGE, 0,
+                          editor_.send(Sci::SCI_GETLENGTH));
 }
 
 std::vector<MisspelledWord> LiveSpelling::underlined() const {
-    return underlinedIn(0, editor_.SendScintilla(Sci::SCI_GETLENGTH));
+    return underlinedIn(0, editor_.send(Sci::SCI_GETLENGTH));
 }
 
 std::vector<MisspelledWord> LiveSpelling::underlinedIn(long start, long end) const {
     std::vector<MisspelledWord> words;
     for (long at = start; at < end;) {
-        const long next = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, at);
-        if (editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, at) != 0)
+        const long next = editor_.send(Sci::SCI_INDICATOREND, misspelling_, at);
+        if (editor_.send(Sci::SCI_INDICATORVALUEAT, misspelling_, at) != 0)
             words.push_back({at - start, std::min(next, end) - at});
         if (next <= at)
             break;
@@ -224,12 +221,12 @@ std::vector<MisspelledWord> LiveSpelling::underlinedIn(long start, long end) con
 
 void LiveSpelling::addMenuEntries(QMenu& menu, QAction* before, long position) {
     if (!on_ || position < 0 ||
-        editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, kMisspelling, position) == 0)
+        editor_.send(Sci::SCI_INDICATORVALUEAT, misspelling_, position) == 0)
         return;
-    const long start = editor_.SendScintilla(Sci::SCI_INDICATORSTART, kMisspelling, position);
-    const long end = editor_.SendScintilla(Sci::SCI_INDICATOREND, kMisspelling, position);
+    const long start = editor_.send(Sci::SCI_INDICATORSTART, misspelling_, position);
+    const long end = editor_.send(Sci::SCI_INDICATOREND, misspelling_, position);
     const std::string word = window_.textControl().textRange(start, end - start);
-    const TextEncoding encoding = editor_.textEncoding();
+    const TextEncoding encoding = editor_.encoding();
     const std::string lookedUp = lookedUpWord(scope(), word, encoding);
     Speller& speller = spelling_.spellerFor(&window_);
     const std::vector<std::string> suggestions = speller.suggest(lookedUp, encoding);

@@ -14,11 +14,11 @@ class QMenu;
 namespace quillet {
 
 class DocumentHost;
-class ScintillaEditor;
+class DocumentView;
+class EditorSurface;
 struct TextChange;
 class SpellService;
 class Speller;
-class frmNotePad;
 
 // Spell Check While Typing for one document window: the words the speller does not know get a
 // red squiggle, with the word rules of the Spell Checker's Text Only pass (and, in HTML windows,
@@ -33,7 +33,7 @@ public:
     // underlined follows in the same turn of the event loop.
     static constexpr qint64 kSliceNs = 4'000'000;
 
-    LiveSpelling(DocumentHost& host, SpellService& spelling, frmNotePad& window);
+    LiveSpelling(DocumentHost& host, SpellService& spelling, DocumentView& window);
 
     // Starts over from the lines in sight, as the option or the speller has changed.
     void restart();
@@ -72,8 +72,10 @@ private:
 
     DocumentHost& host_;
     SpellService& spelling_;
-    frmNotePad& window_;
-    ScintillaEditor& editor_;
+    DocumentView& window_;
+    EditorSurface& editor_;
+    // The editor's number of the underlines.
+    const int misspelling_;
     bool on_ = false;
     QTimer idle_;
     // Parts to check before the sweep: lines in sight and edited lines.

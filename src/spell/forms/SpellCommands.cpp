@@ -20,7 +20,7 @@ void SpellCommands::startUp() {
     checker_ = new SpellCheck(host_, *spelling_);
 }
 
-void SpellCommands::attach(frmNotePad& window) {
+void SpellCommands::attach(DocumentView& window) {
     new LiveSpelling(host_, *spelling_, window);
     attachLanguageMenu(*spelling_, window);
 }

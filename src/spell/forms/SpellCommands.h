@@ -9,7 +9,7 @@ struct CommandCatalog;
 class DocumentHost;
 class SpellCheck;
 class SpellService;
-class frmNotePad;
+class DocumentView;
 
 // The spell feature: the program's spelling and its views. It declares the Tools menu's Spell
 // Check, Spell Check Text Only, Spell Check While Typing and Language, and the Options menu's
@@ -24,7 +24,7 @@ public:
     // The start's step for spelling: the word list starts loading and the Spell Checker is made
     // hidden.
     void startUp();
-    void attach(frmNotePad& window);
+    void attach(DocumentView& window);
 
     SpellService& spelling() const { return *spelling_; }
 

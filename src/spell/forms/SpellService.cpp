@@ -3,7 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "shell/forms/DocumentHost.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 #include "spell/HunspellSpeller.h"
 #include "spell/LoadDictionary.h"
 #include "spell/PageLanguage.h"
@@ -134,7 +134,7 @@ void SpellService::languageLoaded() {
     }
 }
 
-Speller& SpellService::spellerFor(frmNotePad* window) {
+Speller& SpellService::spellerFor(DocumentView* window) {
     if (!window || !window->isHtml() || !followPageLanguage_)
         return *speller_;
     // The lang attribute stands in the page's first lines.

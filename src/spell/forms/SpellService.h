@@ -21,7 +21,7 @@ class QTimer;
 namespace quillet {
 
 class DocumentHost;
-class frmNotePad;
+class DocumentView;
 
 // The program's spelling: the word list in memory, the speller in use (the word list or a chosen
 // hunspell dictionary), the words ignored everywhere and the added words' lines that wait for
@@ -46,7 +46,7 @@ public:
 
     // The speller for the window's text: the page's own language's dictionary when pages choose
     // theirs and one is installed, else the one in use. Only once loaded.
-    Speller& spellerFor(frmNotePad* window);
+    Speller& spellerFor(DocumentView* window);
     // The installed hunspell dictionaries, looked for anew.
     std::vector<HunspellDictionary> installedDictionaries() const;
     // The dictionary's name, or "" for the word list.

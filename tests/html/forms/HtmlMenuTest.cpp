@@ -56,7 +56,7 @@ using HtmlMenu = FormTest;
 TEST_F(HtmlMenu, HoldsItsItemsInOrderAndStaysOutOfTheMenuBar) {
     start();
     frame().NewDocument();
-    for (frmNotePad* window : frame().documentWindows()) {
+    for (frmNotePad* window : frame().notePads()) {
         const QMenu& menu = htmlMenu(window);
         EXPECT_EQ(menu.title(), "HtmlEdit");
         EXPECT_EQ(describe(&menu), expectedHtmlMenu());

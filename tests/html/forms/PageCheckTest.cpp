@@ -5,7 +5,6 @@
 #include "html/forms/PageChecker.h"
 #include "html/forms/PageMessageModel.h"
 #include "html/forms/frmPageCheck.h"
-#include "platform/qt/EditorMarks.h"
 #include "support/FormFixture.h"
 
 #include <QLabel>
@@ -17,8 +16,6 @@
 
 namespace quillet::testing {
 namespace {
-
-using namespace editor_marks;
 
 class PageCheckWindow : public FormTest {
 protected:
@@ -34,8 +31,19 @@ protected:
         return child<Control>(dialog(), name);
     }
     QTreeView& list() { return control<QTreeView>("lstMessages"); }
-    static PageChecker* checkerOf(frmNotePad* window) {
-        return window->findChild<PageChecker*>(QString(), Qt::FindDirectChildrenOnly);
+    static PageChecker* checkerOf(frmNotePad* window) { return window->extension<PageChecker>(); }
+    // The editor's numbers of the window's squiggles and margin dots.
+    static int errorSquiggle(frmNotePad* window) {
+        return checkerOf(window)->marks().indicator(PageMessageLevel::Error);
+    }
+    static int warningSquiggle(frmNotePad* window) {
+        return checkerOf(window)->marks().indicator(PageMessageLevel::Warning);
+    }
+    static int errorDot(frmNotePad* window) {
+        return checkerOf(window)->marks().marker(PageMessageLevel::Error);
+    }
+    static int warningDot(frmNotePad* window) {
+        return checkerOf(window)->marks().marker(PageMessageLevel::Warning);
     }
     // Waits for the check that an edit taking out the text of spots starts, and its result.
     static void waitForTheCheckAgain(frmNotePad* window) {
@@ -141,8 +149,8 @@ TEST_F(PageCheckWindow, ListsTheFaultsAndEachRowLeadsToItsSpot) {
             EXPECT_EQ(text.textRange(text.selStart(), static_cast<long>(fault.startsWith.size())),
                       fault.startsWith);
             EXPECT_EQ(text.selLength(), 0);
-            EXPECT_NE(indicatorAt(window, kPageCheckWarning, text.selStart()), 0);
-            EXPECT_TRUE(markerOnLine(window, kPageCheckWarningMarker, fault.line));
+            EXPECT_NE(indicatorAt(window, warningSquiggle(window), text.selStart()), 0);
+            EXPECT_TRUE(markerOnLine(window, warningDot(window), fault.line));
         }
     }
 }
@@ -178,12 +186,12 @@ TEST_F(PageCheckWindow, ErrorsAreListedFirstAndMarkedAsErrors) {
     EXPECT_EQ(cell(1, PageMessageModel::LevelColumn), "Warning");
     EXPECT_TRUE(control<QLabel>("lblSummary").text().startsWith("1 error, "));
     const long spell = static_cast<long>(page.find("<SPELL>"));
-    EXPECT_NE(indicatorAt(window, kPageCheckError, spell), 0);
-    EXPECT_TRUE(markerOnLine(window, kPageCheckErrorMarker, 3));
+    EXPECT_NE(indicatorAt(window, errorSquiggle(window), spell), 0);
+    EXPECT_TRUE(markerOnLine(window, errorDot(window), 3));
     // Warnings on the same line leave the error's dot uncovered.
-    EXPECT_FALSE(markerOnLine(window, kPageCheckWarningMarker, 3));
-    EXPECT_FALSE(markerOnLine(window, kPageCheckErrorMarker, 2));
-    EXPECT_TRUE(markerOnLine(window, kPageCheckWarningMarker, 2));
+    EXPECT_FALSE(markerOnLine(window, warningDot(window), 3));
+    EXPECT_FALSE(markerOnLine(window, errorDot(window), 2));
+    EXPECT_TRUE(markerOnLine(window, warningDot(window), 2));
 
     // Resting the mouse on the spot tells its messages.
     emit Text1(window).SCN_DWELLSTART(static_cast<int>(spell) + 2, 10, 10);
@@ -211,7 +219,7 @@ TEST_F(PageCheckWindow, TheSpotsFollowTheTextUntilTheNextCheck) {
     EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), "12");
     activate(row);
     EXPECT_EQ(text.textRange(text.selStart(), 5), "&nbsp");
-    EXPECT_NE(indicatorAt(window, kPageCheckWarning, text.selStart()), 0);
+    EXPECT_NE(indicatorAt(window, warningSquiggle(window), text.selStart()), 0);
 }
 
 TEST_F(PageCheckWindow, TheMarksKeepToTheirSpotsThroughReplaceAllAndItsUndo) {
@@ -229,10 +237,10 @@ TEST_F(PageCheckWindow, TheMarksKeepToTheirSpotsThroughReplaceAllAndItsUndo) {
             activate(row);
             EXPECT_EQ(text.textRange(text.selStart(), static_cast<long>(fault.startsWith.size())),
                       fault.startsWith);
-            EXPECT_NE(indicatorAt(window, kPageCheckWarning, text.selStart()), 0);
-            EXPECT_TRUE(markerOnLine(window, kPageCheckWarningMarker, fault.line));
+            EXPECT_NE(indicatorAt(window, warningSquiggle(window), text.selStart()), 0);
+            EXPECT_TRUE(markerOnLine(window, warningDot(window), fault.line));
         }
-        EXPECT_FALSE(markerOnLine(window, kPageCheckWarningMarker, 1));
+        EXPECT_FALSE(markerOnLine(window, warningDot(window), 1));
     };
     // One edit from the first "<P>" of line 9 to the last "</P>" of line 12.
     SearchOptions paragraphs;
@@ -276,7 +284,7 @@ TEST_F(PageCheckWindow, ALineOfThousandsOfMessagesIsMarkedInSlicesWithOneDot) {
     page += "</p></body></html>";
     frmNotePad* window = open("images.htm", page);
     bool markingWhenShown = false;
-    PageChecker& checker = PageChecker::of(*window, frame());
+    PageChecker& checker = *checkerOf(window);
     QObject::connect(&checker, &PageChecker::checked, &checker,
                      [&] { markingWhenShown = checker.marks().marking(); });
     checkPage(window);
@@ -285,9 +293,10 @@ TEST_F(PageCheckWindow, ALineOfThousandsOfMessagesIsMarkedInSlicesWithOneDot) {
     EXPECT_TRUE(markingWhenShown);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !checker.marks().marking(); }, 10'000));
     EXPECT_GE(list().model()->rowCount(), 3000);
-    EXPECT_EQ(squigglesOnLine(window, kPageCheckWarning, 1), PageCheckMarks::kMostSquigglesPerLine);
+    EXPECT_EQ(squigglesOnLine(window, warningSquiggle(window), 1),
+              PageCheckMarks::kMostSquigglesPerLine);
     const long last = static_cast<long>(page.rfind("<img"));
-    EXPECT_EQ(indicatorAt(window, kPageCheckWarning, last), 0);
+    EXPECT_EQ(indicatorAt(window, warningSquiggle(window), last), 0);
     // The places follow an edit in the middle of the line, and a line end put in.
     TextControl& text = window->textControl();
     text.setSelStart(static_cast<long>(page.size() / 2));
@@ -295,8 +304,8 @@ TEST_F(PageCheckWindow, ALineOfThousandsOfMessagesIsMarkedInSlicesWithOneDot) {
     text.setSelStart(static_cast<long>(page.size() / 3));
     text.setSelText(" \r\n");
     expectRowsAtTheirSpots(window, 37);
-    EXPECT_EQ(takeMarkers(window, kPageCheckWarningMarker, 1), 1);
-    EXPECT_EQ(takeMarkers(window, kPageCheckErrorMarker, 1), 0);
+    EXPECT_EQ(takeMarkers(window, warningDot(window), 1), 1);
+    EXPECT_EQ(takeMarkers(window, errorDot(window), 1), 0);
 }
 
 TEST_F(PageCheckWindow, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
@@ -311,7 +320,7 @@ TEST_F(PageCheckWindow, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
     EXPECT_EQ(rowOf(window, "MISSING_SEMICOLON"), -1);
     EXPECT_EQ(list().model()->rowCount(), rows - 1);
     EXPECT_EQ(services.settings.get("PageCheck", "IgnoredKinds"), "MISSING_SEMICOLON");
-    EXPECT_EQ(indicatorAt(window, kPageCheckWarning, nbsp), 0);
+    EXPECT_EQ(indicatorAt(window, warningSquiggle(window), nbsp), 0);
     EXPECT_TRUE(control<QLabel>("lblSummary").text().endsWith("(1 message of ignored kinds)"));
 
     // Kept: the next check leaves the kind out too.
@@ -322,7 +331,7 @@ TEST_F(PageCheckWindow, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
     control<QPushButton>("cmdBringBack").click();
     EXPECT_GE(rowOf(window, "MISSING_SEMICOLON"), 0);
     EXPECT_EQ(services.settings.get("PageCheck", "IgnoredKinds"), "");
-    EXPECT_NE(indicatorAt(window, kPageCheckWarning, nbsp + 1), 0);
+    EXPECT_NE(indicatorAt(window, warningSquiggle(window), nbsp + 1), 0);
 }
 
 TEST_F(PageCheckWindow, CheckingWhileTypingMarksThePageAMomentAfterTheLastEdit) {
@@ -341,7 +350,7 @@ TEST_F(PageCheckWindow, CheckingWhileTypingMarksThePageAMomentAfterTheLastEdit) 
     ASSERT_NE(checkerOf(window), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return checkerOf(window)->hasResult(); }, 10'000));
     const long nbsp = static_cast<long>(window->textControl().text().find("&nbsp"));
-    EXPECT_NE(indicatorAt(window, kPageCheckWarning, nbsp), 0);
+    EXPECT_NE(indicatorAt(window, warningSquiggle(window), nbsp), 0);
     EXPECT_EQ(dialog(), nullptr);
 
     // A window opened later is checked too.

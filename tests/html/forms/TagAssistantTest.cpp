@@ -1,7 +1,7 @@
 #include "support/FormFixture.h"
 
+#include "html/forms/TagAssistant.h"
 #include "platform/TextEncoding.h"
-#include "platform/qt/EditorMarks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,17 +40,29 @@ protected:
         return text.insert(static_cast<size_t>(window->textControl().selStart()), "|");
     }
 
+    // Whether a margin of the editor shows the fold tree.
+    static bool showsFoldTree(ScintillaEditor& editor) {
+        const long margins = editor.SendScintilla(Sci::SCI_GETMARGINS);
+        for (int margin = 0; margin < margins; ++margin)
+            if ((editor.SendScintilla(Sci::SCI_GETMARGINMASKN, static_cast<unsigned long>(margin)) &
+                 Sci::SC_MASK_FOLDERS) &&
+                editor.marginWidth(margin) > 0)
+                return true;
+        return false;
+    }
+
     // The bytes the matching-tag highlight covers, as "[...]" around them.
     static std::string highlighted(frmNotePad* window) {
         const std::string text = window->textControl().text();
         std::string shown;
         bool inside = false;
         for (size_t at = 0; at <= text.size(); ++at) {
-            const bool marked =
-                at < text.size() &&
-                Text1(window).SendScintilla(Sci::SCI_INDICATORVALUEAT,
-                                            static_cast<unsigned long>(editor_marks::kMatchingTag),
-                                            static_cast<long>(at)) != 0;
+            const bool marked = at < text.size() &&
+                                Text1(window).SendScintilla(
+                                    Sci::SCI_INDICATORVALUEAT,
+                                    static_cast<unsigned long>(
+                                        window->extension<TagAssistant>()->matchingTagIndicator()),
+                                    static_cast<long>(at)) != 0;
             if (marked != inside)
                 shown += marked ? "[" : "]";
             inside = marked;
@@ -341,17 +353,18 @@ TEST_F(TagAssistance, FoldingShowsItsMarginInHtmlWindowsAndNeverChangesTheText) 
     frmNotePad* window = page(text, {"Folding"});
     ScintillaEditor& editor = Text1(window);
     settle();
-    EXPECT_GT(editor.marginWidth(editor_marks::kFoldMargin), 0);
+    const int foldMargin = window->extension<TagAssistant>()->foldMargin();
+    EXPECT_GT(editor.marginWidth(foldMargin), 0);
     editor.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
     editor.SendScintilla(Sci::SCI_FOLDALL, static_cast<unsigned long>(Sci::SC_FOLDACTION_CONTRACT));
     EXPECT_FALSE(editor.SendScintilla(Sci::SCI_GETLINEVISIBLE, 1UL));
     EXPECT_EQ(window->textControl().text(), text);
     item(window, "mnuOFolding").trigger();
-    EXPECT_EQ(editor.marginWidth(editor_marks::kFoldMargin), 0);
+    EXPECT_EQ(editor.marginWidth(foldMargin), 0);
     EXPECT_TRUE(editor.SendScintilla(Sci::SCI_GETLINEVISIBLE, 1UL));
     frmNotePad* notes = page(text, {}, "NOTES.TXT");
     item(notes, "mnuOFolding").trigger();
-    EXPECT_EQ(Text1(notes).marginWidth(editor_marks::kFoldMargin), 0);
+    EXPECT_FALSE(showsFoldTree(Text1(notes)));
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(DrawnText, AFileOpenedWhileFortyOthersAreOpenLeavesEveryOneWhole) {
         openByDialog(writeLines("page" + std::to_string(k) + ".html", 10 + k));
     item(active(), "mnuWTile").trigger();
     settle();
-    const QList<frmNotePad*> windows = frame().documentWindows();
+    const QList<frmNotePad*> windows = frame().notePads();
     ASSERT_EQ(windows.size(), 42);
     // The start's empty window comes first.
     for (int k = 1; k <= 41; ++k)

@@ -84,7 +84,7 @@ TEST_F(Recovery, AKilledProgramsTextIsOfferedAtTheNextStart) {
               "Quillet was not closed properly. Restore the unsaved text of 2 windows?");
     EXPECT_EQ(services.messageBox.shown[0].buttons, MessageButtons::YesNo);
     std::map<std::string, std::pair<std::string, std::string>> restored;
-    for (frmNotePad* window : frame().documentWindows())
+    for (frmNotePad* window : frame().notePads())
         if (window->isChanged())
             restored[window->caption()] = {isUntitled(window->caption()) ? "" : window->filePath(),
                                            window->textControl().text()};

@@ -149,7 +149,7 @@ protected:
             EXPECT_EQ(services.messageBox.shown[0].text, question);
         }
         Recovered restored;
-        for (frmNotePad* window : frame().documentWindows())
+        for (frmNotePad* window : frame().notePads())
             if (window->isChanged())
                 restored[window->caption()] = {isUntitled(window->caption()) ? ""
                                                                              : window->filePath(),

@@ -145,7 +145,7 @@ TEST_F(WindowCommands, TileGivesThreeFullWidthWindowsStacked) {
 
     const QSize size = area().viewport()->size();
     QList<QRect> places;
-    for (frmNotePad* window : frame().documentWindows()) {
+    for (frmNotePad* window : frame().notePads()) {
         EXPECT_FALSE(subWindowOf(window)->isMaximized());
         places << subWindowOf(window)->geometry();
     }

@@ -94,7 +94,7 @@ TEST_F(LiveSpellingTest, IsOffUntilTurnedOnAndStandsBesideTextOnly) {
 
     item(active(), "SpellWhileTypingMenu").trigger();
     EXPECT_EQ(services.settings.get("Options", "SpellWhileTyping"), "0");
-    for (frmNotePad* window : frame().documentWindows())
+    for (frmNotePad* window : frame().notePads())
         EXPECT_TRUE(underlined(window).isEmpty());
 }
 

@@ -47,7 +47,7 @@ TEST_F(SystemEditTest, OpensTheFiveFilesInOrderFromTheFramesMenu) {
     startEmpty();
     frameItem("SystemEditMenu").trigger();
     EXPECT_EQ(captions(), kListed);
-    const QList<frmNotePad*> windows = frame().documentWindows();
+    const QList<frmNotePad*> windows = frame().notePads();
     for (int i = 0; i < windows.size(); ++i) {
         EXPECT_EQ(windows[i]->filePath(), drive.file(kOnDisk[i]));
         EXPECT_EQ(windows[i]->textControl().text(), "contents of " + kOnDisk[i] + "\r\n");
@@ -113,7 +113,7 @@ TEST_F(SystemEditTest, AFileThatCannotBeReadInFullGetsNoWindow) {
 TEST_F(SystemEditTest, SavingASystemFileWritesTheMappedFile) {
     startEmpty();
     frameItem("SystemEditMenu").trigger();
-    frmNotePad* config = frame().documentWindows().at(1);
+    frmNotePad* config = frame().notePads().at(1);
     config->textControl().setText("FILES=40");
     item(config, "mnuFSave").trigger();
     EXPECT_TRUE(services.dialog.saveRequests.empty());
