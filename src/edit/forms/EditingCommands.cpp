@@ -8,6 +8,7 @@
 #include "edit/forms/frmGoToLine.h"
 #include "html/CharacterReferences.h"
 #include "shell/forms/Command.h"
+#include "shell/forms/DocumentEvents.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/DocumentView.h"
 #include "shell/forms/ToolbarIcons.h"
@@ -15,7 +16,11 @@
 namespace quillet {
 
 EditingCommands::EditingCommands(DocumentHost& host, QObject* parent)
-    : QObject(parent), host_(host) {}
+    : QObject(parent), host_(host) {
+    connect(&host_.documentEvents(), &DocumentEvents::viewOpened, this, [this](DocumentView* view) {
+        connect(view, &DocumentView::textFocused, this, &EditingCommands::raiseFindDialog);
+    });
+}
 
 namespace {
 

@@ -281,7 +281,6 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();
-    connect(window, &frmNotePad::textFocused, editing_, &EditingCommands::raiseFindDialog);
     connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
     spell_->attach(*window);
     emit documentEvents_.viewOpened(window);

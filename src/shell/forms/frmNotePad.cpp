@@ -373,6 +373,9 @@ void frmNotePad::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    // Nothing of the window's own runs on a closed window either.
+    followText_.stop();
+    settle_.stop();
     emit unloaded();
     destroyExtensions();
 }

@@ -8,9 +8,11 @@
 #include "support/FormFixture.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -397,6 +399,53 @@ TEST_F(PageCheckWindow, AWindowClosedWhileItsCheckRunsLeavesTheListEmpty) {
     waitForChecks();
     EXPECT_EQ(list().model()->rowCount(), 0);
     EXPECT_EQ(control<QLabel>("lblDocument").text(), "The checked window is closed.");
+}
+
+// The window is kept after its close, as a deferred deletion would keep it for a while: neither
+// the check's result nor the marking still to do may reach it.
+TEST_F(PageCheckWindow, AClosedWindowGetsNoResultAndNoMoreMarks) {
+    start();
+    std::string page = "<!DOCTYPE html><html><head><title>t</title></head><body>\r\n";
+    for (int line = 0; line < 16'000; ++line)
+        page += "<p><img src=\"a.png\"></p>\r\n";
+    page += "</body></html>";
+    frmNotePad* running = open("running.htm", page);
+    frmNotePad* marking = open("marking.htm", page);
+    for (frmNotePad* window : {running, marking})
+        qobject_cast<QMdiSubWindow*>(window->parentWidget())
+            ->setAttribute(Qt::WA_DeleteOnClose, false);
+    const int squiggle = warningSquiggle(marking);
+    const int dot = warningDot(marking);
+    const long lastLine = Text1(marking).SendScintilla(ScintillaEditor::SCI_GETLINECOUNT) - 1;
+    const long lastImage = static_cast<long>(page.rfind("<img"));
+    PageChecker& checker = *checkerOf(marking);
+    bool markingWhenShown = false;
+    QObject::connect(&checker, &PageChecker::checked, &checker, [&] {
+        markingWhenShown = checker.marks().marking();
+        // As the user does, from the event loop: the marks' next slices are due by then.
+        QTimer::singleShot(0, marking, &frmNotePad::closeWindow);
+    });
+    item(marking, "CheckPageMenu").trigger();
+    waitForChecks();
+    settle();
+    ASSERT_TRUE(markingWhenShown);
+    ASSERT_EQ(checkerOf(marking), nullptr);
+    EXPECT_EQ(indicatorAt(marking, squiggle, lastImage), 0);
+    EXPECT_FALSE(markerOnLine(marking, dot, lastLine));
+
+    const int runningSquiggle = warningSquiggle(running);
+    const int runningDot = warningDot(running);
+    item(running, "CheckPageMenu").trigger();
+    ASSERT_EQ(runningPageChecks(), 1);
+    running->closeWindow();
+    waitForChecks();
+    for (long line = 1; line <= lastLine; line += 1000)
+        EXPECT_FALSE(markerOnLine(running, runningDot, line)) << line;
+    const long firstImage = static_cast<long>(page.find("<img"));
+    EXPECT_EQ(indicatorAt(running, runningSquiggle, firstImage), 0);
+    EXPECT_EQ(indicatorAt(running, runningSquiggle, lastImage), 0);
+    EXPECT_EQ(control<QLabel>("lblDocument").text(), "The checked window is closed.");
+    EXPECT_EQ(list().model()->rowCount(), 0);
 }
 
 TEST_F(PageCheckWindow, APageNested100000DeepIsCheckedInTheWorker) {
