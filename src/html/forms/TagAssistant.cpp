@@ -64,6 +64,8 @@ TagAssistant::TagAssistant(DocumentView& window, DocumentHost& host)
     });
     editor_.setUnholdableTextHandler(
         [this](const QString& text) { return insertAsReferences(text); });
+    // A window named anew may have become an HTML document, or stopped being one.
+    connect(&window_, &DocumentView::stateChanged, this, &TagAssistant::showFolding);
     readOptions();
 }
 

@@ -89,7 +89,7 @@ void frmMDI::applyTabbedWindows() {
 }
 
 void frmMDI::activateNeighbour(int step) {
-    const QList<frmNotePad*> windows = documentWindows();
+    const QList<frmNotePad*> windows = notePads();
     const qsizetype at = windows.indexOf(activeDocument());
     if (windows.size() < 2 || at < 0)
         return;
@@ -111,7 +111,7 @@ void frmMDI::reopenLastSession() {
     frmNotePad* front = activeDocument();
     frmNotePad* start = front && isStartWindow(*front) ? front : nullptr;
     std::set<FileIdentity> open;
-    for (const frmNotePad* window : documentWindows())
+    for (const frmNotePad* window : notePads())
         if (const auto identity = identityOf(window->filePath()))
             open.insert(*identity);
     const bool asWindows = !tabs_->isTabbed() && !read->session.tabbed;
@@ -154,7 +154,7 @@ Result<> frmMDI::keepSession() {
             return made;
     return writeFileAtomically(
         paths_.SessionFilePath,
-        sessionText(sessionOf(documentWindows(), activeDocument(), tabs_->isTabbed())),
+        sessionText(sessionOf(notePads(), activeDocument(), tabs_->isTabbed())),
         FileAccess::Private);
 }
 

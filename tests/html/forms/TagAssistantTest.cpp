@@ -367,5 +367,16 @@ TEST_F(TagAssistance, FoldingShowsItsMarginInHtmlWindowsAndNeverChangesTheText) 
     EXPECT_FALSE(showsFoldTree(Text1(notes)));
 }
 
+TEST_F(TagAssistance, FoldingFollowsAWindowSavedUnderAnotherKindOfName) {
+    const std::string text = "<html>\r\n<body>\r\n</body>\r\n</html>";
+    frmNotePad* window = page(text, {"Folding"}, "NOTES.TXT");
+    settle();
+    EXPECT_FALSE(showsFoldTree(Text1(window)));
+    ASSERT_TRUE(window->WriteDocument(home.file("page.htm")));
+    EXPECT_TRUE(showsFoldTree(Text1(window)));
+    ASSERT_TRUE(window->WriteDocument(home.file("page.txt")));
+    EXPECT_FALSE(showsFoldTree(Text1(window)));
+}
+
 } // namespace
 } // namespace quillet::testing

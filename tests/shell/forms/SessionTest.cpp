@@ -61,12 +61,12 @@ TEST_F(Sessions, TheFilesComeBackInTheirOrderWithCaretSelectionViewAndTheActiveO
     start();
     for (const std::string& path : {page, notes, other})
         frame().LoadFileIntoDocument(path);
-    frmNotePad* pageWindow = frame().documentWindows()[1];
+    frmNotePad* pageWindow = frame().notePads()[1];
     send(pageWindow, Sci::SCI_COLOURISE, 0, -1);
     send(pageWindow, Sci::SCI_FOLDLINE, 2, Sci::SC_FOLDACTION_CONTRACT);
     send(pageWindow, Sci::SCI_SETSEL, 60, 40);
     send(pageWindow, Sci::SCI_SETFIRSTVISIBLELINE, 30);
-    frmNotePad* notesWindow = frame().documentWindows()[2];
+    frmNotePad* notesWindow = frame().notePads()[2];
     send(notesWindow, Sci::SCI_SETSEL, 9, 7);
     frame().activateDocument(*notesWindow);
     settle();
@@ -80,14 +80,14 @@ TEST_F(Sessions, TheFilesComeBackInTheirOrderWithCaretSelectionViewAndTheActiveO
     EXPECT_EQ(active()->caption(), captionOf("notes.txt"));
     EXPECT_EQ(send(active(), Sci::SCI_GETANCHOR), 9);
     EXPECT_EQ(send(active(), Sci::SCI_GETCURRENTPOS), 7);
-    frmNotePad* restored = frame().documentWindows()[0];
+    frmNotePad* restored = frame().notePads()[0];
     EXPECT_EQ(send(restored, Sci::SCI_GETANCHOR), 60);
     EXPECT_EQ(send(restored, Sci::SCI_GETCURRENTPOS), 40);
     EXPECT_EQ(send(restored, Sci::SCI_GETFIRSTVISIBLELINE), 30);
     EXPECT_FALSE(send(restored, Sci::SCI_GETFOLDEXPANDED, 2));
     EXPECT_FALSE(send(restored, Sci::SCI_GETLINEVISIBLE, 3));
     EXPECT_TRUE(send(restored, Sci::SCI_GETLINEVISIBLE, 2));
-    for (frmNotePad* window : frame().documentWindows())
+    for (frmNotePad* window : frame().notePads())
         EXPECT_FALSE(window->isChanged()) << window->caption();
 }
 

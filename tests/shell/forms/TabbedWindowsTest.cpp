@@ -70,7 +70,7 @@ TEST_F(TabbedWindows, ATabShowsTheFileNameItsPathAsTipAndAMarkWhileChanged) {
     EXPECT_EQ(tabTexts(), QStringList({"Untitled", "ONE.HTML", "TWO.TXT", "THREE.HTM"}));
     EXPECT_EQ(tabs().tabToolTip(2), QString::fromStdString(home.file("two.txt")));
 
-    frmNotePad* two = frame().documentWindows()[2];
+    frmNotePad* two = frame().notePads()[2];
     frame().activateDocument(*two);
     two->textControl().setSelText("more ");
     settle();
@@ -92,7 +92,7 @@ TEST_F(TabbedWindows, TheMiddleButtonClosesATabThroughTheWindowsCloseQuestion) {
     start();
     openThree();
     turnTabsOn();
-    frmNotePad* one = frame().documentWindows()[1];
+    frmNotePad* one = frame().notePads()[1];
     one->textControl().setSelText("changed");
     settle();
 
@@ -171,7 +171,7 @@ TEST_F(TabbedWindows, CtrlTabAndCtrlPageKeysGoThroughTheWindowsInOrder) {
         EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier), one);
     }
     // The text is left alone by every one of those keys.
-    for (frmNotePad* window : frame().documentWindows())
+    for (frmNotePad* window : frame().notePads())
         EXPECT_FALSE(window->isChanged()) << window->caption();
 
     tabs().moveTab(3, 0);
