@@ -79,11 +79,11 @@ bool LiveSpelling::finished() const {
 }
 
 void LiveSpelling::queueVisibleLines() {
-    const long first = editor_.send(Sci::SCI_DOCLINEFROMVISIBLE,
-                                             editor_.send(Sci::SCI_GETFIRSTVISIBLELINE));
-    const long last = editor_.send(Sci::SCI_DOCLINEFROMVISIBLE,
-                                            editor_.send(Sci::SCI_GETFIRSTVISIBLELINE) +
-                                                editor_.send(Sci::SCI_LINESONSCREEN) + 1);
+    const long first =
+        editor_.send(Sci::SCI_DOCLINEFROMVISIBLE, editor_.send(Sci::SCI_GETFIRSTVISIBLELINE));
+    const long last =
+        editor_.send(Sci::SCI_DOCLINEFROMVISIBLE, editor_.send(Sci::SCI_GETFIRSTVISIBLELINE) +
+                                                      editor_.send(Sci::SCI_LINESONSCREEN) + 1);
     const long start = editor_.send(Sci::SCI_POSITIONFROMLINE, first);
     const long end = editor_.send(Sci::SCI_GETLINEENDPOSITION, last);
     if (start >= 0 && end > start)
@@ -180,9 +180,9 @@ void LiveSpelling::slice() {
         pending_.pop_back();
         if (!range.aligned) {
             range.start = scanStart(std::min(range.start, length));
-            range.end = editor_.send(
-                Sci::SCI_GETLINEENDPOSITION,
-                editor_.send(Sci::SCI_LINEFROMPOSITION, std::min(range.end, length)));
+            range.end =
+                editor_.send(Sci::SCI_GETLINEENDPOSITION,
+                             editor_.send(Sci::SCI_LINEFROMPOSITION, std::min(range.end, length)));
         }
         const long at =
             checkFrom(range.start, std::min(kChunkBytes, range.end - range.start + kChunkSlack),
@@ -198,8 +198,7 @@ void LiveSpelling::slice() {
 
 void LiveSpelling::clearAll() {
     editor_.send(Sci::SCI_SETINDICATORCURRENT, misspelling_);
-    editor_.send(Sci::SCI_INDICATORCLEARRANGE, 0,
-                          editor_.send(Sci::SCI_GETLENGTH));
+    editor_.send(Sci::SCI_INDICATORCLEARRANGE, 0, editor_.send(Sci::SCI_GETLENGTH));
 }
 
 std::vector<MisspelledWord> LiveSpelling::underlined() const {
