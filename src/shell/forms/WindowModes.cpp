@@ -60,12 +60,12 @@ void frmMDI::declareWindowModes() {
 void frmMDI::declareSplitCommands() {
     const auto doc = MenuOwner::Document;
     const auto splitting = [](SplitView::Split split) {
-        return onDocument([split](frmNotePad& window) { window.splitView(split); });
+        return onNotePad([split](frmNotePad& window) { window.splitView(split); });
     };
     const auto splitAs = [](SplitView::Split split) -> CommandTest {
         return [split](const CommandContext& context) {
-            return context.document && context.document->split() &&
-                   context.document->split()->split() == split;
+            const frmNotePad* window = notePadOf(context);
+            return window && window->split() && window->split()->split() == split;
         };
     };
     catalog_
@@ -78,9 +78,10 @@ void frmMDI::declareSplitCommands() {
         .checkedWhen(splitAs(SplitView::Split::SideBySide));
     catalog_
         .add(doc, "mnuWUnsplit", QStringLiteral("&Unsplit"), {"mnuWindow", 3, 30}, {},
-             onDocument([](frmNotePad& window) { window.unsplitView(); }))
+             onNotePad([](frmNotePad& window) { window.unsplitView(); }))
         .enabledWhen([](const CommandContext& context) {
-            return context.document && context.document->split();
+            const frmNotePad* window = notePadOf(context);
+            return window && window->split();
         });
 }
 

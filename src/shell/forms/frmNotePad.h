@@ -154,4 +154,17 @@ private:
     QList<QAction*> windowListActions_;
 };
 
+// The shell's own commands that act on the window itself, beyond its view: the window whose menu
+// holds the item, null when there is none.
+inline frmNotePad* notePadOf(const CommandContext& context) {
+    return qobject_cast<frmNotePad*>(context.document);
+}
+
+template <class Handler> CommandAction onNotePad(Handler handler) {
+    return [handler](const CommandContext& context) {
+        if (frmNotePad* window = notePadOf(context))
+            handler(*window);
+    };
+}
+
 } // namespace quillet
