@@ -3,6 +3,7 @@
 #include "platform/qt/ScintillaEditor.h"
 #include "shell/forms/frmNotePad.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
 
 #include <algorithm>
@@ -25,11 +26,14 @@ std::vector<long> closedFolds(ScintillaEditor& editor) {
     return lines;
 }
 
-// Fold levels come with the styling, which a fresh window has not done yet.
+// Fold levels come with the styling, which a fresh window has done for its first lines only: the
+// text is styled as far as the line after the last fold.
 void closeFolds(ScintillaEditor& editor, const std::vector<long>& lines) {
     if (lines.empty())
         return;
-    send(editor, Sci::SCI_COLOURISE, 0, -1);
+    const long last = *std::max_element(lines.begin(), lines.end());
+    send(editor, Sci::SCI_COLOURISE, 0,
+         send(editor, Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last + 1)));
     const long count = send(editor, Sci::SCI_GETLINECOUNT);
     for (const long line : lines) {
         if (line >= count)
@@ -49,6 +53,44 @@ long validPosition(ScintillaEditor& editor, long position) {
     return send(editor, Sci::SCI_POSITIONBEFORE,
                 static_cast<unsigned long>(
                     send(editor, Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(position))));
+}
+
+// Scrolling styles the text up to the lines shown, which a window behind the others or behind a
+// tab does not need yet: the first line is set as the view is first painted.
+class FirstLineOnFirstPaint : public QObject {
+public:
+    FirstLineOnFirstPaint(ScintillaEditor& editor, long line)
+        : QObject(&editor), editor_(editor), line_(line) {
+        editor.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            send(editor_, Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(line_));
+            line_ = -1;
+            deleteLater();
+        }
+        return false;
+    }
+
+public:
+    // -1 once shown.
+    long line() const { return line_; }
+
+private:
+    ScintillaEditor& editor_;
+    long line_;
+};
+
+// The first line shown, or the one still to be shown at the first paint.
+long firstVisibleLine(ScintillaEditor& editor) {
+    for (const QObject* child : editor.children())
+        if (const auto* pending = dynamic_cast<const FirstLineOnFirstPaint*>(child);
+            pending && pending->line() >= 0)
+            return pending->line();
+    return send(editor, Sci::SCI_GETFIRSTVISIBLELINE);
 }
 
 WindowRect placeOf(const QMdiSubWindow* sub) {
@@ -78,7 +120,7 @@ Session sessionOf(const QList<frmNotePad*>& windows, const frmNotePad* active, b
         saved.path = window->filePath();
         saved.caret = send(editor, Sci::SCI_GETCURRENTPOS);
         saved.anchor = send(editor, Sci::SCI_GETANCHOR);
-        saved.firstVisibleLine = send(editor, Sci::SCI_GETFIRSTVISIBLELINE);
+        saved.firstVisibleLine = firstVisibleLine(editor);
         saved.foldedLines = closedFolds(editor);
         saved.place = placeOf(sub);
         saved.show = showOf(sub);
@@ -100,9 +142,13 @@ void restoreWindow(frmNotePad& window, const SessionWindow& saved, bool asWindow
     }
     ScintillaEditor& editor = window.editControl();
     closeFolds(editor, saved.foldedLines);
-    send(editor, Sci::SCI_SETSEL, static_cast<unsigned long>(validPosition(editor, saved.anchor)),
-         validPosition(editor, saved.caret));
-    send(editor, Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(saved.firstVisibleLine));
+    // Without scrolling the caret into view, which would style the text up to it.
+    send(editor, Sci::SCI_SETANCHOR,
+         static_cast<unsigned long>(validPosition(editor, saved.anchor)));
+    send(editor, Sci::SCI_SETCURRENTPOS,
+         static_cast<unsigned long>(validPosition(editor, saved.caret)));
+    if (saved.firstVisibleLine > 0)
+        new FirstLineOnFirstPaint(editor, saved.firstVisibleLine);
 }
 
 } // namespace quillet

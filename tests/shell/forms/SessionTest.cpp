@@ -83,12 +83,37 @@ TEST_F(Sessions, TheFilesComeBackInTheirOrderWithCaretSelectionViewAndTheActiveO
     frmNotePad* restored = frame().notePads()[0];
     EXPECT_EQ(send(restored, Sci::SCI_GETANCHOR), 60);
     EXPECT_EQ(send(restored, Sci::SCI_GETCURRENTPOS), 40);
+    // The view scrolls to its first line as it is first shown.
+    frame().activateDocument(*restored);
+    restored->parentWidget()->repaint();
+    settle();
     EXPECT_EQ(send(restored, Sci::SCI_GETFIRSTVISIBLELINE), 30);
     EXPECT_FALSE(send(restored, Sci::SCI_GETFOLDEXPANDED, 2));
     EXPECT_FALSE(send(restored, Sci::SCI_GETLINEVISIBLE, 3));
     EXPECT_TRUE(send(restored, Sci::SCI_GETLINEVISIBLE, 2));
     for (frmNotePad* window : frame().notePads())
         EXPECT_FALSE(window->isChanged()) << window->caption();
+}
+
+TEST_F(Sessions, AWindowNeverShownInARunKeepsItsFirstLineForTheNext) {
+    services.settings.save("Options", "TabbedWindows", "1");
+    const std::string first = file("first.html", manyLines(200));
+    const std::string second = file("second.txt", "x");
+    start();
+    frame().LoadFileIntoDocument(first);
+    frmNotePad* page = active();
+    send(page, Sci::SCI_SETFIRSTVISIBLELINE, 40);
+    frame().LoadFileIntoDocument(second);
+    settle();
+    // Behind the other tab, the page is not painted in the next two runs.
+    restart();
+    restart();
+    frmNotePad* restored = frame().notePads()[0];
+    EXPECT_NE(restored, active());
+    frame().activateDocument(*restored);
+    restored->parentWidget()->repaint();
+    settle();
+    EXPECT_EQ(send(restored, Sci::SCI_GETFIRSTVISIBLELINE), 40);
 }
 
 TEST_F(Sessions, WindowsComeBackInTheirPlacesAndAMaximisedOneMaximised) {
