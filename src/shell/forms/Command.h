@@ -148,6 +148,16 @@ struct CommandCatalog {
                  return std::make_unique<Extension>(view, host);
              }});
     }
+    // The same, made by make(view, host), for an extension that needs more of its feature than
+    // the host, such as a service the feature keeps; make returns a unique_ptr<Extension>.
+    template <class Extension, class Make> void addExtension(Make make) {
+        extensions.push_back(
+            {std::type_index(typeid(Extension)),
+             [make](DocumentView& view, DocumentHost& host) -> std::unique_ptr<QObject> {
+                 std::unique_ptr<Extension> made = make(view, host);
+                 return made;
+             }});
+    }
 
     Command& add(MenuOwner owner, const char* name, const QString& caption, MenuPlace place,
                  const QKeySequence& shortcut, CommandAction run) {

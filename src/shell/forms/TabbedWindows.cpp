@@ -2,7 +2,8 @@
 
 #include "platform/qt/QtText.h"
 #include "shell/TabLabel.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentEvents.h"
+#include "shell/forms/DocumentView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,9 +12,12 @@
 
 namespace quillet {
 
-TabbedWindows::TabbedWindows(QMdiArea& area, QObject* parent) : QObject(parent), area_(area) {
+TabbedWindows::TabbedWindows(QMdiArea& area, DocumentEvents& events, QObject* parent)
+    : QObject(parent), area_(area) {
     area_.setTabsClosable(true);
     area_.setTabsMovable(true);
+    connect(&events, &DocumentEvents::viewOpened, this,
+            [this](DocumentView* window) { follow(*window); });
 }
 
 bool TabbedWindows::isTabbed() const {
@@ -32,10 +36,10 @@ void TabbedWindows::setTabbed(bool tabbed) {
     refreshTabs();
 }
 
-void TabbedWindows::follow(frmNotePad& window) {
+void TabbedWindows::follow(DocumentView& window) {
     // The area sets a tab's text to the window's title when it changes: the label comes after.
     connect(&window, &QWidget::windowTitleChanged, this, &TabbedWindows::refreshTabs);
-    connect(&window, &frmNotePad::changedTurned, this, &TabbedWindows::refreshTabs);
+    connect(&window, &DocumentView::stateChanged, this, &TabbedWindows::refreshTabs);
     // A window shown for the first time gets its tab as the event loop turns.
     QTimer::singleShot(0, this, &TabbedWindows::refreshTabs);
 }
@@ -55,7 +59,7 @@ void TabbedWindows::refreshTabs() {
         return;
     for (int index = 0; index < bar->count(); ++index) {
         QMdiSubWindow* sub = windowOfTab(index);
-        auto* window = sub ? qobject_cast<frmNotePad*>(sub->widget()) : nullptr;
+        auto* window = sub ? qobject_cast<DocumentView*>(sub->widget()) : nullptr;
         if (!window)
             continue;
         bar->setTabText(index, qs(tabLabel(window->caption(), window->isChanged())));

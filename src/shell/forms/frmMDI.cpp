@@ -98,7 +98,7 @@ frmMDI::frmMDI(Platform platform)
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     layout->addWidget(mdiArea, 1);
     setCentralWidget(client);
-    tabs_ = new TabbedWindows(*mdiArea, this);
+    tabs_ = new TabbedWindows(*mdiArea, documentEvents_, this);
     fileDrop_ = new FileDrop(
         [this](const std::vector<std::string>& paths) {
             for (const std::string& path : paths)
@@ -106,6 +106,8 @@ frmMDI::frmMDI(Platform platform)
         },
         this);
     fileDrop_->watch(*this);
+    connect(&documentEvents_, &DocumentEvents::viewOpened, fileDrop_,
+            [this](DocumentView* window) { fileDrop_->watch(window->surface().viewport()); });
     statusBar_ = new DocumentStatusBar(*this, this);
     setStatusBar(statusBar_);
     statusBar_->hide();
@@ -276,8 +278,6 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     window->setWordWrap(switchedOn(platform_.settings, kWordWrap));
     window->setZoom(zoom_.level());
     window->setCaption(caption, filePath);
-    tabs_->follow(*window);
-    fileDrop_->watch(*window->editControl().viewport());
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();

@@ -79,7 +79,6 @@ void frmNotePad::setChanged(bool changed) {
     if (changed == isChanged())
         return;
     document_.setChanged(changed);
-    emit changedTurned(changed);
     emit stateChanged();
 }
 

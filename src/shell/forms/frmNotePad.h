@@ -114,10 +114,6 @@ public:
     LineEnds enterLineEnd() const override;
     void convertLineEnds(LineEnds ends) override;
 
-signals:
-    // The Changed flag was set or cleared.
-    void changedTurned(bool changed);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

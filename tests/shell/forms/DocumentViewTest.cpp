@@ -102,6 +102,37 @@ TEST_F(DocumentViewTest, ExtensionsAreMadeInDeclarationOrderFoundByTypeAndGoBefo
                                                    "gone 1 editor length 4, self: none"}));
 }
 
+// An extension that needs something of its feature's own besides the view and the host.
+class Served : public QObject {
+public:
+    Served(DocumentView& view, const std::string& service) : view_(view), service_(service) {}
+    const std::string& service() const { return service_; }
+    DocumentView& view() const { return view_; }
+
+private:
+    DocumentView& view_;
+    std::string service_;
+};
+
+TEST_F(DocumentViewTest, AnExtensionMayBeMadeByItsFeatureWithTheFeaturesOwnParts) {
+    start();
+    HostWithExtensions host(frame());
+    const std::string service = "the feature's service";
+    std::vector<DocumentHost*> hostsGiven;
+    host.catalog.addExtension<Served>([&](DocumentView& view, DocumentHost& given) {
+        hostsGiven.push_back(&given);
+        return std::make_unique<Served>(view, service);
+    });
+    frmNotePad first(host, 98);
+    frmNotePad second(host, 99);
+    ASSERT_NE(first.extension<Served>(), nullptr);
+    ASSERT_NE(second.extension<Served>(), nullptr);
+    EXPECT_EQ(&first.extension<Served>()->view(), &first);
+    EXPECT_EQ(&second.extension<Served>()->view(), &second);
+    EXPECT_EQ(second.extension<Served>()->service(), service);
+    EXPECT_EQ(hostsGiven, (std::vector<DocumentHost*>{&host, &host}));
+}
+
 TEST_F(DocumentViewTest, EveryWindowHasItsOwnExtensionsAndAClosedWindowHasNone) {
     start();
     frmNotePad* first = active();
