@@ -173,6 +173,8 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     show();
 
     paths_ = ProgramPaths::prepare(platform_.directory.folders());
+    // The list takes a while: it loads while the rest of the start goes on.
+    spell_->loadWordList();
     keepCopiesIn(paths_.KeptCopyFolder);
     recovery_ = new RecoveryKeeper(*this, paths_.RecoveryFolder, this);
 
@@ -204,7 +206,6 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
         }
     }
 
-    // The word list loads while the program goes on.
     spell_->startUp();
     UpdateRecentFileMenus();
     editing_->search().SearchDirection = kSearchDown;

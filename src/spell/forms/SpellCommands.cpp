@@ -15,8 +15,12 @@ namespace quillet {
 SpellCommands::SpellCommands(DocumentHost& host, QObject* parent)
     : QObject(parent), host_(host), spelling_(new SpellService(host, this)) {}
 
-void SpellCommands::startUp() {
+void SpellCommands::loadWordList() {
     spelling_->loadWordList();
+}
+
+void SpellCommands::startUp() {
+    spelling_->startUp();
     checker_ = new SpellCheck(host_, *spelling_);
 }
 

@@ -21,8 +21,9 @@ public:
     SpellCommands(DocumentHost& host, QObject* parent);
 
     void declare(CommandCatalog& catalog);
-    // The start's step for spelling: the word list starts loading and the Spell Checker is made
-    // hidden.
+    // The word list starts loading as soon as the program's paths are known; the start's step
+    // for spelling comes later and makes the Spell Checker hidden.
+    void loadWordList();
     void startUp();
     void attach(DocumentView& window);
 

@@ -60,6 +60,10 @@ void SpellService::loadWordList() {
     wordListLoad_ = std::make_unique<WordListLoader>(dictionary_, path, [this] {
         QMetaObject::invokeMethod(this, &SpellService::wordListArrived, Qt::QueuedConnection);
     });
+}
+
+void SpellService::startUp() {
+    const std::string& path = host_.paths().DictionaryFilePath;
     if (const std::string why = unreadableReason(path); !why.empty())
         host_.platform().messageBox.inform(wordListRefusal(path, why));
     // The kept dictionary loads beside the list; a choice made meanwhile takes its place.

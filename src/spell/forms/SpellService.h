@@ -34,9 +34,11 @@ public:
     SpellService(DocumentHost& host, QObject* parent);
     ~SpellService() override;
 
-    // Starts loading the word list, once the program's paths are known, and the kept dictionary
-    // beside it; a list that cannot be read is said once, now.
+    // Starts loading the word list, as soon as the program's paths are known.
     void loadWordList();
+    // The start's step for spelling: a list that cannot be read is said, once, and the kept
+    // dictionary starts loading beside the list.
+    void startUp();
     // Whether the word list is in memory.
     bool loaded() const { return loaded_; }
     // Whether a pass may take its next word: the list is in memory and no chosen dictionary is
