@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -51,7 +52,15 @@ LiveSpelling::LiveSpelling(DocumentHost& host, SpellService& spelling, DocumentV
         addMenuEntries(menu, before, position);
     });
     connect(&spelling_, &SpellService::spellingChanged, this, &LiveSpelling::restart);
-    restart();
+    window_.installEventFilter(this);
+}
+
+bool LiveSpelling::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+        window_.removeEventFilter(this);
+        restart();
+    }
+    return false;
 }
 
 bool LiveSpelling::switchedOn() {

@@ -44,6 +44,10 @@ public:
     // The underlined words, in the order of the text.
     std::vector<MisspelledWord> underlined() const;
 
+protected:
+    // The window is first shown once its text is in: the lines in sight are known from then.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Range {
         long start;

@@ -75,6 +75,29 @@ protected:
     }
 };
 
+// A file arrives in its window whole, without the notices of an edit: the lines in sight once it
+// shows are done first, the ones after a megabyte-long first line too, before the rest.
+TEST_F(LiveSpellingTest, AnOpenedFileHasTheLinesInSightUnderlinedFirst) {
+    startWith("CAT\r\n");
+    switchOn();
+    std::string page;
+    while (page.size() < (1u << 20))
+        page += "cat ";
+    page += "\r\ndgo cat\r\n";
+    for (int line = 0; line < 2000; ++line)
+        page += "cat cat cat cat cat cat cat cat cat cat cat cat cat cat cat cat\r\n";
+    page += "zzz\r\n";
+    const std::string path = home.file("PAGE.TXT");
+    writeFileBytes(path, page);
+    frame().LoadFileIntoDocument(path);
+    ASSERT_EQ(activeText().text(), page);
+    waitUntil([this] { return live(active()).inSightDone(); });
+    const std::vector<MisspelledWord> inSight = live(active()).underlined();
+    ASSERT_FALSE(inSight.empty());
+    EXPECT_EQ(page.substr(static_cast<size_t>(inSight.front().start), 3), "dgo");
+    EXPECT_EQ(underlined(active()), (QStringList{"dgo", "zzz"}));
+}
+
 TEST_F(LiveSpellingTest, IsOffUntilTurnedOnAndStandsBesideTextOnly) {
     startWith("THE\r\nCAT\r\n");
     activeText().setText("Teh cat dgo\r\n");
