@@ -283,7 +283,6 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     sub->resize(twips(5670), twips(4245));
     sub->hide();
     connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
-    spell_->attach(*window);
     emit documentEvents_.viewOpened(window);
     return window;
 }

@@ -9,11 +9,12 @@
 
 namespace quillet {
 
-void attachLanguageMenu(SpellService& spelling, DocumentView& window) {
+LanguageMenu::LanguageMenu(DocumentView& window, DocumentHost&, SpellService& spelling)
+    : QObject(&window) {
     QMenu* menu = window.menu(QStringLiteral("mnuLanguage"));
     if (!menu)
         return;
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [&spelling, menu] {
+    connect(menu, &QMenu::aboutToShow, this, [&spelling, menu] {
         for (QAction* item : menu->actions())
             if (item->property("hunspell").toBool())
                 delete item;

@@ -33,7 +33,7 @@ constexpr long kLargestQueuedEdit = 64 * 1024;
 
 } // namespace
 
-LiveSpelling::LiveSpelling(DocumentHost& host, SpellService& spelling, DocumentView& window)
+LiveSpelling::LiveSpelling(DocumentView& window, DocumentHost& host, SpellService& spelling)
     : QObject(&window), host_(host), spelling_(spelling), window_(window),
       editor_(window.surface()), misspelling_(editor_.takeIndicator()) {
     editor_.send(Sci::SCI_INDICSETSTYLE, misspelling_, Sci::INDIC_SQUIGGLEPIXMAP);

@@ -33,7 +33,7 @@ public:
     // underlined follows in the same turn of the event loop.
     static constexpr qint64 kSliceNs = 4'000'000;
 
-    LiveSpelling(DocumentHost& host, SpellService& spelling, DocumentView& window);
+    LiveSpelling(DocumentView& window, DocumentHost& host, SpellService& spelling);
 
     // Starts over from the lines in sight, as the option or the speller has changed.
     void restart();

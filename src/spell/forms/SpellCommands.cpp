@@ -24,11 +24,6 @@ void SpellCommands::startUp() {
     checker_ = new SpellCheck(host_, *spelling_);
 }
 
-void SpellCommands::attach(DocumentView& window) {
-    new LiveSpelling(host_, *spelling_, window);
-    attachLanguageMenu(*spelling_, window);
-}
-
 void SpellCommands::declare(CommandCatalog& catalog) {
     // An option of spelling: turning it over has the underlines done again.
     const auto declareOption = [this, &catalog](const char* name, const QString& caption,
@@ -36,6 +31,8 @@ void SpellCommands::declare(CommandCatalog& catalog) {
         addSwitch(catalog, MenuOwner::Document, name, caption, place, choice,
                   [this](const CommandContext&) { spelling_->optionsChanged(); });
     };
+    catalog.addExtension<LiveSpelling>(*spelling_);
+    catalog.addExtension<LanguageMenu>(*spelling_);
     catalog.add(MenuOwner::Document, "SpellMenu", QStringLiteral("Spell Check"),
                 {"ToolsMenu", 1, 10}, {}, [this](const CommandContext&) {
                     // Made hidden at start-up, the Spell Checker lives until the program ends.

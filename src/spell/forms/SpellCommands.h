@@ -9,12 +9,11 @@ struct CommandCatalog;
 class DocumentHost;
 class SpellCheck;
 class SpellService;
-class DocumentView;
 
 // The spell feature: the program's spelling and its views. It declares the Tools menu's Spell
 // Check, Spell Check Text Only, Spell Check While Typing and Language, and the Options menu's
 // Follow Page Language; it makes the hidden Spell Checker at start-up and gives each document
-// window its underlines, right-click entries and Language menu.
+// window its underlines, right-click entries and Language menu as extensions.
 class SpellCommands : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +24,6 @@ public:
     // for spelling comes later and makes the Spell Checker hidden.
     void loadWordList();
     void startUp();
-    void attach(DocumentView& window);
 
     SpellService& spelling() const { return *spelling_; }
 
