@@ -244,6 +244,31 @@ TEST_F(Sessions, AFileNamedOnTheCommandLineStaysInFrontAndIsNotOpenedTwice) {
     EXPECT_EQ(active()->caption(), captionOf("b.txt"));
 }
 
+// The desktop ends the program with a changed window: its text comes back through recovery, first,
+// and the session does not open its file a second time.
+TEST_F(Sessions, RecoveredWindowsComeFirstAndTheirFilesAreNotOpenedAgain) {
+    const std::string a = file("a.txt", "saved a");
+    const std::string b = file("b.txt", "saved b");
+    start();
+    frame().LoadFileIntoDocument(a);
+    active()->textControl().setText("edited a");
+    frame().LoadFileIntoDocument(b);
+    frame().endKeepingUnsavedText();
+    frame_.reset();
+    settle();
+
+    services.messageBox.answers = {MessageAnswer::Yes};
+    start();
+    EXPECT_EQ(services.messageBox.texts(),
+              std::vector<std::string>{
+                  "Quillet was not closed properly. Restore the unsaved text of 1 window?"});
+    EXPECT_EQ(captions(), (std::vector<std::string>{captionOf("a.txt"), captionOf("b.txt")}));
+    frmNotePad* recovered = frame().notePads()[0];
+    EXPECT_TRUE(recovered->isChanged());
+    EXPECT_EQ(recovered->textControl().text(), "edited a");
+    EXPECT_FALSE(frame().notePads()[1]->isChanged());
+}
+
 // Two programs, each with the file open, end one after the other: the session is whole and is
 // the last one's.
 TEST_F(Sessions, TheLastProgramToEndWritesAWholeSession) {
