@@ -138,16 +138,14 @@ struct CommandCatalog {
     std::vector<ToolbarButton> buttons;
     std::vector<ExtensionDeclaration> extensions;
 
-    // Every document window gets its own Extension, made as Extension(view, host, shared...)
-    // once the window's menus are built, in the order of declaration, and destroyed when the
-    // window closes, before its edit control. The window hands it out by its type
-    // (DocumentView::extension). What is shared, a feature's own object that all its windows
-    // use, is given by reference and outlives every window.
-    template <class Extension, class... Shared> void addExtension(Shared&... shared) {
+    // Every document window gets its own Extension, made as Extension(view, host) once the
+    // window's menus are built, in the order of declaration, and destroyed when the window closes,
+    // before its edit control. The window hands it out by its type (DocumentView::extension).
+    template <class Extension> void addExtension() {
         extensions.push_back(
             {std::type_index(typeid(Extension)),
-             [&shared...](DocumentView& view, DocumentHost& host) -> std::unique_ptr<QObject> {
-                 return std::make_unique<Extension>(view, host, shared...);
+             [](DocumentView& view, DocumentHost& host) -> std::unique_ptr<QObject> {
+                 return std::make_unique<Extension>(view, host);
              }});
     }
     // The same, made by make(view, host), for an extension that needs more of its feature than

@@ -31,8 +31,12 @@ void SpellCommands::declare(CommandCatalog& catalog) {
         addSwitch(catalog, MenuOwner::Document, name, caption, place, choice,
                   [this](const CommandContext&) { spelling_->optionsChanged(); });
     };
-    catalog.addExtension<LiveSpelling>(*spelling_);
-    catalog.addExtension<LanguageMenu>(*spelling_);
+    catalog.addExtension<LiveSpelling>([this](DocumentView& view, DocumentHost& host) {
+        return std::make_unique<LiveSpelling>(view, host, *spelling_);
+    });
+    catalog.addExtension<LanguageMenu>([this](DocumentView& view, DocumentHost& host) {
+        return std::make_unique<LanguageMenu>(view, host, *spelling_);
+    });
     catalog.add(MenuOwner::Document, "SpellMenu", QStringLiteral("Spell Check"),
                 {"ToolsMenu", 1, 10}, {}, [this](const CommandContext&) {
                     // Made hidden at start-up, the Spell Checker lives until the program ends.
