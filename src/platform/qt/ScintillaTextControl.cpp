@@ -1,5 +1,6 @@
 #include "platform/qt/ScintillaTextControl.h"
 
+#include "platform/qt/CodeColouring.h"
 #include "platform/qt/MarkupColours.h"
 #include "platform/qt/ScintillaLoader.h"
 #include "platform/qt/Windows1252Glyphs.h"
@@ -35,15 +36,20 @@ std::vector<std::pair<std::string, std::string>> lexerSettings(const QsciScintil
     };
     std::vector<std::pair<std::string, std::string>> settings;
     std::istringstream names(read(QsciScintilla::SCI_PROPERTYNAMES, nullptr));
+    // A setting never made reads as empty, which set again would turn the lexer's default off
+    // (its script colours among them).
     for (std::string name; std::getline(names, name);)
         if (!name.empty())
-            settings.emplace_back(name, read(QsciScintilla::SCI_GETPROPERTY, name.c_str()));
+            if (std::string value = read(QsciScintilla::SCI_GETPROPERTY, name.c_str());
+                !value.empty())
+                settings.emplace_back(name, std::move(value));
     return settings;
 }
 
 } // namespace
 
-ScintillaTextControl::ScintillaTextControl(QsciScintilla& editor) : editor_(editor) {
+ScintillaTextControl::ScintillaTextControl(QsciScintilla& editor)
+    : editor_(editor), colouring_(new CodeColouring(editor)) {
     setFont(font_);
 }
 
@@ -193,18 +199,31 @@ void ScintillaTextControl::setFont(const FontSpec& font) {
     // Every style takes the default style's font, and with it its colour, so the colours of the
     // markup are laid on again.
     editor_.SendScintilla(QsciScintilla::SCI_STYLECLEARALL);
-    if (markupColours_)
-        colourMarkup(editor_);
+    if (coloured_)
+        colourMarkup(editor_, kind_);
 }
 
 void ScintillaTextControl::setMarkupColours(bool on) {
-    if (on == markupColours_)
-        return;
     markupColours_ = on;
-    if (on)
-        colourMarkup(editor_);
+    applyColours();
+}
+
+void ScintillaTextControl::setDocumentKind(DocumentKind kind) {
+    kind_ = kind;
+    applyColours();
+}
+
+void ScintillaTextControl::applyColours() {
+    const bool wanted = markupColours_ && isColouredKind(kind_);
+    const DocumentKind shown = wanted ? kind_ : DocumentKind::Plain;
+    if (wanted == coloured_ && shown == colouring_->kind())
+        return;
+    coloured_ = wanted;
+    if (wanted)
+        colourMarkup(editor_, kind_);
     else
         clearMarkup(editor_);
+    colouring_->setKind(shown);
 }
 
 void ScintillaTextControl::setStylesKept(bool kept) {
@@ -247,10 +266,11 @@ void ScintillaTextControl::attachDocument(void* document) {
     editor_.SendScintilla(QsciScintilla::SCI_SETCODEPAGE, static_cast<unsigned long>(codePage));
     editor_.SendScintilla(QsciScintilla::SCI_SETEOLMODE, static_cast<unsigned long>(lineEnds));
     editor_.SendScintilla(QsciScintilla::SCI_SETTABWIDTH, static_cast<unsigned long>(tabWidth));
-    if (markupColours_)
-        colourMarkup(editor_);
+    if (coloured_)
+        colourMarkup(editor_, kind_);
     for (const auto& [name, value] : settings)
         editor_.SendScintilla(QsciScintilla::SCI_SETPROPERTY, name.c_str(), value.c_str());
+    colouring_->documentReplaced();
 }
 
 void ScintillaTextControl::setLoadedText(ScintillaLoader& loaded) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "code/DocumentKind.h"
 #include "platform/TextControl.h"
 
 class QsciScintilla;
 
 namespace quillet {
 
+class CodeColouring;
 class ScintillaLoader;
 
 // The edit control's operations on a QScintilla editor, done with raw Scintilla messages, which
@@ -42,8 +44,11 @@ public:
     void setFont(const FontSpec& font) override;
     void repaint() override;
 
-    // Colours the HTML markup, in the font the control shows.
+    // Colours the text as its kind is written (markup, CSS, JavaScript...), in the font the
+    // control shows; a plain text stays uncoloured.
     void setMarkupColours(bool on);
+    void setDocumentKind(DocumentKind kind);
+    DocumentKind documentKind() const { return kind_; }
     // Whether the text keeps a style byte beside each of its bytes, which colouring the markup
     // needs; a text that is never coloured does without them, in half the memory. Turning them on
     // for a text already shown moves it into a document that keeps them, and Undo starts anew.
@@ -62,11 +67,18 @@ private:
     // Gives the editor the document, which the caller held one reference to; the character set,
     // line ends and colouring are carried over to it.
     void attachDocument(void* document);
+    // Sets the editor's lexer and colours as the kind and the switch ask.
+    void applyColours();
 
     QsciScintilla& editor_;
     TextEncoding encoding_ = TextEncoding::Utf8;
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
     bool markupColours_ = false;
+    // A page, until the window says what its document is.
+    DocumentKind kind_ = DocumentKind::Html;
+    // Whether the editor's lexer is set for kind_.
+    bool coloured_ = false;
+    CodeColouring* colouring_;
     bool stylesKept_ = true;
 };
 

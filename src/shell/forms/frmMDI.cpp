@@ -2,6 +2,7 @@
 
 #include "about/forms/AboutCommand.h"
 #include "booklet/forms/PrintBookletCommand.h"
+#include "code/DocumentKind.h"
 #include "edit/forms/EditingCommands.h"
 #include "edit/forms/LineEndCommands.h"
 #include "html/HtmlColours.h"
@@ -353,7 +354,7 @@ std::string frmMDI::loadFile(const std::string& path) {
     Hourglass busy(platform_.pointer);
     const std::string caption = captionForPath(path);
     // Read straight into the edit control's document, which the window takes once it is whole.
-    ScintillaLoader loaded(isHtmlCaption(caption));
+    ScintillaLoader loaded(isColouredKind(documentKindOf(caption, isHtmlCaption(caption))));
     const DocumentLoad load = loadDocumentFile(path, loaded);
     if (load.refusal.empty()) {
         openFilledWindow(caption, path, [&](frmNotePad& window) {

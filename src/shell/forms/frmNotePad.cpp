@@ -1,5 +1,6 @@
 #include "shell/forms/frmNotePad.h"
 
+#include "code/DocumentKind.h"
 #include "html/MessagePlaces.h"
 #include "platform/Files.h"
 #include "platform/TextEncoding.h"
@@ -198,15 +199,15 @@ void frmNotePad::addRecentItems() {
 void frmNotePad::setCaption(const std::string& caption, const std::string& filePath) {
     document_.setCaption(caption, filePath);
     setWindowTitle(qs(caption));
-    text_.setStylesKept(isHtml());
-    text_.setMarkupColours(isHtml() && htmlColours_);
+    const DocumentKind kind = documentKindOf(caption, isHtml());
+    text_.setStylesKept(isColouredKind(kind));
+    text_.setDocumentKind(kind);
     refreshCommands();
     emit stateChanged();
 }
 
 void frmNotePad::setHtmlColours(bool on) {
-    htmlColours_ = on;
-    text_.setMarkupColours(isHtml() && htmlColours_);
+    text_.setMarkupColours(on);
 }
 
 void frmNotePad::setMarked(const QString& item, bool marked) {

@@ -90,9 +90,11 @@ public:
     void refreshCommands() { menus_->refresh(); }
     bool isMarked(const QString& item) const override { return marks_.contains(item); }
     void setMarked(const QString& item, bool marked) override;
-    // Whether HTML windows colour their markup: this window's colours while it holds an HTML
-    // document.
+    // Whether windows colour their text: this window's colours while it holds a document of a
+    // kind that is coloured (HTML, CSS, JavaScript, JSON, XML, Markdown).
     void setHtmlColours(bool on) override;
+    // What the document is written in, by its caption.
+    DocumentKind documentKind() const { return text_.documentKind(); }
     // A margin as wide as the last line's number needs, showing the line numbers.
     void setLineNumbers(bool on);
     // Long lines wrap at the window's edge; the text keeps its bytes.
@@ -130,7 +132,6 @@ private:
     DocumentHost& host_;
     int slot_;
     Document document_;
-    bool htmlColours_ = false;
     bool closeAnswered_ = false;
     bool checkingFile_ = false;
     bool lineNumbers_ = false;
