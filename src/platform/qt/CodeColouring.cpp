@@ -125,6 +125,20 @@ bool CodeColouring::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void CodeColouring::ensureStyled(long position) {
+    const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long end = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)) + 1;
+    const long styled = send(Sci::SCI_GETENDSTYLED);
+    if (styled < end) {
+        const long from = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(styled));
+        send(Sci::SCI_COLOURISE,
+             static_cast<unsigned long>(
+                 send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(from))),
+             std::min(end, send(Sci::SCI_GETLENGTH)));
+    }
+    stylePageCss();
+}
+
 void CodeColouring::beforePaint() {
     const auto marks = marks_.positions([this](long s, long n) { return textRange(s, n); });
     if (marks.empty())

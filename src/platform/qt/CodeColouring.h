@@ -25,6 +25,9 @@ public:
     // What the editor's text is, with colours on; Plain turns this styling off.
     void setKind(DocumentKind kind);
     DocumentKind kind() const { return kind_; }
+    // Has the text styled up to the end of the line that holds the position, the CSS of a page
+    // with it, so the style of a byte there tells its language.
+    void ensureStyled(long position);
     // The editor shows another document: its text is read again.
     void documentReplaced();
 

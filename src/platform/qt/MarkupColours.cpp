@@ -173,8 +173,10 @@ void send(QsciScintilla& editor, unsigned int message, unsigned long w, long l =
     editor.SendScintilla(message, w, l);
 }
 
+// A new lexer styles the text anew from its start, as the lines are shown.
 void setLexer(QsciScintilla& editor, int lexer) {
     send(editor, QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(lexer));
+    send(editor, QsciScintillaBase::SCI_STARTSTYLING, 0);
 }
 
 void setKeywords(QsciScintilla& editor, int set, const std::string& words) {

@@ -213,6 +213,15 @@ void ScintillaTextControl::setDocumentKind(DocumentKind kind) {
     applyColours();
 }
 
+int ScintillaTextControl::styleAt(long position) {
+    if (coloured_)
+        colouring_->ensureStyled(position);
+    // Scintilla gives the style byte as a signed char.
+    return static_cast<int>(editor_.SendScintilla(QsciScintilla::SCI_GETSTYLEAT,
+                                                  static_cast<unsigned long>(position))) &
+           0xFF;
+}
+
 void ScintillaTextControl::applyColours() {
     const bool wanted = markupColours_ && isColouredKind(kind_);
     const DocumentKind shown = wanted ? kind_ : DocumentKind::Plain;

@@ -49,6 +49,9 @@ public:
     void setMarkupColours(bool on);
     void setDocumentKind(DocumentKind kind);
     DocumentKind documentKind() const { return kind_; }
+    // The style of the byte at the position as the window's colouring gives it (0 to 255), the
+    // text styled up to there first; see code/SubLanguage.h for what it tells.
+    int styleAt(long position);
     // Whether the text keeps a style byte beside each of its bytes, which colouring the markup
     // needs; a text that is never coloured does without them, in half the memory. Turning them on
     // for a text already shown moves it into a document that keeps them, and Undo starts anew.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "code/DocumentKind.h"
 #include "edit/TextLines.h"
 #include "platform/TextEncoding.h"
 #include "shell/DocumentState.h"
@@ -64,6 +65,11 @@ public:
     virtual TextControl& textControl() = 0;
     // The edit control's surface, for features that mark the text or add to its menu.
     virtual EditorSurface& surface() = 0;
+    // What the document is written in, by its file's name.
+    virtual DocumentKind documentKind() const = 0;
+    // The style of the byte at the position as the window's colouring gives it (0 to 255), the
+    // text styled up to there first: code/SubLanguage.h tells its language from it.
+    virtual int styleAt(long position) = 0;
 
     // Save: writes to the window's own file, asking for a path first when it was never saved.
     virtual SaveResult Save() = 0;

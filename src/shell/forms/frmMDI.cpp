@@ -3,6 +3,7 @@
 #include "about/forms/AboutCommand.h"
 #include "booklet/forms/PrintBookletCommand.h"
 #include "code/DocumentKind.h"
+#include "code/forms/CommentCommands.h"
 #include "edit/forms/EditingCommands.h"
 #include "edit/forms/LineEndCommands.h"
 #include "html/HtmlColours.h"
@@ -77,6 +78,7 @@ frmMDI::frmMDI(Platform platform)
     setObjectName(QStringLiteral("frmMDI"));
     declareShellCommands();
     editing_->declare(catalog_);
+    declareCommentCommands(catalog_);
     declareLineEndCommands(catalog_);
     html_->declare(catalog_);
     pageCheck_->declare(catalog_);

@@ -53,6 +53,7 @@ public:
 
     TextControl& textControl() override { return text_; }
     EditorSurface& surface() override { return surface_; }
+    int styleAt(long position) override { return text_.styleAt(position); }
     // Takes the text a loader read from a file, as it stands in the loader's document.
     void takeLoadedText(ScintillaLoader& loaded);
     // Its widget, for the shell's own use; features have the surface.
@@ -94,7 +95,7 @@ public:
     // kind that is coloured (HTML, CSS, JavaScript, JSON, XML, Markdown).
     void setHtmlColours(bool on) override;
     // What the document is written in, by its caption.
-    DocumentKind documentKind() const { return text_.documentKind(); }
+    DocumentKind documentKind() const override { return text_.documentKind(); }
     // A margin as wide as the last line's number needs, showing the line numbers.
     void setLineNumbers(bool on);
     // Long lines wrap at the window's edge; the text keeps its bytes.

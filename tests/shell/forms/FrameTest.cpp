@@ -215,6 +215,7 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuECharRef|Insert C&haracter Reference...|Ctrl+Shift+R",
                            "mnuEConvertRefs|Con&vert to Character References|",
                            "|-|",
+                           "mnuECommentToggle|Toggle C&omment|Ctrl+/",
                            "mnuELineEnds|Line End&s|"}));
     EXPECT_EQ(
         menuItems(windowMenu("mnuELineEnds")),
