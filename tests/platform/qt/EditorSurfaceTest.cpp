@@ -115,6 +115,31 @@ TEST(EditorSurface, TellsOfChangesAndTypedCharacters) {
     EXPECT_EQ(updates.last().at(0).toInt(), Sci::SC_UPDATE_SELECTION);
 }
 
+// The editor's notifications reach the surface's listeners with their arguments as they came.
+TEST(EditorSurface, PassesOnTheMouseMarginAndIndicatorNotices) {
+    ScintillaEditor editor;
+    EditorSurface surface(editor);
+    QSignalSpy rested(&surface, &EditorSurface::dwellStarted);
+    QSignalSpy movedOn(&surface, &EditorSurface::dwellEnded);
+    QSignalSpy margin(&surface, &EditorSurface::marginClicked);
+    QSignalSpy indicator(&surface, &EditorSurface::indicatorClicked);
+    emit editor.SCN_DWELLSTART(7, 30, 40);
+    emit editor.SCN_DWELLEND(7, 31, 41);
+    emit editor.SCN_MARGINCLICK(12, Sci::SCMOD_CTRL, 2);
+    emit editor.SCN_INDICATORCLICK(15, Sci::SCMOD_SHIFT);
+    const QList<std::pair<QSignalSpy*, QVariantList>> expected = {
+        {&rested, {7, 30, 40}},
+        {&movedOn, {7, 31, 41}},
+        {&margin, {12, static_cast<int>(Sci::SCMOD_CTRL), 2}},
+        {&indicator, {15, static_cast<int>(Sci::SCMOD_SHIFT)}},
+    };
+    for (const auto& [spy, arguments] : expected) {
+        SCOPED_TRACE(spy->signal().toStdString());
+        ASSERT_EQ(spy->size(), 1);
+        EXPECT_EQ(spy->at(0), arguments);
+    }
+}
+
 TEST(EditorSurface, FoldsShowInTheGivenMarginAndHidingThemUnfoldsEveryLine) {
     ScintillaEditor editor;
     EditorSurface surface(editor);
