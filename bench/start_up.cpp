@@ -2,7 +2,8 @@
 // spawned with a fresh profile and the shipped word list, and timed from the spawn to its first
 // window exposed and painted (reported by a probe loaded into it) and to the moment it settles,
 // when it has stopped working: from there on it uses under 2 ms of processor time in a quarter of a
-// second, all its threads together. The two programs take turns, and the figures are medians.
+// second, all its threads together. A main window with a menu bar and a status line is timed too,
+// as the floor of a window that draws text. The programs take turns, and the figures are medians.
 #include "support/Bounds.h"
 #include "support/ScriptedPlatform.h"
 
@@ -189,28 +190,36 @@ double median(std::vector<double> figures) {
 void StartUp(benchmark::State& state) {
     const Program editor(QUILLET_PROGRAM, "the editor");
     const Program empty(QUILLET_EMPTY_MAIN_WINDOW, "the empty main window");
-    std::vector<double> editorShown, editorSettled, emptyShown, emptySettled;
-    bool editorFirst = true;
+    const Program lettered(QUILLET_LETTERED_MAIN_WINDOW, "the main window with letters");
+    const std::vector<const Program*> programs = {&editor, &empty, &lettered};
+    std::vector<std::vector<double>> shown(programs.size()), settled(programs.size());
+    size_t first = 0;
     for (auto _ : state) {
         try {
-            for (const Program* program :
-                 editorFirst ? std::vector{&editor, &empty} : std::vector{&empty, &editor}) {
-                const StartUpTimes times = program->start();
-                (program == &editor ? editorShown : emptyShown).push_back(times.shownMs);
-                (program == &editor ? editorSettled : emptySettled).push_back(times.settledMs);
+            // Each program in turn comes first, so that none always starts on a warmer cache.
+            for (size_t k = 0; k < programs.size(); ++k) {
+                const size_t which = (first + k) % programs.size();
+                const StartUpTimes times = programs[which]->start();
+                shown[which].push_back(times.shownMs);
+                settled[which].push_back(times.settledMs);
             }
         } catch (const std::exception& failure) {
             state.SkipWithError(failure.what());
             return;
         }
-        editorFirst = !editorFirst;
+        first = (first + 1) % programs.size();
     }
-    state.counters["shownMs"] = median(editorShown);
-    state.counters["settledMs"] = median(editorSettled);
-    state.counters["emptyShownMs"] = median(emptyShown);
-    state.counters["emptySettledMs"] = median(emptySettled);
-    state.counters["shownRatio"] = median(editorShown) / median(emptyShown);
-    state.counters["settledRatio"] = median(editorSettled) / median(emptySettled);
+    state.counters["shownMs"] = median(shown[0]);
+    state.counters["settledMs"] = median(settled[0]);
+    state.counters["emptyShownMs"] = median(shown[1]);
+    state.counters["emptySettledMs"] = median(settled[1]);
+    state.counters["shownRatio"] = median(shown[0]) / median(shown[1]);
+    state.counters["settledRatio"] = median(settled[0]) / median(settled[1]);
+    // Beside the bounds, not in them: how much of the gap any window that draws text pays.
+    state.counters["letteredShownMs"] = median(shown[2]);
+    state.counters["letteredSettledMs"] = median(settled[2]);
+    state.counters["shownRatioToLettered"] = median(shown[0]) / median(shown[2]);
+    state.counters["settledRatioToLettered"] = median(settled[0]) / median(settled[2]);
 }
 BENCHMARK(StartUp)->Iterations(7)->Unit(benchmark::kMillisecond);
 
