@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QTimer>
 
 namespace quillet {
 
@@ -71,12 +72,13 @@ bool isSelectionKey(const QKeyEvent& key) {
 } // namespace
 
 SplitView::SplitView(QWidget& window, ScintillaEditor& main)
-    : QObject(&window), main_(main), second_(new ScintillaEditor(&window)) {
+    : QObject(&window), main_(main), mainAlive_(&main), second_(new ScintillaEditor(&window)) {
     second_->setObjectName(QStringLiteral("secondView"));
     // The view takes a reference of its own: the document lives until both views let it go.
     second_->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL,
                            main_.SendScintilla(Sci::SCI_GETDOCPOINTER));
     second_->installEventFilter(this);
+    main_.installEventFilter(this);
     connect(&main_, &ScintillaEditor::SCN_ZOOM, this, &SplitView::followLook);
     followLook();
     second_->SendScintilla(
@@ -87,9 +89,11 @@ SplitView::SplitView(QWidget& window, ScintillaEditor& main)
     second_->show();
 }
 
-// The window may have taken its child down already. The view's last events, while it is taken
-// down, are no longer the view's own.
+// The window may have taken either view down already. The second view's last events, while it is
+// taken down, are no longer the view's own.
 SplitView::~SplitView() {
+    if (mainAlive_)
+        main_.removeEventFilter(this);
     if (second_) {
         second_->removeEventFilter(this);
         delete second_.data();
@@ -140,6 +144,9 @@ void SplitView::followLook() {
 }
 
 bool SplitView::eventFilter(QObject* watched, QEvent* event) {
+    // A new font reaches the edit control's styles just after the widget's own.
+    if (watched == &main_ && event->type() == QEvent::FontChange)
+        QTimer::singleShot(0, this, &SplitView::followLook);
     if (watched == second_) {
         if (event->type() == QEvent::ShortcutOverride &&
             isSelectionKey(*static_cast<QKeyEvent*>(event)))

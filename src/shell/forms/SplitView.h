@@ -34,6 +34,7 @@ protected:
 
 private:
     ScintillaEditor& main_;
+    QPointer<QObject> mainAlive_;
     QPointer<ScintillaEditor> second_;
     Split split_ = Split::Stacked;
 };

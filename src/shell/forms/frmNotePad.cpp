@@ -123,6 +123,8 @@ void frmNotePad::fitLineNumberMargin() {
 
 void frmNotePad::setWordWrap(bool on) {
     Text1->setWrapMode(on ? ScintillaEditor::WrapWord : ScintillaEditor::WrapNone);
+    if (split_)
+        split_->followLook();
 }
 
 frmNotePad::CaretPlace frmNotePad::caretPlace() const {
@@ -202,12 +204,16 @@ void frmNotePad::setCaption(const std::string& caption, const std::string& fileP
     const DocumentKind kind = documentKindOf(caption, isHtml());
     text_.setStylesKept(isColouredKind(kind));
     text_.setDocumentKind(kind);
+    if (split_)
+        split_->followLook();
     refreshCommands();
     emit stateChanged();
 }
 
 void frmNotePad::setHtmlColours(bool on) {
     text_.setMarkupColours(on);
+    if (split_)
+        split_->followLook();
 }
 
 void frmNotePad::setMarked(const QString& item, bool marked) {

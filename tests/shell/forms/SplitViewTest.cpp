@@ -99,10 +99,19 @@ TEST_F(SplitViews, TheSecondViewDrawsAsTheEditControlDoes) {
     EXPECT_EQ(send(view, Sci::SCI_INDICGETSTYLE, 9), Sci::INDIC_SQUIGGLE);
     EXPECT_EQ(send(view, Sci::SCI_INDICGETFORE, 9), 0x0000FF);
     EXPECT_EQ(send(view, Sci::SCI_INDICATORVALUEAT, 9, 10), 1);
-    // Zoom follows the edit control.
+    // Zoom, wrapping and the font follow the edit control.
     choose(window, "mnuOZoomIn");
     EXPECT_EQ(send(view, Sci::SCI_GETZOOM), send(&main, Sci::SCI_GETZOOM));
     EXPECT_NE(send(view, Sci::SCI_GETZOOM), 0);
+    choose(window, "mnuOWordWrap");
+    EXPECT_EQ(send(view, Sci::SCI_GETWRAPMODE), Sci::SC_WRAP_WORD);
+    window->textControl().setFont(FontSpec{"Liberation Mono", 14, true, false});
+    settle();
+    const auto defaultStyle = static_cast<unsigned long>(Sci::STYLE_DEFAULT);
+    EXPECT_EQ(send(view, Sci::SCI_STYLEGETSIZEFRACTIONAL, defaultStyle), 1400);
+    EXPECT_EQ(send(view, Sci::SCI_STYLEGETSIZEFRACTIONAL, static_cast<unsigned long>(tagStyle)),
+              1400);
+    EXPECT_EQ(send(view, Sci::SCI_STYLEGETWEIGHT, defaultStyle), Sci::SC_WEIGHT_BOLD);
 }
 
 TEST_F(SplitViews, SelectionKeysInTheSecondViewActOnItsOwnSelection) {
