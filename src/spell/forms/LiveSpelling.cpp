@@ -1,5 +1,6 @@
 #include "spell/forms/LiveSpelling.h"
 
+#include "code/SubLanguage.h"
 #include "platform/Platform.h"
 #include "platform/TextControl.h"
 #include "platform/qt/EditorSurface.h"
@@ -147,8 +148,8 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
         const std::string_view text = editor_.bytes(start, end);
         if (!text.data())
             return length;
-        const MisspelledScan scan =
-            findMisspelledWords(text, end == length, scope, speller, encoding);
+        MisspelledScan scan = findMisspelledWords(text, end == length, scope, speller, encoding);
+        keepCheckedWords(start, scan);
         if (scan.scanned == 0 && end < length) {
             // A word longer than the piece: look at twice as much, up to a length no word has;
             // a run longer than that is no word, or a script or style, and is passed over whole.
@@ -165,6 +166,16 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
         return start + std::max(scan.scanned, 1L);
     }
     return length;
+}
+
+// In a stylesheet or a script only the words of comments and strings are checked.
+void LiveSpelling::keepCheckedWords(long start, MisspelledScan& scan) {
+    const DocumentKind kind = window_.documentKind();
+    if (kind != DocumentKind::Css && kind != DocumentKind::JavaScript)
+        return;
+    std::erase_if(scan.words, [&](const MisspelledWord& word) {
+        return !maySpellCheckStyle(kind, window_.styleAt(start + word.start));
+    });
 }
 
 // Marks are set again only where they change: setting them redraws their lines.

@@ -67,6 +67,7 @@ private:
     // The underlined words between start and end, placed from start.
     std::vector<MisspelledWord> underlinedIn(long start, long end) const;
     long scanStart(long position) const;
+    void keepCheckedWords(long start, MisspelledScan& scan);
     void underline(long start, const MisspelledScan& scan);
     void queueVisibleLines();
     void textChanging(const TextChange& change);

@@ -157,6 +157,27 @@ TEST_F(LiveSpellingTest, UnderlinesFollowTheProseRulesInPagesAndPlainTexts) {
     EXPECT_EQ(underlined(active()), QStringList{"dgo"});
 }
 
+// In a stylesheet and a script only the words of comments and strings are checked.
+TEST_F(LiveSpellingTest, StylesheetsAndScriptsHaveOnlyTheirCommentsAndStringsChecked) {
+    startWith("THE\r\nCAT\r\n");
+    switchOn();
+    const struct {
+        const char* file;
+        std::string text;
+        QStringList underlined;
+    } files[] = {
+        {"style.css", "/* the cta */ p { mragin: 1px; content: 'teh cat' }\r\n", {"cta", "teh"}},
+        {"app.js", "var dgo = \"the cta\"; // teh\r\nfunction tset() {}\r\n", {"cta", "teh"}},
+        {"notes.txt", "/* the cta */ mragin\r\n", {"cta", "mragin"}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        writeFileBytes(home.file(file.file), file.text);
+        frame().LoadFileIntoDocument(home.file(file.file));
+        EXPECT_EQ(underlined(active()), file.underlined);
+    }
+}
+
 // A script longer than any word is passed over whole, as is a run of letters that long.
 TEST_F(LiveSpellingTest, AScriptOrARunLongerThanAnyWordIsPassedOverWhole) {
     startWith("THE\r\nCAT\r\n");
