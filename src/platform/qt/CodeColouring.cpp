@@ -96,6 +96,7 @@ void CodeColouring::setKind(DocumentKind kind) {
 
 void CodeColouring::documentReplaced() {
     dirtyFrom_ = -1;
+    cssDone_ = 0;
     marks_.reset(kind_ == DocumentKind::Html ? textRange(0, send(Sci::SCI_GETLENGTH))
                                              : std::string());
 }
@@ -107,6 +108,8 @@ void CodeColouring::modified(int position, int type, int length) {
         marks_.inserting(position, length);
     if (type & Sci::SC_MOD_BEFOREDELETE)
         marks_.deleting(position, length);
+    if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
+        cssDone_ = std::min<long>(cssDone_, position);
     if (!(type & Sci::SC_MOD_CHANGESTYLE) || restyling_)
         return;
     dirtyFrom_ = dirtyFrom_ < 0 ? position : std::min<long>(dirtyFrom_, position);
@@ -162,13 +165,15 @@ void CodeColouring::beforePaint() {
 
 void CodeColouring::stylePageCss() {
     passQueued_ = false;
-    if (kind_ != DocumentKind::Html || dirtyFrom_ < 0)
+    if (kind_ != DocumentKind::Html)
         return;
     const long styled = send(Sci::SCI_GETENDSTYLED);
-    // Bytes the lexer styled as they were styled before tell no change: up to where it stopped.
-    long from = dirtyFrom_;
+    // Bytes the lexer styled as they were styled before tell no change (CSS is the lexer's
+    // default text): what it styled past the CSS done so far is done too, up to where it stopped.
+    long from = dirtyFrom_ < 0 ? cssDone_ : std::min(dirtyFrom_, cssDone_);
     const long to = styled;
     dirtyFrom_ = -1;
+    cssDone_ = std::max(from, to);
     const auto& marks = marks_.positions([this](long s, long n) { return textRange(s, n); });
     if (marks.empty() || from >= to)
         return;

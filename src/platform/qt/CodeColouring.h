@@ -51,6 +51,8 @@ private:
     // The first byte the HTML lexer has styled since the page's CSS was: from there to the end
     // of the styled text.
     long dirtyFrom_ = -1;
+    // Where the page's CSS is styled up to: the lexer's styles past it are yet to be looked at.
+    long cssDone_ = 0;
     bool restyling_ = false;
     bool passQueued_ = false;
 };

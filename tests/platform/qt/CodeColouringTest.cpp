@@ -187,6 +187,24 @@ TEST(CodeColouring, AStyleElementEndsAtTheFirstEndTagOrTheEndOfThePage) {
     }
 }
 
+// CSS is the HTML lexer's default text, so lines it styles tell no change: those that come into
+// sight are coloured all the same.
+TEST(CodeColouring, ALongStyleElementIsColouredAsItsLinesComeIntoSight) {
+    std::string page = "<p>x</p>\r\n<style>\r\n";
+    for (int k = 0; k < 300; ++k)
+        page += "  margin-top: 50px;\r\n";
+    page += "last { top: 0 }\r\n</style>\r\n";
+    ShownText shown(DocumentKind::Html, page);
+    shown.expectStyles({{"margin-top", css(CssStyle::Property)}});
+    const long lines = shown.editor().SendScintilla(ScintillaEditor::SCI_GETLINECOUNT);
+    shown.editor().SendScintilla(ScintillaEditor::SCI_SETFIRSTVISIBLELINE,
+                                 static_cast<unsigned long>(lines - 5));
+    shown.paint();
+    shown.expectStyles({{"last", css(CssStyle::Tag)}, {"top", css(CssStyle::Property)}});
+    const size_t late = page.rfind("margin-top");
+    EXPECT_EQ(shown.styleAt(static_cast<long>(late) + 12), css(CssStyle::Number));
+}
+
 TEST(CodeColouring, AStylesheetsWindowColoursItsCssAsAPageDoes) {
     ShownText shown(DocumentKind::Css, "@import url(base.css);\r\n"
                                        "body > .menu:first-child {\r\n"
