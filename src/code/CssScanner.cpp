@@ -58,9 +58,13 @@ private:
         at_ = end;
     }
 
+    // A name's escape takes the byte after the backslash, but never a line end: no token but a
+    // string or a comment runs past its line.
     size_t nameEnd(size_t position) const {
-        while (position < text_.size() && isNameChar(byteAt(position)))
-            position += byteAt(position) == '\\' ? 2 : 1;
+        while (position < text_.size() && isNameChar(byteAt(position))) {
+            const unsigned char next = byteAt(position + 1);
+            position += byteAt(position) == '\\' && next != '\n' && next != '\r' ? 2 : 1;
+        }
         return std::min(position, text_.size());
     }
 
@@ -276,7 +280,7 @@ private:
     void value(unsigned char c) {
         if (c == '!') {
             size_t word = at_ + 1;
-            while (isSpace(byteAt(word)))
+            while (byteAt(word) == ' ' || byteAt(word) == '\t')
                 ++word;
             const size_t end = nameEnd(word);
             const bool important =
@@ -297,7 +301,7 @@ private:
     void name() {
         const size_t end = nameEnd(at_);
         size_t inside = end + 1;
-        while (isSpace(byteAt(inside)))
+        while (byteAt(inside) == ' ' || byteAt(inside) == '\t')
             ++inside;
         const bool bareUrl = equalsIgnoringAsciiCase(text_.substr(at_, end - at_), "url") &&
                              byteAt(end) == '(' && byteAt(inside) != '"' && byteAt(inside) != '\'';
@@ -306,7 +310,8 @@ private:
             return;
         }
         size_t close = end;
-        while (close < text_.size() && byteAt(close) != ')' && byteAt(close) != '\n')
+        while (close < text_.size() && byteAt(close) != ')' && byteAt(close) != '\n' &&
+               byteAt(close) != '\r')
             ++close;
         take(std::min(close + 1, text_.size()), CssStyle::Value);
     }
