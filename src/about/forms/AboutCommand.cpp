@@ -14,8 +14,8 @@ void declareAboutCommands(CommandCatalog& catalog) {
         (new about(frame))->show();
     };
     catalog.add(MenuOwner::Document, "AboutQL", QStringLiteral("&About Quillet"),
-                {"HelpMenu", 1, 10}, {}, showAbout);
-    catalog.add(MenuOwner::Frame, "AboutMenu", QStringLiteral("About Quillet"), {"HelpMenu", 1, 10},
+                groups::kHelpAbout, {}, showAbout);
+    catalog.add(MenuOwner::Frame, "AboutMenu", QStringLiteral("About Quillet"), groups::kHelpAbout,
                 {}, showAbout);
 }
 

@@ -17,7 +17,7 @@ void printBooklet(DocumentHost& host, DocumentView& window) {
 
 void declarePrintBooklet(CommandCatalog& catalog) {
     catalog.add(MenuOwner::Document, "PrintBooklet", QStringLiteral("Print Booklet"),
-                {"mnuFile", 3, 20}, {}, [](const CommandContext& context) {
+                groups::kFilePrinting, {}, [](const CommandContext& context) {
                     if (context.document)
                         printBooklet(context.host, *context.document);
                 });

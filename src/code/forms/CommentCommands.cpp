@@ -89,7 +89,8 @@ void toggleCommentIn(DocumentView& window) {
 void declareCommentCommands(CommandCatalog& catalog) {
     catalog
         .add(MenuOwner::Document, "mnuECommentToggle", QStringLiteral("Toggle C&omment"),
-             {"mnuEdit", 5, 5}, QKeySequence(Qt::CTRL | Qt::Key_Slash), onDocument(toggleCommentIn))
+             groups::kEditTransforms, QKeySequence(Qt::CTRL | Qt::Key_Slash),
+             onDocument(toggleCommentIn))
         .enabledWhen([](const CommandContext& context) {
             return context.document && hasComments(context.document->documentKind());
         });

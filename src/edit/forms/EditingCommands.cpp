@@ -50,60 +50,60 @@ void EditingCommands::declare(CommandCatalog& catalog) {
     const auto active = [this](void (EditingCommands::*command)()) -> CommandAction {
         return [this, command](const CommandContext&) { (this->*command)(); };
     };
-    catalog.add(doc, "PrintText", QStringLiteral("Print"), {"mnuFile", 3, 10}, {},
+    catalog.add(doc, "PrintText", QStringLiteral("Print"), groups::kFilePrinting, {},
                 active(&EditingCommands::print));
-    catalog.add(doc, "PrintSetup", QStringLiteral("Print Setup"), {"mnuFile", 3, 30}, {},
+    catalog.add(doc, "PrintSetup", QStringLiteral("Print Setup"), groups::kFilePrinting, {},
                 active(&EditingCommands::printSetup));
 
-    catalog.add(doc, "mnuECut", QStringLiteral("Cu&t"), {"mnuEdit", 1, 10},
+    catalog.add(doc, "mnuECut", QStringLiteral("Cu&t"), groups::kEditClipboard,
                 QKeySequence(Qt::SHIFT | Qt::Key_Delete), active(&EditingCommands::cut));
-    catalog.add(doc, "mnuECopy", QStringLiteral("&Copy"), {"mnuEdit", 1, 20},
+    catalog.add(doc, "mnuECopy", QStringLiteral("&Copy"), groups::kEditClipboard,
                 QKeySequence(Qt::CTRL | Qt::Key_C), active(&EditingCommands::copy));
-    catalog.add(doc, "mnuEPaste", QStringLiteral("&Paste"), {"mnuEdit", 1, 30},
+    catalog.add(doc, "mnuEPaste", QStringLiteral("&Paste"), groups::kEditClipboard,
                 QKeySequence(Qt::SHIFT | Qt::Key_Insert), active(&EditingCommands::paste));
-    catalog.add(doc, "mnuEDelete", QStringLiteral("De&lete"), {"mnuEdit", 1, 40},
+    catalog.add(doc, "mnuEDelete", QStringLiteral("De&lete"), groups::kEditClipboard,
                 QKeySequence(Qt::Key_Delete), active(&EditingCommands::deleteText));
-    catalog.add(doc, "mnuESelectAll", QStringLiteral("Select &All"), {"mnuEdit", 2, 10}, {},
+    catalog.add(doc, "mnuESelectAll", QStringLiteral("Select &All"), groups::kEditSelection, {},
                 active(&EditingCommands::selectAll));
-    catalog.add(doc, "mnuSFind", QStringLiteral("&Find"), {"mnuEdit", 3, 10},
+    catalog.add(doc, "mnuSFind", QStringLiteral("&Find"), groups::kEditSearch,
                 QKeySequence(Qt::Key_F2),
                 onDocument([this](DocumentView& window) { Find(window); }));
-    catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), {"mnuEdit", 3, 20},
+    catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), groups::kEditSearch,
                 QKeySequence(Qt::Key_F3),
                 onDocument([this](DocumentView& window) { FindNext(window); }));
-    catalog.add(doc, "mnuSReplace", QStringLiteral("&Replace..."), {"mnuEdit", 3, 30},
+    catalog.add(doc, "mnuSReplace", QStringLiteral("&Replace..."), groups::kEditSearch,
                 QKeySequence(Qt::CTRL | Qt::Key_H),
                 onDocument([this](DocumentView& window) { Replace(window); }));
-    catalog.add(doc, "mnuSFindAll", QStringLiteral("Find in All &Documents..."), {"mnuEdit", 3, 40},
-                QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F),
+    catalog.add(doc, "mnuSFindAll", QStringLiteral("Find in All &Documents..."),
+                groups::kEditSearch, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F),
                 onDocument([this](DocumentView& window) { FindInAllDocuments(window); }));
-    catalog.add(doc, "mnuEGoToLine", QStringLiteral("&Go To Line..."), {"mnuEdit", 3, 50},
+    catalog.add(doc, "mnuEGoToLine", QStringLiteral("&Go To Line..."), groups::kEditSearch,
                 QKeySequence(Qt::CTRL | Qt::Key_G),
                 onDocument([this](DocumentView& window) { GoToLine(window); }));
 
     // Above the designed items, parted from them by a separator.
     catalog
-        .add(doc, "mnuEUndo", QStringLiteral("&Undo"), {"mnuEdit", 0, 10},
+        .add(doc, "mnuEUndo", QStringLiteral("&Undo"), groups::kEditUndo,
              QKeySequence(Qt::CTRL | Qt::Key_Z), onText(&TextControl::undo))
         .enabledByText(textCan(&TextControl::canUndo));
     catalog
-        .add(doc, "mnuERedo", QStringLiteral("&Redo"), {"mnuEdit", 0, 20},
+        .add(doc, "mnuERedo", QStringLiteral("&Redo"), groups::kEditUndo,
              QKeySequence(Qt::CTRL | Qt::Key_Y), onText(&TextControl::redo))
         .enabledByText(textCan(&TextControl::canRedo));
 
     catalog
-        .add(doc, kSelectFontItem, QStringLiteral("Select Font"), {"mnuFont", 1, 10}, {},
+        .add(doc, kSelectFontItem, QStringLiteral("Select Font"), groups::kFontChosen, {},
              onDocument([this](DocumentView& window) { SelectFont(window); }))
         .checkedWhen(markedIn(kSelectFontItem));
     catalog
-        .add(doc, kSystemFontItem, QStringLiteral("System Font"), {"mnuFont", 2, 10}, {},
+        .add(doc, kSystemFontItem, QStringLiteral("System Font"), groups::kFontSystem, {},
              onDocument([this](DocumentView& window) { SystemFont(window); }))
         .checkedWhen(markedIn(kSystemFontItem));
 
     // The popup's clipboard items are the Edit menu's own commands.
-    catalog.addSameAs(doc, "HTMLCut", {"mnuHTML", 1, 10}, "mnuECut");
-    catalog.addSameAs(doc, "HTMLCopy", {"mnuHTML", 1, 20}, "mnuECopy");
-    catalog.addSameAs(doc, "HTMLPaste", {"mnuHTML", 1, 30}, "mnuEPaste");
+    catalog.addSameAs(doc, "HTMLCut", groups::kHtmlClipboard, "mnuECut");
+    catalog.addSameAs(doc, "HTMLCopy", groups::kHtmlClipboard, "mnuECopy");
+    catalog.addSameAs(doc, "HTMLPaste", groups::kHtmlClipboard, "mnuEPaste");
 
     const auto clipboardAndPrint = ButtonGroup::ClipboardAndPrint;
     catalog.addButton("SSCommand3", 1320, icons::scissors, QStringLiteral("Cut"), clipboardAndPrint,

@@ -23,8 +23,6 @@ namespace quillet {
 
 namespace {
 
-constexpr const char* kPopup = "mnuHTML";
-
 // The loaded dialog of this kind brought to the front with its fields as they are, or a fresh one.
 template <class Dialog> CommandAction showDialog() {
     return [](const CommandContext& context) {
@@ -32,26 +30,35 @@ template <class Dialog> CommandAction showDialog() {
     };
 }
 
+// The group of each tag submenu's pairs.
+MenuGroup pairsGroup(TagSubmenu submenu) {
+    switch (submenu) {
+    case TagSubmenu::DocumentStructure:
+        return groups::kDocumentStructureTags;
+    case TagSubmenu::BlockStyles:
+        return groups::kBlockStyleTags;
+    case TagSubmenu::FontStyles:
+        return groups::kFontStyleTags;
+    case TagSubmenu::Heading:
+        return groups::kHeadingTags;
+    }
+    return {};
+}
+
 // The tag submenus of the popup and their items; the Font Styles submenu opens with the Font
 // dialog's item.
 void declareTagItems(CommandCatalog& catalog) {
     const auto doc = MenuOwner::Document;
-    int submenuPosition = 0;
     for (const TagSubmenuItem& submenu : kTagSubmenus) {
-        const char* menu = submenu.control.data();
-        MenuDeclaration& declared =
-            catalog.addMenu(doc, menu, qs(submenu.caption), {kPopup, 2, submenuPosition += 10})
-                .namingItsItem();
-        if (submenu.submenu == TagSubmenu::FontStyles) {
-            declared.separatorBefore(2, "Null25");
-            catalog.add(doc, "HTMLBT", QStringLiteral("Build Font TAG"), {menu, 1, 10}, {},
-                        showDialog<Fnt>());
-        }
-        int position = 0;
+        catalog.addMenu(doc, submenu.control.data(), qs(submenu.caption), groups::kHtmlTags)
+            .namingItsItem();
+        if (submenu.submenu == TagSubmenu::FontStyles)
+            catalog.add(doc, "HTMLBT", QStringLiteral("Build Font TAG"), groups::kFontStyleBuilder,
+                        {}, showDialog<Fnt>());
         for (const TagPair& pair : kTagPairs) {
             if (pair.submenu != submenu.submenu)
                 continue;
-            catalog.add(doc, pair.control.data(), qs(pair.caption), {menu, 2, position += 10}, {},
+            catalog.add(doc, pair.control.data(), qs(pair.caption), pairsGroup(pair.submenu), {},
                         [&pair](const CommandContext& context) {
                             if (TextControl* control = context.host.activeTextControl())
                                 InsertTagPair(*control, pair.pair, pair.back);
@@ -65,14 +72,13 @@ struct TagSwitch {
     const char* item;
     const char* caption;
     const SettingSwitch& choice;
-    int position;
 };
 
 const TagSwitch kTagSwitches[] = {
-    {"mnuOTagCompletion", "Tag &Completion", kTagCompletion, 80},
-    {"mnuOCloseTags", "Close Tags &Automatically", kCloseTags, 90},
-    {"mnuORenameTagPairs", "&Rename Tag Pairs Together", kRenameTagPairs, 100},
-    {"mnuOFolding", "F&olding", kFolding, 110},
+    {"mnuOTagCompletion", "Tag &Completion", kTagCompletion},
+    {"mnuOCloseTags", "Close Tags &Automatically", kCloseTags},
+    {"mnuORenameTagPairs", "&Rename Tag Pairs Together", kRenameTagPairs},
+    {"mnuOFolding", "F&olding", kFolding},
 };
 
 } // namespace
@@ -95,18 +101,18 @@ void HtmlCommands::declare(CommandCatalog& catalog) {
     const CommandAction toggleColours = [this, coloured](const CommandContext& context) {
         setHtmlColours(!coloured(context));
     };
-    catalog.addMenu(doc, kPopup, QStringLiteral("HtmlEdit"), {nullptr, 0, 0})
-        .separatorBefore(2, "nul24");
+    catalog.addMenu(doc, "mnuHTML", QStringLiteral("HtmlEdit"), groups::kPopups);
     declareTagItems(catalog);
-    catalog.add(doc, "HTMLImage", QStringLiteral("Image TAG"), {kPopup, 2, 100}, {},
+    catalog.add(doc, "HTMLImage", QStringLiteral("Image TAG"), groups::kHtmlTags, {},
                 showDialog<IMG>());
-    catalog.add(doc, "HTMLLink", QStringLiteral("Link TAG"), {kPopup, 2, 110}, {},
+    catalog.add(doc, "HTMLLink", QStringLiteral("Link TAG"), groups::kHtmlTags, {},
                 showDialog<Lnk>());
 
-    catalog.add(doc, "NEWHTMLMM", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml);
-    catalog.add(frame, "NEWHTMLMDI", QStringLiteral("New HTML"), {"mnuFile", 1, 20}, {}, newHtml);
+    catalog.add(doc, "NEWHTMLMM", QStringLiteral("New HTML"), groups::kFileDocuments, {}, newHtml);
+    catalog.add(frame, "NEWHTMLMDI", QStringLiteral("New HTML"), groups::kFileDocuments, {},
+                newHtml);
     catalog
-        .add(doc, "mnuFPreview", QStringLiteral("Pre&view in Browser"), {"mnuFile", 1, 70},
+        .add(doc, "mnuFPreview", QStringLiteral("Pre&view in Browser"), groups::kFileDocuments,
              QKeySequence(Qt::Key_F12),
              [this](const CommandContext& context) {
                  if (context.document)
@@ -116,12 +122,12 @@ void HtmlCommands::declare(CommandCatalog& catalog) {
             return context.document && context.document->isHtml();
         });
     // Preview closes the popup, below the designed items.
-    catalog.addSameAs(doc, "HTMLPreview", {kPopup, 3, 10}, "mnuFPreview");
+    catalog.addSameAs(doc, "HTMLPreview", groups::kHtmlPreview, "mnuFPreview");
 
     for (const MenuOwner owner : {doc, frame})
         catalog
-            .add(owner, "mnuOHtmlColours", QStringLiteral("&HTML Colours"), {"mnuOptions", 1, 20},
-                 {}, toggleColours)
+            .add(owner, "mnuOHtmlColours", QStringLiteral("&HTML Colours"),
+                 groups::kOptionsSwitches, {}, toggleColours)
             .checkedWhen(coloured);
     declareTagCommands(catalog);
 }
@@ -131,22 +137,21 @@ void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
     const auto onText = [](bool (*command)(TextControl&)) {
         return onDocument([command](DocumentView& window) { command(window.textControl()); });
     };
-    catalog.add(doc, "mnuEMatchingTag", QStringLiteral("Go to &Matching Tag"), {"mnuEdit", 4, 10},
+    catalog.add(doc, "mnuEMatchingTag", QStringLiteral("Go to &Matching Tag"), groups::kEditTags,
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), onText(GoToMatchingTag));
-    catalog.add(doc, "mnuESelectElement", QStringLiteral("Select &Element"), {"mnuEdit", 4, 20},
+    catalog.add(doc, "mnuESelectElement", QStringLiteral("Select &Element"), groups::kEditTags,
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), onText(SelectElement));
     catalog.add(doc, "mnuECharRef", QStringLiteral("Insert C&haracter Reference..."),
-                {"mnuEdit", 4, 30}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                groups::kEditTags, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
                 showDialog<frmCharRef>());
     catalog.add(doc, "mnuEConvertRefs", QStringLiteral("Con&vert to Character References"),
-                {"mnuEdit", 4, 40}, {}, onDocument([](DocumentView& window) {
+                groups::kEditTags, {}, onDocument([](DocumentView& window) {
                     ConvertToCharacterReferences(window.textControl());
                 }));
 
     for (const TagSwitch& tagSwitch : kTagSwitches)
         addSwitch(catalog, doc, tagSwitch.item, QString::fromLatin1(tagSwitch.caption),
-                  {"mnuOptions", 1, tagSwitch.position}, tagSwitch.choice,
-                  [this](const CommandContext&) {
+                  groups::kOptionsSwitches, tagSwitch.choice, [this](const CommandContext&) {
                       for (DocumentView* window : host_.documentWindows())
                           if (auto* assistant = window->extension<TagAssistant>())
                               assistant->readOptions();

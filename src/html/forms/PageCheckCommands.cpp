@@ -18,7 +18,7 @@ void PageCheckCommands::declare(CommandCatalog& catalog) {
     };
     catalog
         .add(MenuOwner::Document, "CheckPageMenu", QStringLiteral("Check &Page"),
-             {"ToolsMenu", 3, 10}, QKeySequence(Qt::Key_F7),
+             groups::kToolsPageCheck, QKeySequence(Qt::Key_F7),
              onDocument([this](DocumentView& window) { CheckPage(window); }))
         .enabledWhen([](const CommandContext& context) {
             return context.document && context.document->isHtml();
@@ -26,7 +26,7 @@ void PageCheckCommands::declare(CommandCatalog& catalog) {
     for (const MenuOwner owner : {MenuOwner::Document, MenuOwner::Frame})
         catalog
             .add(owner, "mnuOCheckWhileTyping", QStringLiteral("Check Pages While T&yping"),
-                 {"mnuOptions", 1, 70}, {},
+                 groups::kOptionsSwitches, {},
                  [this, whileTyping](const CommandContext& context) {
                      setCheckWhileTyping(!whileTyping(context));
                  })

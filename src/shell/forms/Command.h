@@ -7,6 +7,9 @@
 
 #include <QObject>
 
+#include "shell/forms/MenuLayout.h"
+
+#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -16,21 +19,6 @@ namespace quillet {
 
 class DocumentHost;
 class DocumentView;
-
-// Whose menus an item belongs to: every document window's, or the frame's own, which the menu
-// bar shows while no document window is open.
-enum class MenuOwner { Document, Frame };
-
-// The menu bar, as the menu that holds the top-level menus and items.
-inline constexpr const char* kMenuBar = "menuBar";
-
-// Where an item or a submenu stands: in the menu of that object name, in a group (groups are
-// parted by separators) and at a position within the group. Numbers leave room between them.
-struct MenuPlace {
-    const char* menu;
-    int group;
-    int position;
-};
 
 // What a command acts on: the program, and the document window whose menu holds the item (for
 // the frame's own menus, the active document window), when there is one.
@@ -50,13 +38,13 @@ template <class Handler> CommandAction onDocument(Handler handler) {
     };
 }
 
-// A menu item: its design object name, caption, place and shortcut, when it is enabled and
+// A menu item: its design object name, caption, group and shortcut, when it is enabled and
 // checked, and what it does.
 struct Command {
     MenuOwner owner;
     const char* name;
     QString caption;
-    MenuPlace place;
+    MenuGroup place;
     QKeySequence shortcut = {};
     CommandAction run = {};
     // Always enabled when empty.
@@ -90,21 +78,15 @@ struct Command {
     }
 };
 
-// A menu of the bar, a submenu, or a popup (place.menu null) that code opens by its name.
+// A menu of the bar, a submenu, or a popup (in groups::kPopups) that code opens by its name.
 struct MenuDeclaration {
     MenuOwner owner;
     const char* name;
     QString title;
-    MenuPlace place;
-    // Object names of the separators before some groups.
-    std::vector<std::pair<int, const char*>> separatorNames = {};
+    MenuGroup place;
     // The submenu's item in its parent menu carries the menu's name too.
     bool nameItem = false;
 
-    MenuDeclaration& separatorBefore(int group, const char* separatorName) {
-        separatorNames.emplace_back(group, separatorName);
-        return *this;
-    }
     MenuDeclaration& namingItsItem() {
         nameItem = true;
         return *this;
@@ -130,12 +112,17 @@ struct ExtensionDeclaration {
     std::function<std::unique_ptr<QObject>(DocumentView&, DocumentHost&)> make;
 };
 
-// Every command of the program, declared by the feature that carries it out. What add returns
-// may be given more (when it is enabled or checked) at once, before the next declaration.
+// Every command of the program, declared by the feature that carries it out and placed by the
+// menu tree. What add returns may be given more (when it is enabled or checked) at once, before
+// the next declaration. Declarations keep their addresses as more are added: built menus and
+// buttons refer to them.
 struct CommandCatalog {
-    std::vector<MenuDeclaration> menus;
-    std::vector<Command> commands;
-    std::vector<ToolbarButton> buttons;
+    explicit CommandCatalog(const MenuTree& menuTree = kMenuTree) : tree(&menuTree) {}
+
+    const MenuTree* tree;
+    std::deque<MenuDeclaration> menus;
+    std::deque<Command> commands;
+    std::deque<ToolbarButton> buttons;
     std::vector<ExtensionDeclaration> extensions;
 
     // Every document window gets its own Extension, made as Extension(view, host) once the
@@ -159,18 +146,18 @@ struct CommandCatalog {
              }});
     }
 
-    Command& add(MenuOwner owner, const char* name, const QString& caption, MenuPlace place,
+    Command& add(MenuOwner owner, const char* name, const QString& caption, MenuGroup place,
                  const QKeySequence& shortcut, CommandAction run) {
         return commands.emplace_back(
             Command{owner, name, caption, place, shortcut, std::move(run), {}, {}, nullptr});
     }
     // An item that runs another item of the same menus, with that item's caption.
-    Command& addSameAs(MenuOwner owner, const char* name, MenuPlace place, const char* original) {
+    Command& addSameAs(MenuOwner owner, const char* name, MenuGroup place, const char* original) {
         return commands.emplace_back(Command{owner, name, {}, place, {}, {}, {}, {}, original});
     }
     MenuDeclaration& addMenu(MenuOwner owner, const char* name, const QString& title,
-                             MenuPlace place) {
-        return menus.emplace_back(MenuDeclaration{owner, name, title, place, {}, false});
+                             MenuGroup place) {
+        return menus.emplace_back(MenuDeclaration{owner, name, title, place, false});
     }
     void addButton(const char* name, int left, QIcon (*icon)(), const QString& tip,
                    ButtonGroup group, CommandAction run) {

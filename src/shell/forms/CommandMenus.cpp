@@ -1,82 +1,73 @@
 #include "shell/forms/CommandMenus.h"
 
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/MenuPlaces.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <tuple>
-#include <variant>
 
 namespace quillet {
-
-namespace {
-
-bool sameName(const char* a, const char* b) {
-    return a && b && std::strcmp(a, b) == 0;
-}
-
-// One entry of a menu, in the order of its place.
-using Entry = std::variant<const Command*, const MenuDeclaration*>;
-
-const MenuPlace& placeOf(const Entry& entry) {
-    return std::visit(
-        [](const auto* declaration) -> const MenuPlace& { return declaration->place; }, entry);
-}
-
-const char* separatorName(const MenuDeclaration* menu, int group) {
-    if (menu)
-        for (const auto& [before, name] : menu->separatorNames)
-            if (before == group)
-                return name;
-    return nullptr;
-}
-
-} // namespace
 
 CommandMenus::CommandMenus(const CommandCatalog& catalog, MenuOwner owner, QWidget& parent,
                            std::function<CommandContext()> context)
     : catalog_(catalog), owner_(owner), parent_(parent), context_(std::move(context)) {
-    fill(nullptr, QLatin1String(kMenuBar), nullptr);
-    for (const MenuDeclaration& popup : catalog_.menus) {
-        if (popup.owner != owner_ || popup.place.menu)
-            continue;
-        auto* menu = new QMenu(popup.title, &parent_);
-        menu->setObjectName(QLatin1String(popup.name));
-        menus_.insert(menu->objectName(), menu);
-        fill(menu, menu->objectName(), &popup);
-        QObject::connect(menu, &QMenu::aboutToShow, &parent_, [this] { refresh(); });
-    }
+    fill(nullptr, kMenuBar);
+    for (const PlacedEntry& popup : entriesIn(kPopups))
+        if (const auto* declaration = std::get_if<const MenuDeclaration*>(&popup.entry)) {
+            QMenu* menu = buildMenu(**declaration);
+            fill(menu, (*declaration)->name);
+        }
+}
+
+// The owner's entries declared in that menu, in the order the tree gives them. An entry without
+// a place of its own is left out; declarations are checked for such at start.
+std::vector<CommandMenus::PlacedEntry> CommandMenus::entriesIn(const char* menuName) {
+    std::vector<PlacedEntry> entries;
+    const auto take = [&](const Entry& entry, const char* name, const MenuGroup& place) {
+        if (!sameMenuName(place.menu, menuName) || placed_.contains(QLatin1String(name)))
+            return;
+        if (const std::optional<MenuSlot> slot = placeOf(*catalog_.tree, owner_, name, place)) {
+            placed_.insert(QLatin1String(name));
+            entries.push_back({entry, *slot});
+        }
+    };
+    for (const Command& command : catalog_.commands)
+        if (command.owner == owner_)
+            take(&command, command.name, command.place);
+    for (const MenuDeclaration& menu : catalog_.menus)
+        if (menu.owner == owner_)
+            take(&menu, menu.name, menu.place);
+    std::sort(entries.begin(), entries.end(), [](const PlacedEntry& a, const PlacedEntry& b) {
+        return std::tie(a.slot.group, a.slot.position) < std::tie(b.slot.group, b.slot.position);
+    });
+    return entries;
+}
+
+QMenu* CommandMenus::buildMenu(const MenuDeclaration& declaration) {
+    auto* menu = new QMenu(declaration.title, &parent_);
+    menu->setObjectName(QLatin1String(declaration.name));
+    if (declaration.nameItem)
+        menu->menuAction()->setObjectName(menu->objectName());
+    menus_.insert(menu->objectName(), menu);
+    QObject::connect(menu, &QMenu::aboutToShow, &parent_, [this] { refresh(); });
+    return menu;
 }
 
 // The bar itself is filled with target null: its entries go to barItems_.
-void CommandMenus::fill(QMenu* target, const QString& name, const MenuDeclaration* declaration) {
-    const QByteArray key = name.toLatin1();
-    std::vector<Entry> entries;
-    for (const Command& command : catalog_.commands)
-        if (command.owner == owner_ && sameName(command.place.menu, key.constData()))
-            entries.emplace_back(&command);
-    for (const MenuDeclaration& menu : catalog_.menus)
-        if (menu.owner == owner_ && sameName(menu.place.menu, key.constData()))
-            entries.emplace_back(&menu);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const MenuPlace &pa = placeOf(a), &pb = placeOf(b);
-        return std::tie(pa.group, pa.position) < std::tie(pb.group, pb.position);
-    });
-
-    std::optional<int> group;
-    for (const Entry& entry : entries) {
-        const int entryGroup = placeOf(entry).group;
-        if (target && group && *group != entryGroup) {
+void CommandMenus::fill(QMenu* target, const char* menuName) {
+    std::optional<std::size_t> group;
+    for (const auto& [entry, slot] : entriesIn(menuName)) {
+        if (target && group && *group != slot.group) {
             QAction* separator = target->addSeparator();
-            if (const char* separatorObject = separatorName(declaration, entryGroup))
-                separator->setObjectName(QLatin1String(separatorObject));
+            if (slot.layout->separatorName)
+                separator->setObjectName(QLatin1String(slot.layout->separatorName));
         }
-        group = entryGroup;
+        group = slot.group;
         if (const auto* command = std::get_if<const Command*>(&entry)) {
             QAction* item = addItem(target, **command);
             if (!target)
@@ -84,17 +75,12 @@ void CommandMenus::fill(QMenu* target, const QString& name, const MenuDeclaratio
             continue;
         }
         const MenuDeclaration& submenu = *std::get<const MenuDeclaration*>(entry);
-        auto* menu = new QMenu(submenu.title, &parent_);
-        menu->setObjectName(QLatin1String(submenu.name));
-        if (submenu.nameItem)
-            menu->menuAction()->setObjectName(menu->objectName());
-        menus_.insert(menu->objectName(), menu);
-        fill(menu, menu->objectName(), &submenu);
+        QMenu* menu = buildMenu(submenu);
+        fill(menu, submenu.name);
         if (target)
             target->addMenu(menu);
         else
             barItems_ << menu->menuAction();
-        QObject::connect(menu, &QMenu::aboutToShow, &parent_, [this] { refresh(); });
     }
 }
 
@@ -125,7 +111,7 @@ QAction* CommandMenus::addItem(QMenu* target, const Command& command) {
 
 QAction* CommandMenus::findItem(const char* name) const {
     for (const auto& [command, item] : items_)
-        if (sameName(command->name, name))
+        if (sameMenuName(command->name, name))
             return item;
     return nullptr;
 }

@@ -4,8 +4,11 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 
 #include <functional>
+#include <variant>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -31,7 +34,15 @@ public:
     void refreshFollowingText() const;
 
 private:
-    void fill(QMenu* target, const QString& name, const MenuDeclaration* declaration);
+    using Entry = std::variant<const Command*, const MenuDeclaration*>;
+    struct PlacedEntry {
+        Entry entry;
+        MenuSlot slot;
+    };
+
+    std::vector<PlacedEntry> entriesIn(const char* menuName);
+    QMenu* buildMenu(const MenuDeclaration& declaration);
+    void fill(QMenu* target, const char* menuName);
     QAction* addItem(QMenu* target, const Command& command);
     void refreshItems(bool followingTextOnly) const;
 
@@ -41,7 +52,10 @@ private:
     std::function<CommandContext()> context_;
     QMap<QString, QMenu*> menus_;
     QList<QAction*> barItems_;
+    // Declarations are kept where they are as the catalog grows, so pointing at them is safe.
     QList<std::pair<const Command*, QAction*>> items_;
+    // The names given a place so far: a second declaration of one is left out.
+    QSet<QString> placed_;
 };
 
 } // namespace quillet

@@ -17,21 +17,21 @@ namespace {
 // The document window's menu bar and its Font submenu; the HtmlEdit popup is the HTML commands'.
 void declareDocumentMenus(CommandCatalog& catalog) {
     const auto doc = MenuOwner::Document;
-    catalog.addMenu(doc, "mnuFile", QStringLiteral("&File"), {kMenuBar, 0, 10});
-    catalog.addMenu(doc, "mnuEdit", QStringLiteral("&Edit"), {kMenuBar, 0, 20});
-    catalog.addMenu(doc, "ToolsMenu", QStringLiteral("&Tools"), {kMenuBar, 0, 30});
-    catalog.addMenu(doc, "mnuOptions", QStringLiteral("&Options"), {kMenuBar, 0, 40});
-    catalog.addMenu(doc, "mnuFont", QStringLiteral("&Font"), {"mnuOptions", 1, 30});
-    catalog.addMenu(doc, "mnuWindow", QStringLiteral("&Window"), {kMenuBar, 0, 50});
-    catalog.addMenu(doc, "HelpMenu", QStringLiteral("&Help"), {kMenuBar, 0, 60});
+    catalog.addMenu(doc, "mnuFile", QStringLiteral("&File"), groups::kBar);
+    catalog.addMenu(doc, "mnuEdit", QStringLiteral("&Edit"), groups::kBar);
+    catalog.addMenu(doc, "ToolsMenu", QStringLiteral("&Tools"), groups::kBar);
+    catalog.addMenu(doc, "mnuOptions", QStringLiteral("&Options"), groups::kBar);
+    catalog.addMenu(doc, "mnuFont", QStringLiteral("&Font"), groups::kOptionsSwitches);
+    catalog.addMenu(doc, "mnuWindow", QStringLiteral("&Window"), groups::kBar);
+    catalog.addMenu(doc, "HelpMenu", QStringLiteral("&Help"), groups::kBar);
 }
 
 // The frame's own bar, between whose menus System Edit stands as an item.
 void declareFrameMenus(CommandCatalog& catalog) {
     const auto frame = MenuOwner::Frame;
-    catalog.addMenu(frame, "mnuFile", QStringLiteral("&File"), {kMenuBar, 0, 10});
-    catalog.addMenu(frame, "mnuOptions", QStringLiteral("&Options"), {kMenuBar, 0, 20});
-    catalog.addMenu(frame, "HelpMenu", QStringLiteral("&Help"), {kMenuBar, 0, 40});
+    catalog.addMenu(frame, "mnuFile", QStringLiteral("&File"), groups::kBar);
+    catalog.addMenu(frame, "mnuOptions", QStringLiteral("&Options"), groups::kBar);
+    catalog.addMenu(frame, "HelpMenu", QStringLiteral("&Help"), groups::kBar);
 }
 
 } // namespace
@@ -54,55 +54,56 @@ void frmMDI::declareShellCommands() {
     const auto arrange = [this](void (*arrangement)(QMdiArea&)) -> CommandAction {
         return [this, arrangement](const CommandContext&) { arrangement(*mdiArea); };
     };
-    catalog_.add(doc, "mnuFNew", QStringLiteral("&New"), {"mnuFile", 1, 10},
+    catalog_.add(doc, "mnuFNew", QStringLiteral("&New"), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_N), newDocument);
-    catalog_.add(doc, "mnuFOpen", QStringLiteral("&Open..."), {"mnuFile", 1, 30},
+    catalog_.add(doc, "mnuFOpen", QStringLiteral("&Open..."), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_O), openDocument);
-    catalog_.add(doc, "mnuFClose", QStringLiteral("Clos&e"), {"mnuFile", 1, 40},
+    catalog_.add(doc, "mnuFClose", QStringLiteral("Clos&e"), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_E),
                  onDocument([](DocumentView& window) { window.closeWindow(); }));
-    catalog_.add(doc, "mnuFSave", QStringLiteral("&Save"), {"mnuFile", 1, 50},
+    catalog_.add(doc, "mnuFSave", QStringLiteral("&Save"), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_S), save);
-    catalog_.add(doc, "mnuFSaveAs", QStringLiteral("Save &As..."), {"mnuFile", 1, 60},
+    catalog_.add(doc, "mnuFSaveAs", QStringLiteral("Save &As..."), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_A),
                  onDocument([](DocumentView& window) { window.SaveAs(); }));
-    catalog_.add(doc, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"), {"mnuFile", 2, 10}, {},
-                 onDocument([this](DocumentView& window) { saveWorkspace(&window); }));
-    catalog_.add(doc, "mnuFExit", QStringLiteral("E&xit"), {"mnuFile", 4, 10}, {},
+    catalog_.add(doc, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"), groups::kFileWorkspace,
+                 {}, onDocument([this](DocumentView& window) { saveWorkspace(&window); }));
+    catalog_.add(doc, "mnuFExit", QStringLiteral("E&xit"), groups::kFileExit, {},
                  [this](const CommandContext&) { close(); });
     // Tabs have no places of their own to arrange.
     const CommandTest asWindows = [this](const CommandContext&) { return !tabs_->isTabbed(); };
     catalog_
-        .add(doc, "mnuWCascade", QStringLiteral("&Cascade"), {"mnuWindow", 1, 10}, {},
+        .add(doc, "mnuWCascade", QStringLiteral("&Cascade"), groups::kWindowArrangement, {},
              arrange(cascadeWindows))
         .enabledWhen(asWindows);
     catalog_
-        .add(doc, "mnuWTile", QStringLiteral("&Tile"), {"mnuWindow", 1, 20}, {},
+        .add(doc, "mnuWTile", QStringLiteral("&Tile"), groups::kWindowArrangement, {},
              arrange(tileWindows))
         .enabledWhen(asWindows);
     catalog_
-        .add(doc, "mnuWArrange", QStringLiteral("&Arrange Icons"), {"mnuWindow", 1, 30}, {},
+        .add(doc, "mnuWArrange", QStringLiteral("&Arrange Icons"), groups::kWindowArrangement, {},
              arrange(arrangeWindowIcons))
         .enabledWhen(asWindows);
-    catalog_.add(doc, "QLHelp", QStringLiteral("Quillet Help"), {"HelpMenu", 2, 10},
+    catalog_.add(doc, "QLHelp", QStringLiteral("Quillet Help"), groups::kHelpContents,
                  QKeySequence(Qt::Key_F1), showHelp);
 
-    catalog_.add(frame, "mnuFNew", QStringLiteral("&New"), {"mnuFile", 1, 10}, {}, newDocument);
-    catalog_.add(frame, "mnuFOpen", QStringLiteral("&Open"), {"mnuFile", 1, 30},
+    catalog_.add(frame, "mnuFNew", QStringLiteral("&New"), groups::kFileDocuments, {}, newDocument);
+    catalog_.add(frame, "mnuFOpen", QStringLiteral("&Open"), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_O), openDocument);
-    catalog_.add(frame, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"), {"mnuFile", 2, 10},
-                 {}, [this](const CommandContext&) { saveWorkspace(nullptr); });
-    catalog_.add(frame, "mnuFExit", QStringLiteral("E&xit"), {"mnuFile", 3, 10}, {},
+    catalog_.add(frame, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"),
+                 groups::kFileWorkspace, {},
+                 [this](const CommandContext&) { saveWorkspace(nullptr); });
+    catalog_.add(frame, "mnuFExit", QStringLiteral("E&xit"), groups::kFileExit, {},
                  [this](const CommandContext&) {
                      keepSessionTellingFailure();
                      endProgram();
                  });
-    catalog_.add(frame, "QuilletHelp", QStringLiteral("Quillet Help"), {"HelpMenu", 2, 10},
+    catalog_.add(frame, "QuilletHelp", QStringLiteral("Quillet Help"), groups::kHelpContents,
                  QKeySequence(Qt::Key_F1), showHelp);
 
     for (const MenuOwner owner : {doc, frame})
         catalog_
-            .add(owner, "mnuOToolbar", QStringLiteral("&Toolbar"), {"mnuOptions", 1, 10}, {},
+            .add(owner, "mnuOToolbar", QStringLiteral("&Toolbar"), groups::kOptionsSwitches, {},
                  toggleToolbar)
             .checkedWhen(toolbarShown);
     declareViewOptions();
@@ -128,7 +129,7 @@ void frmMDI::declareZoom() {
         };
     };
     catalog_
-        .add(doc, "mnuOZoomIn", QStringLiteral("Zoom In"), {"mnuOptions", 2, 10},
+        .add(doc, "mnuOZoomIn", QStringLiteral("Zoom In"), groups::kOptionsZoom,
              QKeySequence(Qt::CTRL | Qt::Key_Equal), zooming(&Zoom::zoomIn))
         .alsoOn(QKeySequence(Qt::CTRL | Qt::Key_Plus))
         .alsoOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal))
@@ -137,25 +138,25 @@ void frmMDI::declareZoom() {
             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)))
         .enabledWhen([this](const CommandContext&) { return zoom_.canZoomIn(); });
     catalog_
-        .add(doc, "mnuOZoomOut", QStringLiteral("Zoom Out"), {"mnuOptions", 2, 20},
+        .add(doc, "mnuOZoomOut", QStringLiteral("Zoom Out"), groups::kOptionsZoom,
              QKeySequence(Qt::CTRL | Qt::Key_Minus), zooming(&Zoom::zoomOut))
         .alsoOn(
             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)))
         .enabledWhen([this](const CommandContext&) { return zoom_.canZoomOut(); });
-    catalog_.add(doc, "mnuONormalSize", QStringLiteral("Normal Size"), {"mnuOptions", 2, 30},
+    catalog_.add(doc, "mnuONormalSize", QStringLiteral("Normal Size"), groups::kOptionsZoom,
                  QKeySequence(Qt::CTRL | Qt::Key_0), zooming(&Zoom::normalSize));
 }
 
 // Options the user turns on for every document window, kept in the settings.
 void frmMDI::declareViewOptions() {
-    const auto option = [this](const char* name, const QString& caption, int position,
+    const auto option = [this](const char* name, const QString& caption,
                                const SettingSwitch& choice) {
-        addSwitch(catalog_, MenuOwner::Document, name, caption, {"mnuOptions", 1, position}, choice,
+        addSwitch(catalog_, MenuOwner::Document, name, caption, groups::kOptionsSwitches, choice,
                   [this](const CommandContext&) { applyViewOptions(); });
     };
-    option("mnuOLineNumbers", QStringLiteral("&Line Numbers"), 40, kLineNumbers);
-    option("mnuOStatusBar", QStringLiteral("&Status Bar"), 50, kStatusBar);
-    option("mnuOWordWrap", QStringLiteral("&Word Wrap"), 60, kWordWrap);
+    option("mnuOLineNumbers", QStringLiteral("&Line Numbers"), kLineNumbers);
+    option("mnuOStatusBar", QStringLiteral("&Status Bar"), kStatusBar);
+    option("mnuOWordWrap", QStringLiteral("&Word Wrap"), kWordWrap);
 }
 
 } // namespace quillet

@@ -5,7 +5,7 @@
 namespace quillet {
 
 Command& addSwitch(CommandCatalog& catalog, MenuOwner owner, const char* name,
-                   const QString& caption, MenuPlace place, const SettingSwitch& choice,
+                   const QString& caption, MenuGroup place, const SettingSwitch& choice,
                    CommandAction turned) {
     const auto on = [&choice](const CommandContext& context) {
         return switchedOn(context.host.platform().settings, choice);

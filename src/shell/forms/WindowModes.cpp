@@ -38,18 +38,18 @@ void frmMDI::declareWindowModes() {
     const auto doc = MenuOwner::Document;
     for (const MenuOwner owner : {doc, MenuOwner::Frame}) {
         addSwitch(catalog_, owner, "mnuOTabbedWindows", QStringLiteral("Ta&bbed Windows"),
-                  {"mnuOptions", 3, 10}, kTabbedWindows,
+                  groups::kOptionsWindows, kTabbedWindows,
                   [this](const CommandContext&) { applyTabbedWindows(); });
         addSwitch(catalog_, owner, "mnuOReopenSession", QStringLiteral("R&eopen Last Session"),
-                  {"mnuOptions", 3, 20}, kReopenLastSession);
+                  groups::kOptionsWindows, kReopenLastSession);
     }
     catalog_
-        .add(doc, "mnuWNext", QStringLiteral("&Next Window"), {"mnuWindow", 2, 10},
+        .add(doc, "mnuWNext", QStringLiteral("&Next Window"), groups::kWindowCycling,
              QKeySequence(Qt::CTRL | Qt::Key_Tab),
              [this](const CommandContext&) { activateNeighbour(1); })
         .alsoOn(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     catalog_
-        .add(doc, "mnuWPrevious", QStringLiteral("&Previous Window"), {"mnuWindow", 2, 20},
+        .add(doc, "mnuWPrevious", QStringLiteral("&Previous Window"), groups::kWindowCycling,
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
              [this](const CommandContext&) { activateNeighbour(-1); })
         .alsoOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab))
@@ -69,15 +69,15 @@ void frmMDI::declareSplitCommands() {
         };
     };
     catalog_
-        .add(doc, "mnuWSplitStacked", QStringLiteral("Split &Horizontally"), {"mnuWindow", 3, 10},
+        .add(doc, "mnuWSplitStacked", QStringLiteral("Split &Horizontally"), groups::kWindowSplit,
              {}, splitting(SplitView::Split::Stacked))
         .checkedWhen(splitAs(SplitView::Split::Stacked));
     catalog_
-        .add(doc, "mnuWSplitSideBySide", QStringLiteral("Split &Vertically"), {"mnuWindow", 3, 20},
+        .add(doc, "mnuWSplitSideBySide", QStringLiteral("Split &Vertically"), groups::kWindowSplit,
              {}, splitting(SplitView::Split::SideBySide))
         .checkedWhen(splitAs(SplitView::Split::SideBySide));
     catalog_
-        .add(doc, "mnuWUnsplit", QStringLiteral("&Unsplit"), {"mnuWindow", 3, 30}, {},
+        .add(doc, "mnuWUnsplit", QStringLiteral("&Unsplit"), groups::kWindowSplit, {},
              onNotePad([](frmNotePad& window) { window.unsplitView(); }))
         .enabledWhen([](const CommandContext& context) {
             const frmNotePad* window = notePadOf(context);

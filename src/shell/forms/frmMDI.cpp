@@ -24,6 +24,7 @@
 #include "shell/forms/ArrangeWindows.h"
 #include "shell/forms/DocumentStatusBar.h"
 #include "shell/forms/FileDrop.h"
+#include "shell/forms/MenuPlaces.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/TabbedWindows.h"
@@ -86,6 +87,7 @@ frmMDI::frmMDI(Platform platform)
     declarePrintBooklet(catalog_);
     declareSystemEdit(catalog_);
     declareAboutCommands(catalog_);
+    requirePlaces(catalog_);
     setWindowTitle(QLatin1String(kFrameCaption));
     setWindowIcon(icons::program());
     auto* client = new QWidget(this);

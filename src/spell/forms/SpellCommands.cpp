@@ -27,7 +27,7 @@ void SpellCommands::startUp() {
 void SpellCommands::declare(CommandCatalog& catalog) {
     // An option of spelling: turning it over has the underlines done again.
     const auto declareOption = [this, &catalog](const char* name, const QString& caption,
-                                                MenuPlace place, const SettingSwitch& choice) {
+                                                MenuGroup place, const SettingSwitch& choice) {
         addSwitch(catalog, MenuOwner::Document, name, caption, place, choice,
                   [this](const CommandContext&) { spelling_->optionsChanged(); });
     };
@@ -38,25 +38,25 @@ void SpellCommands::declare(CommandCatalog& catalog) {
         return std::make_unique<LanguageMenu>(view, host, *spelling_);
     });
     catalog.add(MenuOwner::Document, "SpellMenu", QStringLiteral("Spell Check"),
-                {"ToolsMenu", 1, 10}, {}, [this](const CommandContext&) {
+                groups::kToolsSpelling, {}, [this](const CommandContext&) {
                     // Made hidden at start-up, the Spell Checker lives until the program ends.
                     if (checker_)
                         checker_->SpellMenu();
                 });
     addSwitch(catalog, MenuOwner::Document, "SpellTextOnlyMenu",
-              QStringLiteral("Spell Check Text &Only"), {"ToolsMenu", 1, 20}, kSpellTextOnly);
+              QStringLiteral("Spell Check Text &Only"), groups::kToolsSpelling, kSpellTextOnly);
     declareOption("SpellWhileTypingMenu", QStringLiteral("Spell Check While &Typing"),
-                  {"ToolsMenu", 1, 30}, kSpellWhileTyping);
+                  groups::kToolsSpelling, kSpellWhileTyping);
     catalog.addMenu(MenuOwner::Document, "mnuLanguage", QStringLiteral("&Language"),
-                    {"ToolsMenu", 1, 40});
+                    groups::kToolsSpelling);
     // The installed hunspell dictionaries follow this item as the menu opens (see LanguageMenu).
     catalog
         .add(MenuOwner::Document, "mnuLanguageWordList", QStringLiteral("Quillet Word List"),
-             {"mnuLanguage", 1, 10}, {},
+             groups::kLanguages, {},
              [this](const CommandContext&) { spelling_->chooseLanguage(""); })
         .checkedWhen([this](const CommandContext&) { return spelling_->language().empty(); });
     declareOption("mnuOFollowPageLanguage", QStringLiteral("Follow &Page Language"),
-                  {"mnuOptions", 1, 120}, kFollowPageLanguage);
+                  groups::kOptionsSwitches, kFollowPageLanguage);
 }
 
 } // namespace quillet

@@ -38,9 +38,9 @@ void declareSystemEdit(CommandCatalog& catalog) {
         return [menu](const CommandContext& context) { SystemEdit(context.host, menu); };
     };
     catalog.add(MenuOwner::Document, "SystemEditMenu", QStringLiteral("System Edit"),
-                {"ToolsMenu", 2, 10}, {}, from(SystemEditFrom::DocumentMenu));
-    catalog.add(MenuOwner::Frame, "SystemEditMenu", QStringLiteral("System Edit"),
-                {kMenuBar, 0, 30}, {}, from(SystemEditFrom::FrameMenu));
+                groups::kToolsSystemFiles, {}, from(SystemEditFrom::DocumentMenu));
+    catalog.add(MenuOwner::Frame, "SystemEditMenu", QStringLiteral("System Edit"), groups::kBar, {},
+                from(SystemEditFrom::FrameMenu));
 }
 
 } // namespace quillet

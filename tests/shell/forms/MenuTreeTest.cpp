@@ -63,6 +63,7 @@ const QStringList kDocumentMenuTree = {
     "  mnuECharRef",
     "  mnuEConvertRefs",
     "   -",
+    "  mnuECommentToggle",
     "  mnuELineEnds",
     "    mnuELineEndsCrLf",
     "    mnuELineEndsLf",
@@ -97,10 +98,20 @@ const QStringList kDocumentMenuTree = {
     "  mnuOZoomIn",
     "  mnuOZoomOut",
     "  mnuONormalSize",
+    "   -",
+    "  mnuOTabbedWindows",
+    "  mnuOReopenSession",
     "mnuWindow",
     "  mnuWCascade",
     "  mnuWTile",
     "  mnuWArrange",
+    "   -",
+    "  mnuWNext",
+    "  mnuWPrevious",
+    "   -",
+    "  mnuWSplitStacked",
+    "  mnuWSplitSideBySide",
+    "  mnuWUnsplit",
     "HelpMenu",
     "  AboutQL",
     "   -",
@@ -171,6 +182,9 @@ const QStringList kFrameMenuTree = {
     "  mnuOToolbar",
     "  mnuOHtmlColours",
     "  mnuOCheckWhileTyping",
+    "   -",
+    "  mnuOTabbedWindows",
+    "  mnuOReopenSession",
     "SystemEditMenu",
     "HelpMenu",
     "  AboutMenu",
@@ -179,9 +193,9 @@ const QStringList kFrameMenuTree = {
 };
 // clang-format on
 
-using MenuTree = FormTest;
+using BuiltMenus = FormTest;
 
-TEST_F(MenuTree, TheDocumentWindowsBarAndPopupAndTheFramesBarHoldEveryEntryInOrder) {
+TEST_F(BuiltMenus, TheDocumentWindowsBarAndPopupAndTheFramesBarHoldEveryEntryInOrder) {
     start();
     frmNotePad* window = active();
     EXPECT_EQ(walk(window->menuBarActions() + QList{child<QMenu>(window, "mnuHTML").menuAction()}),
