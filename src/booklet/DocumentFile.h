@@ -15,7 +15,7 @@ public:
     void close() { fd_.close(); }
     bool isOpen() const { return fd_.isOpen(); }
 
-    // Reads up to size bytes from where the last read ended into buffer; 0 bytes at the end.
+    // Reads size bytes from where the last read ended into buffer, fewer only at the end.
     Result<std::size_t> read(char* buffer, std::size_t size);
     // Reads size bytes at offset into buffer, fewer only at the end of the file.
     Result<std::size_t> readAt(std::int64_t offset, char* buffer, std::size_t size);

@@ -50,6 +50,43 @@ Result<std::size_t> FileDescriptor::writeAvailable(std::string_view bytes) const
     return total;
 }
 
+namespace {
+
+// Fills the room by reads of the rest, each given how many bytes came so far.
+template <class ReadMore>
+Result<std::size_t> readUntilFull(char* room, std::size_t bytes, ReadMore readMore) {
+    std::size_t filled = 0;
+    while (filled < bytes) {
+        const ssize_t got = readMore(room + filled, bytes - filled, filled);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastSystemError();
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+}
+
+} // namespace
+
+Result<std::size_t> FileDescriptor::readUpTo(char* room, std::size_t bytes) const {
+    return readUntilFull(room, bytes, [this](char* rest, std::size_t size, std::size_t) {
+        return ::read(fd_, rest, size);
+    });
+}
+
+Result<std::size_t> FileDescriptor::readAt(std::int64_t offset, char* room,
+                                           std::size_t bytes) const {
+    return readUntilFull(
+        room, bytes, [this, offset](char* rest, std::size_t size, std::size_t done) {
+            return ::pread(fd_, rest, size,
+                           static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        });
+}
+
 Result<> FileDescriptor::close() {
     if (fd_ < 0)
         return {};

@@ -212,23 +212,6 @@ Result<OpenedFile> openToRead(const std::string& path, std::uintmax_t largest) {
     return OpenedFile{std::move(*fd), static_cast<std::uintmax_t>(info.st_size)};
 }
 
-// Reads until the room is full or the file ends; returns how many bytes came.
-Result<size_t> readInto(const FileDescriptor& fd, char* room, size_t bytes) {
-    size_t filled = 0;
-    while (filled < bytes) {
-        const ssize_t got = ::read(fd.get(), room + filled, bytes - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return lastSystemError();
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<size_t>(got);
-    }
-    return filled;
-}
-
 } // namespace
 
 Result<std::string> readWholeFile(const std::string& path, std::uintmax_t largest) {
@@ -238,7 +221,7 @@ Result<std::string> readWholeFile(const std::string& path, std::uintmax_t larges
     // One byte more than expected is asked for, so a file that grew is noticed; the room for it
     // is made at once, since growing the string later would copy the whole text.
     std::string bytes(static_cast<size_t>(file->size) + 1, '\0');
-    const Result<size_t> filled = readInto(file->fd, bytes.data(), bytes.size());
+    const Result<size_t> filled = file->fd.readUpTo(bytes.data(), bytes.size());
     if (!filled)
         return filled.error();
     if (*filled != file->size)
@@ -252,7 +235,7 @@ Result<std::string> readFileStart(const std::string& path, std::size_t most) {
     if (!file)
         return file.error();
     std::string bytes(static_cast<size_t>(std::min<std::uintmax_t>(file->size, most)), '\0');
-    const Result<size_t> filled = readInto(file->fd, bytes.data(), bytes.size());
+    const Result<size_t> filled = file->fd.readUpTo(bytes.data(), bytes.size());
     if (!filled)
         return filled.error();
     bytes.resize(*filled);
@@ -276,7 +259,7 @@ Result<> readFileInBlocks(const std::string& path, std::uintmax_t largest,
         // Never more than one byte past the expected end, which tells a file that grew.
         const auto wanted =
             static_cast<size_t>(std::min<std::uintmax_t>(kBlock, file->size + 1 - total));
-        const Result<size_t> got = readInto(file->fd, block.get(), wanted);
+        const Result<size_t> got = file->fd.readUpTo(block.get(), wanted);
         if (!got)
             return got.error();
         total += *got;

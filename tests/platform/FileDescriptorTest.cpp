@@ -36,6 +36,36 @@ TEST(FileDescriptor, ReportsTheSystemsErrorAndClosesOnlyOnce) {
     EXPECT_TRUE(readOnly.close().ok());
 }
 
+TEST(FileDescriptor, ReadsFillTheRoomAndComeShortOnlyAtTheEnd) {
+    const TempDir folder;
+    writeFileBytes(folder.file("digits"), "0123456789");
+    FileDescriptor file(::open(folder.file("digits").c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(file.isOpen());
+    const auto readUpTo = [&file](std::size_t bytes) {
+        std::string room(bytes, '\0');
+        const Result<std::size_t> got = file.readUpTo(room.data(), bytes);
+        return got ? room.substr(0, *got) : "error";
+    };
+    const auto readAt = [&file](std::int64_t offset, std::size_t bytes) {
+        std::string room(bytes, '\0');
+        const Result<std::size_t> got = file.readAt(offset, room.data(), bytes);
+        return got ? room.substr(0, *got) : "error";
+    };
+    EXPECT_EQ(readUpTo(4), "0123");
+    EXPECT_EQ(readAt(6, 3), "678");
+    EXPECT_EQ(readAt(8, 4), "89");
+    EXPECT_EQ(readAt(20, 4), "");
+    // Reads at an offset leave the position where the last read ended.
+    EXPECT_EQ(readUpTo(4), "4567");
+    EXPECT_EQ(readUpTo(4), "89");
+    EXPECT_EQ(readUpTo(4), "");
+
+    FileDescriptor closed;
+    char room[4];
+    EXPECT_EQ(closed.readUpTo(room, sizeof room).error(), SystemError{EBADF});
+    EXPECT_EQ(closed.readAt(0, room, sizeof room).error(), SystemError{EBADF});
+}
+
 // The count sees a job's files and its port, never what a library holds open elsewhere, such as the
 // descriptors of a thread pool that starts while a job runs.
 TEST(FileDescriptor, CountOnAFolderSeesOnlyItsFilesAndThePort) {

@@ -75,14 +75,6 @@ void PageCheckMarks::remark(const IgnoredKinds& ignored) {
     startMarking();
 }
 
-void PageCheckMarks::clear() {
-    messages_.clear();
-    anchors_.clear();
-    places_.clear();
-    eraseDue_ = true;
-    steps_.start();
-}
-
 // The spots keep to the text around them: text put in before a spot pushes it on. Text taken
 // out from under a spot leaves it nowhere to be, as when Replace All or its Undo rewrites the
 // text; the messages are dropped then.
@@ -95,7 +87,11 @@ void PageCheckMarks::follow(const TextChange& change) {
         const long end = start + length;
         if (std::ranges::any_of(anchors_,
                                 [&](long anchor) { return anchor >= start && anchor < end; })) {
-            clear();
+            messages_.clear();
+            anchors_.clear();
+            places_.clear();
+            eraseDue_ = true;
+            steps_.start();
             emit lost();
             return;
         }

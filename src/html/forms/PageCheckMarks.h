@@ -29,7 +29,6 @@ public:
     void show(std::vector<PageMessage> messages, const IgnoredKinds& ignored);
     // Marks again, as the ignored kinds now are.
     void remark(const IgnoredKinds& ignored);
-    void clear();
 
     const std::vector<PageMessage>& messages() const { return messages_; }
     // Where the message's spot is in the text now.
