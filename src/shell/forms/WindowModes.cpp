@@ -41,7 +41,8 @@ void frmMDI::declareWindowModes() {
                   groups::kOptionsWindows, kTabbedWindows,
                   [this](const CommandContext&) { applyTabbedWindows(); });
         addSwitch(catalog_, owner, "mnuOReopenSession", QStringLiteral("R&eopen Last Session"),
-                  groups::kOptionsWindows, kReopenLastSession);
+                  groups::kOptionsWindows, kReopenLastSession,
+                  [this](const CommandContext&) { keepSessionTellingFailure(); });
     }
     catalog_
         .add(doc, "mnuWNext", QStringLiteral("&Next Window"), groups::kWindowCycling,
@@ -145,9 +146,15 @@ void frmMDI::reopenLastSession() {
         platform_.messageBox.inform(sessionLeftOutMessage(refusals, read->leftOut));
 }
 
+// Off drops the list kept so far, so that turning the option on again brings back no older run.
 Result<> frmMDI::keepSession() {
-    if (!switchedOn(platform_.settings, kReopenLastSession) || paths_.SessionFilePath.empty())
+    if (paths_.SessionFilePath.empty())
         return {};
+    if (!switchedOn(platform_.settings, kReopenLastSession)) {
+        std::error_code error;
+        std::filesystem::remove(paths_.SessionFilePath, error);
+        return {};
+    }
     const std::string folder = std::filesystem::path(paths_.SessionFilePath).parent_path();
     std::error_code error;
     if (!std::filesystem::exists(folder, error))

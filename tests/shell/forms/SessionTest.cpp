@@ -1,12 +1,14 @@
 #include "platform/qt/ScintillaEditor.h"
 #include "shell/Captions.h"
 #include "shell/SessionFile.h"
+#include "support/Controls.h"
 #include "support/FormFixture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace quillet::testing {
@@ -179,6 +181,38 @@ TEST_F(Sessions, WithTheOptionOffNothingIsKeptAndTheStartIsAsDesigned) {
     restart();
     EXPECT_FALSE(std::filesystem::exists(sessionFile()));
     EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
+}
+
+// Turning the option off drops the list: turned on again later, no older run's files come back,
+// whether it was turned off by the menu or by another program sharing the settings.
+TEST_F(Sessions, TurnedOffTheLastListIsDroppedAndNeverComesBackWhenTurnedOnAgain) {
+    const std::string a = file("a.txt", "a");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by the menu", [this] { item(active(), "mnuOReopenSession").trigger(); }},
+        {"by another program",
+         [this] { services.settings.save("Options", "ReopenLastSession", "0"); }},
+    };
+    for (const auto& [name, turnOff] : ways) {
+        SCOPED_TRACE(name);
+        services.settings.save("Options", "ReopenLastSession", "1");
+        start();
+        frame().LoadFileIntoDocument(a);
+        restart();
+        ASSERT_EQ(captions(), std::vector<std::string>{captionOf("a.txt")});
+        turnOff();
+        restart();
+        EXPECT_EQ(captions(), std::vector<std::string>{"Untitled"});
+        item(active(), "mnuOReopenSession").trigger();
+        ASSERT_TRUE(item(active(), "mnuOReopenSession").isChecked());
+        // A second program started now, before this one has kept a session of its own.
+        auto second = std::make_unique<frmMDI>(services.with(printDialogs));
+        second->startUp({});
+        ASSERT_EQ(second->notePads().size(), 1);
+        EXPECT_EQ(second->notePads()[0]->caption(), "Untitled");
+        second.reset();
+        frame_.reset();
+        settle();
+    }
 }
 
 TEST_F(Sessions, SessionFilesThatAreNoSessionOfOursLeaveTheDesignedStart) {
