@@ -27,9 +27,17 @@ bool TabbedWindows::isTabbed() const {
 void TabbedWindows::setTabbed(bool tabbed) {
     if (tabbed == isTabbed())
         return;
+    if (tabbed) {
+        const QMdiSubWindow* current = area_.currentSubWindow();
+        maximisedBeforeTabs_ = current && current->isMaximized();
+    }
     area_.setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
-    if (!tabbed)
+    if (!tabbed) {
+        // The area shows every window normal again as the tabs go.
+        if (QMdiSubWindow* current = area_.currentSubWindow(); current && maximisedBeforeTabs_)
+            current->showMaximized();
         return;
+    }
     // The area makes a tab bar of its own each time the mode is chosen.
     if (QTabBar* bar = tabBar())
         bar->setObjectName(QStringLiteral("documentTabs"));

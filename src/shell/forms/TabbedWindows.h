@@ -33,6 +33,8 @@ private:
     QMdiSubWindow* windowOfTab(int index) const;
 
     QMdiArea& area_;
+    // Whether the windows were maximised as tabs were chosen, to be so again without them.
+    bool maximisedBeforeTabs_ = false;
 };
 
 } // namespace quillet

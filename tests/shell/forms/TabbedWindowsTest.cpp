@@ -143,6 +143,31 @@ TEST_F(TabbedWindows, TileCascadeAndArrangeIconsWaitForWindows) {
         EXPECT_EQ(sub->width(), area().viewport()->width());
 }
 
+// Tabs on and off again give back the windows as they were: the maximised one maximised, a
+// minimised one minimised and the others in their places.
+TEST_F(TabbedWindows, TurnedOffTheWindowsComeBackAsTheyWere) {
+    start();
+    openThree();
+    const QList<QMdiSubWindow*> subs = area().subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 4);
+    subs[1]->showNormal();
+    subs[1]->setGeometry(10, 20, 300, 200);
+    subs[2]->showMinimized();
+    area().setActiveSubWindow(subs[3]);
+    subs[3]->showMaximized();
+    settle();
+    turnTabsOn();
+    item(active(), "mnuOTabbedWindows").trigger();
+    settle();
+    EXPECT_EQ(area().viewMode(), QMdiArea::SubWindowView);
+    EXPECT_EQ(area().currentSubWindow(), subs[3]);
+    EXPECT_TRUE(subs[3]->isMaximized());
+    EXPECT_EQ(subs[3]->geometry(), area().viewport()->rect());
+    EXPECT_TRUE(subs[2]->isMinimized());
+    EXPECT_FALSE(subs[1]->isMaximized());
+    EXPECT_EQ(subs[1]->geometry(), QRect(10, 20, 300, 200));
+}
+
 // Both ways of going round, in both modes; a tab dragged elsewhere changes the order.
 TEST_F(TabbedWindows, CtrlTabAndCtrlPageKeysGoThroughTheWindowsInOrder) {
     start();
