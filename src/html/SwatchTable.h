@@ -1,15 +1,11 @@
 #pragma once
 
+#include "platform/Rgb.h"
+
 #include <array>
 #include <string_view>
 
 namespace quillet {
-
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-};
 
 // One colour swatch: the colour it shows and the HTML code (no "#") a click on it writes, which
 // for most swatches is not the colour shown. number is n, the swatch's number in its control

@@ -63,10 +63,10 @@ void EditingCommands::declare(CommandCatalog& catalog) {
                 QKeySequence(Qt::SHIFT | Qt::Key_Insert), active(&EditingCommands::paste));
     catalog.add(doc, "mnuEDelete", QStringLiteral("De&lete"), groups::kEditClipboard,
                 QKeySequence(Qt::Key_Delete), active(&EditingCommands::deleteText));
+    // Select All's, Find's and Redo's keys are the key scheme's.
     catalog.add(doc, "mnuESelectAll", QStringLiteral("Select &All"), groups::kEditSelection, {},
                 active(&EditingCommands::selectAll));
-    catalog.add(doc, "mnuSFind", QStringLiteral("&Find"), groups::kEditSearch,
-                QKeySequence(Qt::Key_F2),
+    catalog.add(doc, "mnuSFind", QStringLiteral("&Find"), groups::kEditSearch, {},
                 onDocument([this](DocumentView& window) { Find(window); }));
     catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), groups::kEditSearch,
                 QKeySequence(Qt::Key_F3),
@@ -87,8 +87,8 @@ void EditingCommands::declare(CommandCatalog& catalog) {
              QKeySequence(Qt::CTRL | Qt::Key_Z), onText(&TextControl::undo))
         .enabledByText(textCan(&TextControl::canUndo));
     catalog
-        .add(doc, "mnuERedo", QStringLiteral("&Redo"), groups::kEditUndo,
-             QKeySequence(Qt::CTRL | Qt::Key_Y), onText(&TextControl::redo))
+        .add(doc, "mnuERedo", QStringLiteral("&Redo"), groups::kEditUndo, {},
+             onText(&TextControl::redo))
         .enabledByText(textCan(&TextControl::canRedo));
 
     catalog

@@ -10,7 +10,8 @@
 #include <Qsci/qscilexermarkdown.h>
 #include <Qsci/qsciscintilla.h>
 
-#include <array>
+#include <QColor>
+
 #include <span>
 #include <string>
 #include <utility>
@@ -32,36 +33,7 @@ static_assert(kPageCssBase > QsciLexerHTML::PHPVariable &&
 
 namespace {
 
-// Scintilla colours are 0xBBGGRR.
-constexpr long rgb(int red, int green, int blue) {
-    return red | (green << 8) | (blue << 16);
-}
-
-// What a colour marks, in every language alike.
-enum class Role {
-    Tag,
-    Attribute,
-    Value,
-    Comment,
-    Reference,
-    Number,
-    Selector,
-    Keyword,
-    Emphasis,
-};
-
-// A restrained palette for the white page, one colour for each role.
-constexpr std::array<long, 9> kPalette{
-    rgb(0, 0, 128),     // Tag: elements, CSS type selectors, script keywords
-    rgb(128, 0, 0),     // Attribute: attributes, CSS properties, JSON names
-    rgb(0, 100, 0),     // Value: attribute values and strings
-    rgb(128, 128, 128), // Comment
-    rgb(128, 0, 128),   // Reference: character references, at-rules, regular expressions
-    rgb(160, 80, 0),    // Number: numbers and their units
-    rgb(0, 110, 130),   // Selector: classes, ids, pseudo-classes, attribute selectors
-    rgb(0, 70, 170),    // Keyword: CSS values, JSON's true, false and null
-    rgb(190, 0, 0),     // Emphasis: !important, errors, Markdown headers
-};
+using Role = MarkupRole;
 
 using StyleRoles = std::span<const std::pair<int, Role>>;
 
@@ -189,50 +161,51 @@ std::string wordsOf(const QsciLexer& lexer, int set) {
     return words ? words : "";
 }
 
-void paint(QsciScintilla& editor, int style, Role role) {
-    send(editor, QsciScintillaBase::SCI_STYLESETFORE, static_cast<unsigned long>(style),
-         kPalette[static_cast<size_t>(role)]);
+void paint(QsciScintilla& editor, int style, Role role, ColourScheme scheme) {
+    const Rgb colour = roleColour(role).in(scheme);
+    editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, static_cast<unsigned long>(style),
+                         QColor(colour.red, colour.green, colour.blue));
 }
 
-void paintAll(QsciScintilla& editor, StyleRoles roles) {
+void paintAll(QsciScintilla& editor, StyleRoles roles, ColourScheme scheme) {
     for (const auto& [style, role] : roles)
-        paint(editor, style, role);
+        paint(editor, style, role, scheme);
 }
 
 // CSS in a stylesheet's window at its own numbers, in a page above the HTML lexer's.
-void paintCss(QsciScintilla& editor, int base) {
+void paintCss(QsciScintilla& editor, int base, ColourScheme scheme) {
     for (const auto& [style, role] : kCssRoles)
-        paint(editor, base + static_cast<int>(style), role);
+        paint(editor, base + static_cast<int>(style), role, scheme);
 }
 
-void colourPage(QsciScintilla& editor, int lexer) {
+void colourPage(QsciScintilla& editor, int lexer, ColourScheme scheme) {
     // The lexer object lends its lists of known tags, attributes and script keywords.
     const QsciLexerHTML words;
     setLexer(editor, lexer);
     if (lexer == QsciScintillaBase::SCLEX_HTML) {
         setKeywords(editor, 0, wordsOf(words, 1) + addedWords);
         setKeywords(editor, 1, wordsOf(words, 2));
-        paintCss(editor, kPageCssBase);
+        paintCss(editor, kPageCssBase, scheme);
     }
-    paintAll(editor, kMarkupRoles);
+    paintAll(editor, kMarkupRoles, scheme);
 }
 
-void colourScript(QsciScintilla& editor) {
+void colourScript(QsciScintilla& editor, ColourScheme scheme) {
     const QsciLexerJavaScript words;
     setLexer(editor, QsciScintillaBase::SCLEX_CPP);
     setKeywords(editor, 0, wordsOf(words, 1));
     setKeywords(editor, 1, wordsOf(words, 2));
     editor.SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.backquoted.strings", "1");
     editor.SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
-    paintAll(editor, kScriptRoles);
+    paintAll(editor, kScriptRoles, scheme);
 }
 
-void colourJson(QsciScintilla& editor) {
+void colourJson(QsciScintilla& editor, ColourScheme scheme) {
     const QsciLexerJSON words;
     setLexer(editor, QsciScintillaBase::SCLEX_JSON);
     setKeywords(editor, 0, wordsOf(words, 1));
     setKeywords(editor, 1, wordsOf(words, 2));
-    paintAll(editor, kJsonRoles);
+    paintAll(editor, kJsonRoles, scheme);
 }
 
 } // namespace
@@ -244,28 +217,28 @@ void addMarkupWords(std::string_view elements, std::string_view attributes) {
     }
 }
 
-void colourMarkup(QsciScintilla& editor, DocumentKind kind) {
+void colourMarkup(QsciScintilla& editor, DocumentKind kind, ColourScheme scheme) {
     switch (kind) {
     case DocumentKind::Html:
-        colourPage(editor, QsciScintillaBase::SCLEX_HTML);
+        colourPage(editor, QsciScintillaBase::SCLEX_HTML, scheme);
         break;
     case DocumentKind::Xml:
-        colourPage(editor, QsciScintillaBase::SCLEX_XML);
+        colourPage(editor, QsciScintillaBase::SCLEX_XML, scheme);
         break;
     case DocumentKind::Css:
         // The program's own scan styles it (CodeColouring), as it does the CSS of pages.
         setLexer(editor, QsciScintillaBase::SCLEX_CONTAINER);
-        paintCss(editor, 0);
+        paintCss(editor, 0, scheme);
         break;
     case DocumentKind::JavaScript:
-        colourScript(editor);
+        colourScript(editor, scheme);
         break;
     case DocumentKind::Json:
-        colourJson(editor);
+        colourJson(editor, scheme);
         break;
     case DocumentKind::Markdown:
         setLexer(editor, QsciScintillaBase::SCLEX_MARKDOWN);
-        paintAll(editor, kMarkdownRoles);
+        paintAll(editor, kMarkdownRoles, scheme);
         break;
     case DocumentKind::Plain:
         clearMarkup(editor);

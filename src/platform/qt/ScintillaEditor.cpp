@@ -21,6 +21,8 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : FastScintilla(parent) {
     setMarginWidth(1, 0);
     setMarginWidth(2, 0);
     setWrapMode(WrapNone);
+    for (QsciCommand* command : standardCommands()->commands())
+        ownKeys_.push_back({command, command->key(), command->alternateKey()});
 }
 
 ScintillaEditor::~ScintillaEditor() {
@@ -28,6 +30,10 @@ ScintillaEditor::~ScintillaEditor() {
 }
 
 void ScintillaEditor::releaseKeys(const QList<QKeySequence>& keys) {
+    for (const OwnKeys& own : ownKeys_) {
+        own.command->setKey(own.key);
+        own.command->setAlternateKey(own.alternateKey);
+    }
     QsciCommandSet* commands = standardCommands();
     for (const QKeySequence& sequence : keys) {
         if (sequence.isEmpty())

@@ -10,6 +10,7 @@
 
 class QMenu;
 class QAction;
+class QsciCommand;
 
 namespace quillet {
 
@@ -22,7 +23,8 @@ public:
     explicit ScintillaEditor(QWidget* parent = nullptr);
     ~ScintillaEditor() override;
 
-    // Leaves these keys to the window's menu shortcuts instead of the editor's own commands.
+    // Leaves these keys to the window's menu shortcuts instead of the editor's own commands; the
+    // editor's keys that an earlier call released and these do not name are its own again.
     void releaseKeys(const QList<QKeySequence>& keys);
 
     // Asked with typed text that the 8-bit set cannot hold: true when the handler took care of
@@ -72,6 +74,13 @@ private:
     // Inserts typed text that has a character past ASCII into 8-bit text; false for plain ASCII.
     bool typeEightBitText(const QString& text);
 
+    // The keys of the editor's own commands as it was made.
+    struct OwnKeys {
+        QsciCommand* command;
+        int key;
+        int alternateKey;
+    };
+    std::vector<OwnKeys> ownKeys_;
     std::function<bool(const QString&)> unholdableText_;
     std::vector<ContextMenuEntries> contextMenuEntries_;
     bool typingOver_ = false;

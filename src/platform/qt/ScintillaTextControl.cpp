@@ -1,6 +1,7 @@
 #include "platform/qt/ScintillaTextControl.h"
 
 #include "platform/qt/CodeColouring.h"
+#include "platform/qt/EditorLook.h"
 #include "platform/qt/MarkupColours.h"
 #include "platform/qt/ScintillaLoader.h"
 #include "platform/qt/Windows1252Glyphs.h"
@@ -196,11 +197,22 @@ void ScintillaTextControl::setFont(const FontSpec& font) {
                           static_cast<int>(QsciScintilla::SC_FONT_SIZE_MULTIPLIER)));
     editor_.SendScintilla(QsciScintilla::SCI_STYLESETBOLD, defaultStyle, font.bold ? 1L : 0L);
     editor_.SendScintilla(QsciScintilla::SCI_STYLESETITALIC, defaultStyle, font.italic ? 1L : 0L);
-    // Every style takes the default style's font, and with it its colour, so the colours of the
-    // markup are laid on again.
+    restyle();
+}
+
+// Every style takes the default style's font, and with it its colours, so the margins' and the
+// text's colours are laid on again.
+void ScintillaTextControl::restyle() {
+    paintDefaultStyle(editor_, scheme_);
     editor_.SendScintilla(QsciScintilla::SCI_STYLECLEARALL);
+    paintSurfaces(editor_, scheme_);
     if (coloured_)
-        colourMarkup(editor_, kind_);
+        colourMarkup(editor_, kind_, scheme_);
+}
+
+void ScintillaTextControl::setColourScheme(ColourScheme scheme) {
+    scheme_ = scheme;
+    restyle();
 }
 
 void ScintillaTextControl::setMarkupColours(bool on) {
@@ -228,10 +240,12 @@ void ScintillaTextControl::applyColours() {
     if (wanted == coloured_ && shown == colouring_->kind())
         return;
     coloured_ = wanted;
-    if (wanted)
-        colourMarkup(editor_, kind_);
-    else
+    if (wanted) {
+        colourMarkup(editor_, kind_, scheme_);
+    } else {
         clearMarkup(editor_);
+        paintSurfaces(editor_, scheme_);
+    }
     colouring_->setKind(shown);
 }
 
@@ -276,7 +290,7 @@ void ScintillaTextControl::attachDocument(void* document) {
     editor_.SendScintilla(QsciScintilla::SCI_SETEOLMODE, static_cast<unsigned long>(lineEnds));
     editor_.SendScintilla(QsciScintilla::SCI_SETTABWIDTH, static_cast<unsigned long>(tabWidth));
     if (coloured_)
-        colourMarkup(editor_, kind_);
+        colourMarkup(editor_, kind_, scheme_);
     for (const auto& [name, value] : settings)
         editor_.SendScintilla(QsciScintilla::SCI_SETPROPERTY, name.c_str(), value.c_str());
     colouring_->documentReplaced();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "code/DocumentKind.h"
+#include "platform/EditorColours.h"
 #include "platform/TextControl.h"
 
 class QsciScintilla;
@@ -48,6 +49,8 @@ public:
     // control shows; a plain text stays uncoloured.
     void setMarkupColours(bool on);
     void setDocumentKind(DocumentKind kind);
+    // The page, margins, selection, caret and the text's colours in those of that scheme.
+    void setColourScheme(ColourScheme scheme);
     DocumentKind documentKind() const { return kind_; }
     // The style of the byte at the position as the window's colouring gives it (0 to 255), the
     // text styled up to there first; see code/SubLanguage.h for what it tells.
@@ -72,11 +75,13 @@ private:
     void attachDocument(void* document);
     // Sets the editor's lexer and colours as the kind and the switch ask.
     void applyColours();
+    void restyle();
 
     QsciScintilla& editor_;
     TextEncoding encoding_ = TextEncoding::Utf8;
     FontSpec font_{"MS Sans Serif", 8.5, true, false};
     bool markupColours_ = false;
+    ColourScheme scheme_ = ColourScheme::Light;
     // A page, until the window says what its document is.
     DocumentKind kind_ = DocumentKind::Html;
     // Whether the editor's lexer is set for kind_.

@@ -13,6 +13,20 @@
 
 namespace quillet {
 
+QList<QKeySequence> keysOf(const Command& command, KeyScheme scheme) {
+    const SchemeKeys* row = schemeKeysOf(command.name);
+    if (!row)
+        return command.shortcut.isEmpty()
+                   ? QList<QKeySequence>{}
+                   : QList<QKeySequence>{command.shortcut} + command.moreShortcuts;
+    QList<QKeySequence> keys;
+    for (const std::string_view key : keysIn(*row, scheme))
+        keys << QKeySequence::fromString(
+            QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())),
+            QKeySequence::PortableText);
+    return keys;
+}
+
 CommandMenus::CommandMenus(const CommandCatalog& catalog, MenuOwner owner, QWidget& parent,
                            std::function<CommandContext()> context)
     : catalog_(catalog), owner_(owner), parent_(parent), context_(std::move(context)) {
@@ -90,8 +104,7 @@ QAction* CommandMenus::addItem(QMenu* target, const Command& command) {
         command.caption.isEmpty() && original ? original->text() : command.caption;
     QAction* item = target ? target->addAction(caption) : new QAction(caption, &parent_);
     item->setObjectName(QLatin1String(command.name));
-    if (!command.shortcut.isEmpty())
-        item->setShortcuts(QList<QKeySequence>{command.shortcut} + command.moreShortcuts);
+    item->setShortcuts(keysOf(command, keyScheme_));
     item->setCheckable(static_cast<bool>(command.checked));
     items_.append({&command, item});
     if (original) {
@@ -119,9 +132,14 @@ QAction* CommandMenus::findItem(const char* name) const {
 QList<QKeySequence> CommandMenus::shortcuts() const {
     QList<QKeySequence> keys;
     for (const auto& [command, item] : items_)
-        if (!command->shortcut.isEmpty())
-            keys << command->shortcut << command->moreShortcuts;
+        keys << item->shortcuts();
     return keys;
+}
+
+void CommandMenus::setKeyScheme(KeyScheme scheme) {
+    keyScheme_ = scheme;
+    for (const auto& [command, item] : items_)
+        item->setShortcuts(keysOf(*command, scheme));
 }
 
 void CommandMenus::refresh() const {

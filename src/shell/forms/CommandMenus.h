@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/KeyScheme.h"
 #include "shell/forms/Command.h"
 
 #include <QList>
@@ -16,6 +17,10 @@ class QWidget;
 
 namespace quillet {
 
+// The keys of an item in the scheme: the key scheme table's when it names the item, else those
+// of its declaration, the one the menu shows first.
+QList<QKeySequence> keysOf(const Command& command, KeyScheme scheme);
+
 // The menus of one owner built from the catalog's declarations, as children of a window.
 class CommandMenus {
 public:
@@ -27,7 +32,10 @@ public:
     QAction* findItem(const char* name) const;
     // What the menu bar shows, in order: menus and items.
     const QList<QAction*>& barItems() const { return barItems_; }
+    // The keys of every item, in the scheme in use.
     QList<QKeySequence> shortcuts() const;
+    // Every item answers to its keys of that scheme from now on; the designed ones at first.
+    void setKeyScheme(KeyScheme scheme);
     // Sets every item's enabled state and check mark from its declaration.
     void refresh() const;
     // The same for the items whose state follows the text.
@@ -50,6 +58,7 @@ private:
     MenuOwner owner_;
     QWidget& parent_;
     std::function<CommandContext()> context_;
+    KeyScheme keyScheme_ = KeyScheme::Designed;
     QMap<QString, QMenu*> menus_;
     QList<QAction*> barItems_;
     // Declarations are kept where they are as the catalog grows, so pointing at them is safe.

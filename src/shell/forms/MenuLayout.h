@@ -63,6 +63,9 @@ inline constexpr MenuGroup kLanguages{"mnuLanguage", "languages"};
 inline constexpr MenuGroup kOptionsSwitches{"mnuOptions", "switches"};
 inline constexpr MenuGroup kOptionsZoom{"mnuOptions", "zoom"};
 inline constexpr MenuGroup kOptionsWindows{"mnuOptions", "windows"};
+inline constexpr MenuGroup kOptionsDesktop{"mnuOptions", "desktop"};
+inline constexpr MenuGroup kColourSchemes{"mnuOColours", "schemes"};
+inline constexpr MenuGroup kKeySchemes{"mnuOKeyboard", "schemes"};
 inline constexpr MenuGroup kFontChosen{"mnuFont", "chosen"};
 inline constexpr MenuGroup kFontSystem{"mnuFont", "system"};
 
@@ -159,11 +162,20 @@ inline const MenuTree kMenuTree = {
         {"mnuOptions", {
             {groups::kOptionsSwitches, {"mnuOToolbar", "mnuOHtmlColours", "mnuFont",
                                         "mnuOLineNumbers", "mnuOStatusBar", "mnuOWordWrap",
-                                        "mnuOCheckWhileTyping", "mnuOTagCompletion",
+                                        "mnuOShowWhitespace", "mnuOCheckWhileTyping",
+                                        "mnuOTagCompletion",
                                         "mnuOCloseTags", "mnuORenameTagPairs", "mnuOFolding",
                                         "mnuOFollowPageLanguage"}},
             {groups::kOptionsZoom, {"mnuOZoomIn", "mnuOZoomOut", "mnuONormalSize"}},
             {groups::kOptionsWindows, {"mnuOTabbedWindows", "mnuOReopenSession"}},
+            {groups::kOptionsDesktop, {"mnuOColours", "mnuOKeyboard"}},
+        }},
+        {"mnuOColours", {
+            {groups::kColourSchemes, {"mnuOColoursDesktop", "mnuOColoursLight",
+                                      "mnuOColoursDark"}},
+        }},
+        {"mnuOKeyboard", {
+            {groups::kKeySchemes, {"mnuOKeysDesigned", "mnuOKeysDesktop"}},
         }},
         {"mnuFont", {
             {groups::kFontChosen, {"ArialMenu"}},

@@ -58,13 +58,12 @@ void frmMDI::declareShellCommands() {
                  QKeySequence(Qt::CTRL | Qt::Key_N), newDocument);
     catalog_.add(doc, "mnuFOpen", QStringLiteral("&Open..."), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_O), openDocument);
-    catalog_.add(doc, "mnuFClose", QStringLiteral("Clos&e"), groups::kFileDocuments,
-                 QKeySequence(Qt::CTRL | Qt::Key_E),
+    // Close's and Save As's keys are the key scheme's.
+    catalog_.add(doc, "mnuFClose", QStringLiteral("Clos&e"), groups::kFileDocuments, {},
                  onDocument([](DocumentView& window) { window.closeWindow(); }));
     catalog_.add(doc, "mnuFSave", QStringLiteral("&Save"), groups::kFileDocuments,
                  QKeySequence(Qt::CTRL | Qt::Key_S), save);
-    catalog_.add(doc, "mnuFSaveAs", QStringLiteral("Save &As..."), groups::kFileDocuments,
-                 QKeySequence(Qt::CTRL | Qt::Key_A),
+    catalog_.add(doc, "mnuFSaveAs", QStringLiteral("Save &As..."), groups::kFileDocuments, {},
                  onDocument([](DocumentView& window) { window.SaveAs(); }));
     catalog_.add(doc, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"), groups::kFileWorkspace,
                  {}, onDocument([this](DocumentView& window) { saveWorkspace(&window); }));
@@ -157,6 +156,7 @@ void frmMDI::declareViewOptions() {
     option("mnuOLineNumbers", QStringLiteral("&Line Numbers"), kLineNumbers);
     option("mnuOStatusBar", QStringLiteral("&Status Bar"), kStatusBar);
     option("mnuOWordWrap", QStringLiteral("&Word Wrap"), kWordWrap);
+    option("mnuOShowWhitespace", QStringLiteral("Show Whitespace and Li&ne Ends"), kShowWhitespace);
 }
 
 } // namespace quillet

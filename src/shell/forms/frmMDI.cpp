@@ -22,6 +22,7 @@
 #include "shell/ViewOptions.h"
 #include "shell/WindowOptions.h"
 #include "shell/forms/ArrangeWindows.h"
+#include "shell/forms/DesktopOptions.h"
 #include "shell/forms/DocumentStatusBar.h"
 #include "shell/forms/FileDrop.h"
 #include "shell/forms/MenuPlaces.h"
@@ -75,9 +76,12 @@ frmMDI::frmMDI(Platform platform)
           [this] { return paths_.directory; }),
       platform_(withDialog(platform, dialogFolder_)), editing_(new EditingCommands(*this, this)),
       html_(new HtmlCommands(*this, this)), pageCheck_(new PageCheckCommands(*this, this)),
-      spell_(new SpellCommands(*this, this)) {
+      spell_(new SpellCommands(*this, this)),
+      desktop_(new DesktopOptions(
+          *this, [this](KeyScheme scheme) { menus_->setKeyScheme(scheme); }, this)) {
     setObjectName(QStringLiteral("frmMDI"));
     declareShellCommands();
+    desktop_->declare(catalog_);
     editing_->declare(catalog_);
     declareCommentCommands(catalog_);
     declareLineEndCommands(catalog_);
@@ -161,6 +165,7 @@ void frmMDI::buildMenus() {
     menus_ = std::make_unique<CommandMenus>(catalog_, MenuOwner::Frame, *this, [this] {
         return CommandContext{*this, activeDocument()};
     });
+    menus_->setKeyScheme(desktop_->keyScheme());
     QMenu* file = menus_->menu(QStringLiteral("mnuFile"));
     file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
     mnuRecentFile = addRecentFileItems(file);
@@ -173,6 +178,7 @@ void frmMDI::buildMenus() {
 }
 
 void frmMDI::startUp(const std::vector<std::string>& commandLine) {
+    desktop_->desktopChanged();
     resize(twips(kDesignedWidth), twips(kDesignedHeight));
     centreOnScreen(this);
     show();
@@ -282,9 +288,11 @@ frmNotePad* frmMDI::createDocumentWindow(const std::string& caption, const std::
     window->setHtmlColours(switchedOn(platform_.settings, kHtmlColours));
     window->setLineNumbers(switchedOn(platform_.settings, kLineNumbers));
     window->setWordWrap(switchedOn(platform_.settings, kWordWrap));
+    window->setShowWhitespace(switchedOn(platform_.settings, kShowWhitespace));
     window->setZoom(zoom_.level());
     window->setCaption(caption, filePath);
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
+    desktop_->fit(*window);
     sub->resize(twips(5670), twips(4245));
     sub->hide();
     connect(window, &frmNotePad::unloaded, this, [this, window] { unloadDocument(*window); });
@@ -393,9 +401,11 @@ void frmMDI::applyZoom() {
 void frmMDI::applyViewOptions() {
     const bool lineNumbers = switchedOn(platform_.settings, kLineNumbers);
     const bool wordWrap = switchedOn(platform_.settings, kWordWrap);
+    const bool whitespace = switchedOn(platform_.settings, kShowWhitespace);
     for (frmNotePad* window : notePads()) {
         window->setLineNumbers(lineNumbers);
         window->setWordWrap(wordWrap);
+        window->setShowWhitespace(whitespace);
     }
     statusBar_->setVisible(switchedOn(platform_.settings, kStatusBar));
     statusBar_->showActive();
@@ -489,6 +499,9 @@ void frmMDI::closeEvent(QCloseEvent* event) {
 
 void frmMDI::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // The frame takes the desktop's palette, as every window does, when the desktop's changes.
+    if (event->type() == QEvent::PaletteChange)
+        desktop_->desktopChanged();
     // Coming back from another program is when its changes to a file show.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         if (frmNotePad* window = activeDocument())

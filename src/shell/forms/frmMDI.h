@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace quillet {
 
+class DesktopOptions;
 class DocumentStatusBar;
 class EditingCommands;
 class FileDrop;
@@ -157,6 +158,7 @@ private:
     HtmlCommands* html_;
     PageCheckCommands* pageCheck_;
     SpellCommands* spell_;
+    DesktopOptions* desktop_;
     CommandCatalog catalog_;
 
     QWidget* picToolbar;

@@ -4,6 +4,7 @@
 #include "html/MessagePlaces.h"
 #include "platform/Files.h"
 #include "platform/TextEncoding.h"
+#include "platform/qt/EditorLook.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "shell/Captions.h"
@@ -119,6 +120,33 @@ void frmNotePad::fitLineNumberMargin() {
     Text1->setMarginType(lineNumberMargin_, ScintillaEditor::NumberMargin);
     // One digit more than the number needs, as room on both sides.
     Text1->setMarginWidth(lineNumberMargin_, QString(digits + 1, QLatin1Char('9')));
+}
+
+void frmNotePad::setShowWhitespace(bool on) {
+    Text1->SendScintilla(ScintillaEditor::SCI_SETVIEWWS,
+                         static_cast<unsigned long>(on ? ScintillaEditor::SCWS_VISIBLEALWAYS
+                                                       : ScintillaEditor::SCWS_INVISIBLE));
+    Text1->SendScintilla(ScintillaEditor::SCI_SETVIEWEOL, on ? 1UL : 0UL);
+    if (split_)
+        split_->followLook();
+}
+
+void frmNotePad::setColourScheme(ColourScheme scheme) {
+    colourScheme_ = scheme;
+    text_.setColourScheme(scheme);
+    if (split_)
+        paintSecondView();
+}
+
+// The second view copies the styles, but the selection and the fold margin are no styles.
+void frmNotePad::paintSecondView() {
+    paintSurfaces(split_->second(), colourScheme_);
+    split_->followLook();
+}
+
+void frmNotePad::setKeyScheme(KeyScheme scheme) {
+    menus_->setKeyScheme(scheme);
+    Text1->releaseKeys(menus_->shortcuts());
 }
 
 void frmNotePad::setWordWrap(bool on) {
@@ -401,8 +429,10 @@ void frmNotePad::resizeEvent(QResizeEvent* event) {
 }
 
 void frmNotePad::splitView(SplitView::Split split) {
-    if (!split_)
+    if (!split_) {
         split_ = new SplitView(*this, *Text1);
+        paintSecondView();
+    }
     split_->setSplit(split);
     split_->place(rect());
 }

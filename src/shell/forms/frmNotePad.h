@@ -108,6 +108,14 @@ public:
     void unsplitView();
     // The second view's, while the window shows one.
     SplitView* split() const { return split_; }
+    // Spaces and tabs shown as dots and arrows, and every line end by its kind.
+    void setShowWhitespace(bool on);
+    // The text area, margins, selection, caret and markup in that scheme's colours.
+    void setColourScheme(ColourScheme scheme);
+    // The menus answer to that scheme's keys, which the edit control leaves to them.
+    void setKeyScheme(KeyScheme scheme);
+    // Every key the window's menus answer to.
+    QList<QKeySequence> menuKeys() const { return menus_->shortcuts(); }
 
     CaretPlace caretPlace() const override;
     bool overtype() const override;
@@ -129,6 +137,7 @@ private:
     // After a change: the items that follow the text, and the line number margin.
     void followText();
     void fitLineNumberMargin();
+    void paintSecondView();
 
     DocumentHost& host_;
     int slot_;
@@ -136,6 +145,7 @@ private:
     bool closeAnswered_ = false;
     bool checkingFile_ = false;
     bool lineNumbers_ = false;
+    ColourScheme colourScheme_ = ColourScheme::Light;
     int lineNumberDigits_ = 0;
     mutable std::optional<LineEnds> lineEnds_;
     QTimer followText_;

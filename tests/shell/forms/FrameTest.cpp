@@ -226,16 +226,35 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                      "SpellWhileTypingMenu|Spell Check While &Typing|", "mnuLanguage|&Language|",
                      "|-|", "SystemEditMenu|System Edit|", "|-|", "CheckPageMenu|Check &Page|F7"}));
     EXPECT_EQ(menuItems(windowMenu("mnuOptions")),
-              QStringList(
-                  {"mnuOToolbar|&Toolbar|", "mnuOHtmlColours|&HTML Colours|", "mnuFont|&Font|",
-                   "mnuOLineNumbers|&Line Numbers|", "mnuOStatusBar|&Status Bar|",
-                   "mnuOWordWrap|&Word Wrap|", "mnuOCheckWhileTyping|Check Pages While T&yping|",
-                   "mnuOTagCompletion|Tag &Completion|", "mnuOCloseTags|Close Tags &Automatically|",
-                   "mnuORenameTagPairs|&Rename Tag Pairs Together|", "mnuOFolding|F&olding|",
-                   "mnuOFollowPageLanguage|Follow &Page Language|", "|-|",
-                   "mnuOZoomIn|Zoom In|Ctrl+=", "mnuOZoomOut|Zoom Out|Ctrl+-",
-                   "mnuONormalSize|Normal Size|Ctrl+0", "|-|", "mnuOTabbedWindows|Ta&bbed Windows|",
-                   "mnuOReopenSession|R&eopen Last Session|"}));
+              QStringList({"mnuOToolbar|&Toolbar|",
+                           "mnuOHtmlColours|&HTML Colours|",
+                           "mnuFont|&Font|",
+                           "mnuOLineNumbers|&Line Numbers|",
+                           "mnuOStatusBar|&Status Bar|",
+                           "mnuOWordWrap|&Word Wrap|",
+                           "mnuOShowWhitespace|Show Whitespace and Li&ne Ends|",
+                           "mnuOCheckWhileTyping|Check Pages While T&yping|",
+                           "mnuOTagCompletion|Tag &Completion|",
+                           "mnuOCloseTags|Close Tags &Automatically|",
+                           "mnuORenameTagPairs|&Rename Tag Pairs Together|",
+                           "mnuOFolding|F&olding|",
+                           "mnuOFollowPageLanguage|Follow &Page Language|",
+                           "|-|",
+                           "mnuOZoomIn|Zoom In|Ctrl+=",
+                           "mnuOZoomOut|Zoom Out|Ctrl+-",
+                           "mnuONormalSize|Normal Size|Ctrl+0",
+                           "|-|",
+                           "mnuOTabbedWindows|Ta&bbed Windows|",
+                           "mnuOReopenSession|R&eopen Last Session|",
+                           "|-|",
+                           "mnuOColours|Colo&ur Scheme|",
+                           "mnuOKeyboard|&Keyboard|"}));
+    EXPECT_EQ(menuItems(windowMenu("mnuOColours")),
+              QStringList({"mnuOColoursDesktop|&Follow Desktop|", "mnuOColoursLight|&Light|",
+                           "mnuOColoursDark|&Dark|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuOKeyboard")),
+        QStringList({"mnuOKeysDesigned|&Quillet Standard|", "mnuOKeysDesktop|&Desktop Standard|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuFont")),
               QStringList({"ArialMenu|Select Font|", "|-|", "SystemMenu|System Font|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuWindow")),

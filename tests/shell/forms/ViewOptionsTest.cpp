@@ -1,5 +1,6 @@
 #include "support/FormFixture.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -98,6 +99,73 @@ TEST_F(ViewOptions, TheStatusBarShowsTheCaretTheCharacterSetTheLineEndsAndTheTyp
     Text1(active()).setFocus();
     QTest::keyClick(&Text1(active()), Qt::Key_Insert);
     QTRY_COMPARE(field("StatusMode"), QStringLiteral("OVR"));
+}
+
+// Whether every pixel the control draws for the bytes from start to end of the first line is the
+// page's colour: true for blanks shown as nothing.
+bool drawnBlank(frmNotePad* window, long start, long end) {
+    ScintillaEditor& editor = Text1(window);
+    QCoreApplication::processEvents();
+    const QImage shot = editor.viewport()->grab().toImage();
+    const long paper = editor.SendScintilla(ScintillaEditor::SCI_STYLEGETBACK, 0UL);
+    const QColor page(static_cast<int>(paper & 0xff), static_cast<int>((paper >> 8) & 0xff),
+                      static_cast<int>((paper >> 16) & 0xff));
+    const auto x = [&](long position) {
+        return static_cast<int>(
+            editor.SendScintilla(ScintillaEditor::SCI_POINTXFROMPOSITION, 0UL, position));
+    };
+    const int top =
+        static_cast<int>(editor.SendScintilla(ScintillaEditor::SCI_POINTYFROMPOSITION, 0UL, start));
+    const int height = static_cast<int>(editor.SendScintilla(ScintillaEditor::SCI_TEXTHEIGHT, 0UL));
+    const qreal ratio = shot.devicePixelRatio();
+    for (int px = static_cast<int>(x(start) * ratio); px < static_cast<int>(x(end) * ratio); ++px)
+        for (int py = static_cast<int>(top * ratio); py < static_cast<int>((top + height) * ratio);
+             ++py)
+            if (shot.pixelColor(px, py) != page)
+                return false;
+    return true;
+}
+
+TEST_F(ViewOptions, ShowWhitespaceAndLineEndsIsOffAtFirstThenDrawsBlanksInEveryWindowAndIsKept) {
+    start();
+    frmNotePad* first = active();
+    first->textControl().setText("a \t  b\r\nc");
+    EXPECT_FALSE(item(first, "mnuOShowWhitespace").isChecked());
+    EXPECT_EQ(Text1(first).SendScintilla(ScintillaEditor::SCI_GETVIEWWS), 0);
+    EXPECT_EQ(Text1(first).SendScintilla(ScintillaEditor::SCI_GETVIEWEOL), 0);
+    EXPECT_TRUE(drawnBlank(first, 1, 5));
+    first->splitView(SplitView::Split::Stacked);
+    frame().NewDocument();
+
+    item(active(), "mnuOShowWhitespace").trigger();
+    EXPECT_EQ(services.settings.get("Options", "ShowWhitespace"), "1");
+    for (frmNotePad* window : {first, active()}) {
+        EXPECT_EQ(Text1(window).SendScintilla(ScintillaEditor::SCI_GETVIEWWS),
+                  static_cast<long>(ScintillaEditor::SCWS_VISIBLEALWAYS));
+        EXPECT_EQ(Text1(window).SendScintilla(ScintillaEditor::SCI_GETVIEWEOL), 1);
+    }
+    EXPECT_EQ(child<ScintillaEditor>(first, QStringLiteral("secondView"))
+                  .SendScintilla(ScintillaEditor::SCI_GETVIEWEOL),
+              1);
+    first->unsplitView();
+    EXPECT_FALSE(drawnBlank(first, 1, 2)); // a space's dot
+    EXPECT_FALSE(drawnBlank(first, 2, 3)); // the tab's arrow
+    EXPECT_EQ(first->textControl().text(), "a \t  b\r\nc");
+    first->refreshCommands();
+    EXPECT_TRUE(item(first, "mnuOShowWhitespace").isChecked());
+
+    frame().NewDocument();
+    EXPECT_EQ(Text1(active()).SendScintilla(ScintillaEditor::SCI_GETVIEWEOL), 1);
+    item(active(), "mnuOShowWhitespace").trigger();
+    EXPECT_EQ(Text1(first).SendScintilla(ScintillaEditor::SCI_GETVIEWWS), 0);
+    EXPECT_TRUE(drawnBlank(first, 1, 5));
+    EXPECT_EQ(services.settings.get("Options", "ShowWhitespace"), "0");
+
+    services.settings.save("Options", "ShowWhitespace", "1");
+    frame_.reset();
+    start();
+    EXPECT_EQ(Text1(active()).SendScintilla(ScintillaEditor::SCI_GETVIEWWS),
+              static_cast<long>(ScintillaEditor::SCWS_VISIBLEALWAYS));
 }
 
 } // namespace
