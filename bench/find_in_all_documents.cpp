@@ -1,6 +1,6 @@
 // Find in All Documents over ten open 300 kB pages, offscreen, from the Find All button to the
 // filled list of hits: at most 100 ms.
-#include "edit/forms/frmFindAll.h"
+#include "edit/forms/FindAllWindow.h"
 #include "shell/forms/frmMDI.h"
 #include "shell/forms/frmNotePad.h"
 #include "support/Bounds.h"
@@ -29,7 +29,7 @@ void BM_FindInAllDocuments(benchmark::State& state) {
         document.frame().openDocumentWindow(name, name, page);
     }
     testing::item(&document.window(), "mnuSFindAll").trigger();
-    frmFindAll* dialog = ToolWindow::loadedIn<frmFindAll>(document.frame());
+    FindAllWindow* dialog = ToolWindow::loadedIn<FindAllWindow>(document.frame());
     testing::child<QLineEdit>(dialog, "Text1").setText("fox");
     auto& findAll = testing::child<QPushButton>(dialog, "cmdFindAll");
     const QAbstractItemModel* hits = testing::child<QTreeView>(dialog, "lstHits").model();

@@ -61,12 +61,12 @@ ProgramPaths ProgramPaths::in(const std::string& directory) {
 ProgramPaths ProgramPaths::prepare(const ProgramFolders& folders) {
     ProgramPaths paths = programDirectory(folders);
     const std::string& perUser = folders.userData.empty() ? paths.directory : folders.userData;
-    paths.RecoveryFolder = perUser + "/recovery";
-    paths.SessionFilePath = perUser + "/session";
-    paths.KeptCopyFolder = folders.cache.empty() ? perUser + "/kept" : folders.cache;
-    paths.HunspellFolders = hunspellFolders(folders.hunspellDirs);
-    paths.PersonalWordsFolder = perUser + "/words";
-    paths.PrinterPort = folders.printerPort.empty() ? PrinterDevice{"/dev/lp0", false}
+    paths.recoveryFolder = perUser + "/recovery";
+    paths.sessionFilePath = perUser + "/session";
+    paths.keptCopyFolder = folders.cache.empty() ? perUser + "/kept" : folders.cache;
+    paths.hunspellFolders = quillet::hunspellFolders(folders.hunspellDirs);
+    paths.personalWordsFolder = perUser + "/words";
+    paths.printerPort = folders.printerPort.empty() ? PrinterDevice{"/dev/lp0", false}
                                                     : PrinterDevice{folders.printerPort, true};
     return paths;
 }

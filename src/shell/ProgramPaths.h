@@ -17,17 +17,17 @@ struct ProgramPaths {
     std::string DictionaryFilePath;
     // The unsaved texts kept for a restart after a crash: the per-user data folder's, so that
     // several program directories share them.
-    std::string RecoveryFolder;
+    std::string recoveryFolder;
     // The files open at the end of the last run, in the per-user data folder.
-    std::string SessionFilePath;
+    std::string sessionFilePath;
     // Where a file written in place keeps its old content meanwhile.
-    std::string KeptCopyFolder;
+    std::string keptCopyFolder;
     // The folders of the installed hunspell dictionaries: QUILLET_HUNSPELL_DIRS, else the system's.
-    std::vector<std::string> HunspellFolders;
+    std::vector<std::string> hunspellFolders;
     // The words added to hunspell dictionaries, a list per dictionary, in the per-user data folder.
-    std::string PersonalWordsFolder;
+    std::string personalWordsFolder;
     // "LPT1": the file named by QUILLET_LPT1, which captures the job, else /dev/lp0.
-    PrinterDevice PrinterPort;
+    PrinterDevice printerPort;
 
     // The files of a program directory, without the other folders.
     static ProgramPaths in(const std::string& directory);

@@ -126,14 +126,14 @@ TEST_F(ProgramFolderChoice, TheOtherFoldersAndThePortComeWithTheDirectory) {
         chosen.printerPort = c.printerPort;
         const ProgramPaths paths = ProgramPaths::prepare(chosen);
         const std::string perUser = c.userData ? folders.userData : paths.directory;
-        EXPECT_EQ(paths.RecoveryFolder, perUser + "/recovery");
-        EXPECT_EQ(paths.KeptCopyFolder, c.cache ? chosen.cache : perUser + "/kept");
+        EXPECT_EQ(paths.recoveryFolder, perUser + "/recovery");
+        EXPECT_EQ(paths.keptCopyFolder, c.cache ? chosen.cache : perUser + "/kept");
         if (*c.printerPort) {
-            EXPECT_EQ(paths.PrinterPort.path, c.printerPort);
-            EXPECT_TRUE(paths.PrinterPort.capture);
+            EXPECT_EQ(paths.printerPort.path, c.printerPort);
+            EXPECT_TRUE(paths.printerPort.capture);
         } else {
-            EXPECT_EQ(paths.PrinterPort.path, "/dev/lp0");
-            EXPECT_FALSE(paths.PrinterPort.capture);
+            EXPECT_EQ(paths.printerPort.path, "/dev/lp0");
+            EXPECT_FALSE(paths.printerPort.capture);
         }
     }
 }

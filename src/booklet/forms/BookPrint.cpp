@@ -129,7 +129,7 @@ void BookPrint::print() {
         return;
     closeRequested_ = false;
     SSCommand1->setEnabled(false);
-    job_ = std::make_unique<BookletJob>(host_.platform(), host_.paths().PrinterPort, bookletPath_,
+    job_ = std::make_unique<BookletJob>(host_.platform(), host_.paths().printerPort, bookletPath_,
                                         *header);
     showProgress();
     scheduleStep();

@@ -3,9 +3,9 @@
 #include "edit/ClipboardCommands.h"
 #include "edit/EditorFont.h"
 #include "edit/PlainPrinting.h"
+#include "edit/forms/FindAllWindow.h"
+#include "edit/forms/GoToLineWindow.h"
 #include "edit/forms/frmFind.h"
-#include "edit/forms/frmFindAll.h"
-#include "edit/forms/frmGoToLine.h"
 #include "html/CharacterReferences.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentEvents.h"
@@ -67,19 +67,19 @@ void EditingCommands::declare(CommandCatalog& catalog) {
     catalog.add(doc, "mnuESelectAll", QStringLiteral("Select &All"), groups::kEditSelection, {},
                 active(&EditingCommands::selectAll));
     catalog.add(doc, "mnuSFind", QStringLiteral("&Find"), groups::kEditSearch, {},
-                onDocument([this](DocumentView& window) { Find(window); }));
+                onDocument([this](DocumentView& window) { find(window); }));
     catalog.add(doc, "mnuSFindNext", QStringLiteral("Find &Next"), groups::kEditSearch,
                 QKeySequence(Qt::Key_F3),
-                onDocument([this](DocumentView& window) { FindNext(window); }));
+                onDocument([this](DocumentView& window) { findNext(window); }));
     catalog.add(doc, "mnuSReplace", QStringLiteral("&Replace..."), groups::kEditSearch,
                 QKeySequence(Qt::CTRL | Qt::Key_H),
-                onDocument([this](DocumentView& window) { Replace(window); }));
+                onDocument([this](DocumentView& window) { replace(window); }));
     catalog.add(doc, "mnuSFindAll", QStringLiteral("Find in All &Documents..."),
                 groups::kEditSearch, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F),
-                onDocument([this](DocumentView& window) { FindInAllDocuments(window); }));
+                onDocument([this](DocumentView& window) { findInAllDocuments(window); }));
     catalog.add(doc, "mnuEGoToLine", QStringLiteral("&Go To Line..."), groups::kEditSearch,
                 QKeySequence(Qt::CTRL | Qt::Key_G),
-                onDocument([this](DocumentView& window) { GoToLine(window); }));
+                onDocument([this](DocumentView& window) { goToLine(window); }));
 
     // Above the designed items, parted from them by a separator.
     catalog
@@ -93,11 +93,11 @@ void EditingCommands::declare(CommandCatalog& catalog) {
 
     catalog
         .add(doc, kSelectFontItem, QStringLiteral("Select Font"), groups::kFontChosen, {},
-             onDocument([this](DocumentView& window) { SelectFont(window); }))
+             onDocument([this](DocumentView& window) { selectFont(window); }))
         .checkedWhen(markedIn(kSelectFontItem));
     catalog
         .add(doc, kSystemFontItem, QStringLiteral("System Font"), groups::kFontSystem, {},
-             onDocument([this](DocumentView& window) { SystemFont(window); }))
+             onDocument([this](DocumentView& window) { systemFont(window); }))
         .checkedWhen(markedIn(kSystemFontItem));
 
     // The popup's clipboard items are the Edit menu's own commands.
@@ -153,7 +153,7 @@ void EditingCommands::printSetup() {
     ShowPrintSetup(host_.platform().dialog);
 }
 
-void EditingCommands::Find(DocumentView& window) {
+void EditingCommands::find(DocumentView& window) {
     const std::string selected = window.textControl().selText();
     frmFind& dialog = ToolWindow::loadedOrNew<frmFind>(host_.frameWindow(), host_, search_);
     if (selected.empty())
@@ -164,17 +164,17 @@ void EditingCommands::Find(DocumentView& window) {
     dialog.bringToFront();
 }
 
-void EditingCommands::FindNext(DocumentView& window) {
+void EditingCommands::findNext(DocumentView& window) {
     if (search_.SearchText.empty()) {
-        Find(window);
+        find(window);
         return;
     }
     if (TextControl* target = host_.activeTextControl())
         FindText(search_, *target, host_.platform().messageBox);
 }
 
-void EditingCommands::GoToLine(DocumentView& window) {
-    frmGoToLine& dialog = ToolWindow::loadedOrNew<frmGoToLine>(host_.frameWindow(), host_);
+void EditingCommands::goToLine(DocumentView& window) {
+    GoToLineWindow& dialog = ToolWindow::loadedOrNew<GoToLineWindow>(host_.frameWindow(), host_);
     dialog.prime(window.textControl());
     dialog.bringToFront();
 }
@@ -198,12 +198,14 @@ template <class Dialog> void showPrimed(Dialog& dialog, DocumentView& window) {
 
 } // namespace
 
-void EditingCommands::Replace(DocumentView& window) {
-    showPrimed(ToolWindow::loadedOrNew<frmReplace>(host_.frameWindow(), host_, replace_), window);
+void EditingCommands::replace(DocumentView& window) {
+    showPrimed(ToolWindow::loadedOrNew<ReplaceWindow>(host_.frameWindow(), host_, replace_),
+               window);
 }
 
-void EditingCommands::FindInAllDocuments(DocumentView& window) {
-    showPrimed(ToolWindow::loadedOrNew<frmFindAll>(host_.frameWindow(), host_, findAll_), window);
+void EditingCommands::findInAllDocuments(DocumentView& window) {
+    showPrimed(ToolWindow::loadedOrNew<FindAllWindow>(host_.frameWindow(), host_, findAll_),
+               window);
 }
 
 void EditingCommands::raiseFindDialog() {
@@ -212,14 +214,14 @@ void EditingCommands::raiseFindDialog() {
         dialog->raise();
 }
 
-void EditingCommands::SelectFont(DocumentView& window) {
+void EditingCommands::selectFont(DocumentView& window) {
     if (!quillet::SelectFont(window.textControl(), host_.platform().dialog))
         return;
     window.setMarked(QLatin1String(kSelectFontItem), true);
     window.setMarked(QLatin1String(kSystemFontItem), false);
 }
 
-void EditingCommands::SystemFont(DocumentView& window) {
+void EditingCommands::systemFont(DocumentView& window) {
     SetSystemFont(window.textControl());
     window.setMarked(QLatin1String(kSelectFontItem), false);
     window.setMarked(QLatin1String(kSystemFontItem), true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "edit/Search.h"
-#include "edit/forms/frmReplace.h"
+#include "edit/forms/ReplaceWindow.h"
 
 #include <QObject>
 
@@ -35,19 +35,19 @@ public:
     void printSetup();
 
     // Opens the Find dialog primed with the window's selection or the last search text.
-    void Find(DocumentView& window);
-    void FindNext(DocumentView& window);
+    void find(DocumentView& window);
+    void findNext(DocumentView& window);
     // Opens the Go To Line box with the caret's line of the window.
-    void GoToLine(DocumentView& window);
+    void goToLine(DocumentView& window);
     // Opens the Replace dialog, or Find in All Documents, primed with the window's selection
     // when it is on one line, else with the last text looked for there.
-    void Replace(DocumentView& window);
-    void FindInAllDocuments(DocumentView& window);
+    void replace(DocumentView& window);
+    void findInAllDocuments(DocumentView& window);
     // A document's text got the focus: a shown Find dialog comes to the front, without the focus.
     void raiseFindDialog();
 
-    void SelectFont(DocumentView& window);
-    void SystemFont(DocumentView& window);
+    void selectFont(DocumentView& window);
+    void systemFont(DocumentView& window);
 
 private:
     DocumentHost& host_;

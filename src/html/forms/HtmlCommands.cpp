@@ -6,12 +6,12 @@
 #include "html/TagCommands.h"
 #include "html/TagOptions.h"
 #include "html/TagPairs.h"
+#include "html/forms/CharacterReferenceWindow.h"
 #include "html/forms/Fnt.h"
 #include "html/forms/IMG.h"
 #include "html/forms/Lnk.h"
 #include "html/forms/NewHTM.h"
 #include "html/forms/TagAssistant.h"
-#include "html/forms/frmCharRef.h"
 #include "platform/qt/MarkupColours.h"
 #include "platform/qt/QtText.h"
 #include "shell/forms/Command.h"
@@ -94,7 +94,7 @@ HtmlCommands::HtmlCommands(DocumentHost& host, QObject* parent) : QObject(parent
 void HtmlCommands::declare(CommandCatalog& catalog) {
     const auto doc = MenuOwner::Document;
     const auto frame = MenuOwner::Frame;
-    const CommandAction newHtml = [this](const CommandContext&) { NewHtmlDocument(); };
+    const CommandAction newHtml = [this](const CommandContext&) { newHtmlDocument(); };
     const CommandTest coloured = [this](const CommandContext&) {
         return switchedOn(host_.platform().settings, kHtmlColours);
     };
@@ -116,7 +116,7 @@ void HtmlCommands::declare(CommandCatalog& catalog) {
              QKeySequence(Qt::Key_F12),
              [this](const CommandContext& context) {
                  if (context.document)
-                     PreviewInBrowser(*context.document);
+                     previewInBrowser(*context.document);
              })
         .enabledWhen([](const CommandContext& context) {
             return context.document && context.document->isHtml();
@@ -143,7 +143,7 @@ void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), onText(SelectElement));
     catalog.add(doc, "mnuECharRef", QStringLiteral("Insert C&haracter Reference..."),
                 groups::kEditTags, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
-                showDialog<frmCharRef>());
+                showDialog<CharacterReferenceWindow>());
     catalog.add(doc, "mnuEConvertRefs", QStringLiteral("Con&vert to Character References"),
                 groups::kEditTags, {}, onDocument([](DocumentView& window) {
                     ConvertToCharacterReferences(window.textControl());
@@ -159,11 +159,11 @@ void HtmlCommands::declareTagCommands(CommandCatalog& catalog) {
     catalog.addExtension<TagAssistant>();
 }
 
-void HtmlCommands::NewHtmlDocument() {
+void HtmlCommands::newHtmlDocument() {
     showDialog<NewHTM>()({host_, nullptr});
 }
 
-void HtmlCommands::PreviewInBrowser(DocumentView& window) {
+void HtmlCommands::previewInBrowser(DocumentView& window) {
     const SaveResult saved = window.Save();
     if (saved.wasWritten())
         showInBrowser(host_.platform(), saved.path);

@@ -19,9 +19,9 @@ public:
     void declare(CommandCatalog& catalog);
 
     // Shows the New HTML Document dialog.
-    void NewHtmlDocument();
+    void newHtmlDocument();
     // Saves the window's document as Save does, then shows the saved file in the browser.
-    void PreviewInBrowser(DocumentView& window);
+    void previewInBrowser(DocumentView& window);
     // Every window follows, and the store keeps the choice.
     void setHtmlColours(bool on);
 

@@ -1,8 +1,8 @@
 #include "html/forms/PageCheckCommands.h"
 
 #include "html/PageCheckSettings.h"
+#include "html/forms/PageCheckWindow.h"
 #include "html/forms/PageChecker.h"
-#include "html/forms/frmPageCheck.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
 #include "shell/forms/DocumentView.h"
@@ -19,7 +19,7 @@ void PageCheckCommands::declare(CommandCatalog& catalog) {
     catalog
         .add(MenuOwner::Document, "CheckPageMenu", QStringLiteral("Check &Page"),
              groups::kToolsPageCheck, QKeySequence(Qt::Key_F7),
-             onDocument([this](DocumentView& window) { CheckPage(window); }))
+             onDocument([this](DocumentView& window) { checkPage(window); }))
         .enabledWhen([](const CommandContext& context) {
             return context.document && context.document->isHtml();
         });
@@ -34,11 +34,11 @@ void PageCheckCommands::declare(CommandCatalog& catalog) {
     catalog.addExtension<PageChecker>();
 }
 
-void PageCheckCommands::CheckPage(DocumentView& window) {
+void PageCheckCommands::checkPage(DocumentView& window) {
     PageChecker* checker = window.extension<PageChecker>();
     if (!window.isHtml() || !checker)
         return;
-    auto& list = ToolWindow::loadedOrNew<frmPageCheck>(host_.frameWindow(), host_);
+    auto& list = ToolWindow::loadedOrNew<PageCheckWindow>(host_.frameWindow(), host_);
     list.follow(*checker);
     list.bringToFront();
     checker->checkNow();

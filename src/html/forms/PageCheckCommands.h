@@ -16,7 +16,7 @@ public:
 
     void declare(CommandCatalog& catalog);
     // Checks the window's page and shows the Page Check window with the result.
-    void CheckPage(DocumentView& window);
+    void checkPage(DocumentView& window);
     // Every window follows, and the store keeps the choice.
     void setCheckWhileTyping(bool on);
 

@@ -106,7 +106,7 @@ void frmMDI::activateNeighbour(int step) {
 void frmMDI::reopenLastSession() {
     if (ending_ || !switchedOn(platform_.settings, kReopenLastSession))
         return;
-    const auto bytes = readWholeFile(paths_.SessionFilePath, kLargestSessionFile);
+    const auto bytes = readWholeFile(paths_.sessionFilePath, kLargestSessionFile);
     const auto read = bytes ? readSession(*bytes) : std::nullopt;
     if (!read)
         return;
@@ -148,20 +148,20 @@ void frmMDI::reopenLastSession() {
 
 // Off drops the list kept so far, so that turning the option on again brings back no older run.
 Result<> frmMDI::keepSession() {
-    if (paths_.SessionFilePath.empty())
+    if (paths_.sessionFilePath.empty())
         return {};
     if (!switchedOn(platform_.settings, kReopenLastSession)) {
         std::error_code error;
-        std::filesystem::remove(paths_.SessionFilePath, error);
+        std::filesystem::remove(paths_.sessionFilePath, error);
         return {};
     }
-    const std::string folder = std::filesystem::path(paths_.SessionFilePath).parent_path();
+    const std::string folder = std::filesystem::path(paths_.sessionFilePath).parent_path();
     std::error_code error;
     if (!std::filesystem::exists(folder, error))
         if (const Result<> made = makePrivateFolder(folder); !made)
             return made;
     return writeFileAtomically(
-        paths_.SessionFilePath,
+        paths_.sessionFilePath,
         sessionText(sessionOf(notePads(), activeDocument(), tabs_->isTabbed())),
         FileAccess::Private);
 }

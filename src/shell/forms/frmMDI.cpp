@@ -186,8 +186,8 @@ void frmMDI::startUp(const std::vector<std::string>& commandLine) {
     paths_ = ProgramPaths::prepare(platform_.directory.folders());
     // The list takes a while: it loads while the rest of the start goes on.
     spell_->loadWordList();
-    keepCopiesIn(paths_.KeptCopyFolder);
-    recovery_ = new RecoveryKeeper(*this, paths_.RecoveryFolder, this);
+    keepCopiesIn(paths_.keptCopyFolder);
+    recovery_ = new RecoveryKeeper(*this, paths_.recoveryFolder, this);
 
     std::error_code ignored;
     std::filesystem::current_path(paths_.directory, ignored);

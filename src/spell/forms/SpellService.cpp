@@ -83,11 +83,11 @@ void SpellService::wordListArrived() {
 }
 
 std::vector<HunspellDictionary> SpellService::installedDictionaries() const {
-    return findHunspellDictionaries(host_.paths().HunspellFolders);
+    return findHunspellDictionaries(host_.paths().hunspellFolders);
 }
 
 std::string SpellService::personalWordsPath(const std::string& name) const {
-    return host_.paths().PersonalWordsFolder + "/" + name + ".txt";
+    return host_.paths().personalWordsFolder + "/" + name + ".txt";
 }
 
 void SpellService::chooseLanguage(const std::string& name) {

@@ -1,5 +1,5 @@
+#include "edit/forms/FindAllWindow.h"
 #include "edit/forms/HitListModel.h"
-#include "edit/forms/frmFindAll.h"
 #include "support/FormFixture.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@ namespace {
 
 class FindAllDialog : public FormTest {
 protected:
-    frmFindAll* dialog() { return ToolWindow::loadedIn<frmFindAll>(frame()); }
+    FindAllWindow* dialog() { return ToolWindow::loadedIn<FindAllWindow>(frame()); }
     template <class Control> Control& control(const char* name) {
         return child<Control>(dialog(), name);
     }

@@ -1,4 +1,4 @@
-#include "edit/forms/frmGoToLine.h"
+#include "edit/forms/GoToLineWindow.h"
 #include "support/FormFixture.h"
 
 #include <QLabel>
@@ -10,9 +10,9 @@ namespace {
 
 class GoToLine : public FormTest {
 protected:
-    frmGoToLine* dialog() { return ToolWindow::loadedIn<frmGoToLine>(frame()); }
+    GoToLineWindow* dialog() { return ToolWindow::loadedIn<GoToLineWindow>(frame()); }
     template <class Control> Control& control(const char* name) {
-        frmGoToLine* box = dialog();
+        GoToLineWindow* box = dialog();
         if (!box)
             throw std::runtime_error("the Go To Line box is not loaded");
         return child<Control>(box, name);

@@ -1,5 +1,5 @@
-#include "edit/forms/frmFindAll.h"
-#include "edit/forms/frmReplace.h"
+#include "edit/forms/FindAllWindow.h"
+#include "edit/forms/ReplaceWindow.h"
 #include "support/FormFixture.h"
 
 #include <QCheckBox>
@@ -13,9 +13,9 @@ namespace {
 
 class ReplaceDialog : public FormTest {
 protected:
-    frmReplace* dialog() { return ToolWindow::loadedIn<frmReplace>(frame()); }
+    ReplaceWindow* dialog() { return ToolWindow::loadedIn<ReplaceWindow>(frame()); }
     template <class Control> Control& control(const char* name) {
-        frmReplace* replace = dialog();
+        ReplaceWindow* replace = dialog();
         if (!replace)
             throw std::runtime_error("the Replace dialog is not loaded");
         return child<Control>(replace, name);
@@ -73,7 +73,7 @@ TEST_F(ReplaceDialog, TheNewItemsFollowFindNextAndTheirKeysReachThemFromTheText)
     EXPECT_NE(dialog(), nullptr);
     editor.setFocus();
     QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_NE(ToolWindow::loadedIn<frmFindAll>(frame()), nullptr);
+    EXPECT_NE(ToolWindow::loadedIn<FindAllWindow>(frame()), nullptr);
     EXPECT_EQ(activeText().text(), "");
 }
 

@@ -1,10 +1,10 @@
 #include "edit/Replace.h"
 #include "html/FiveFaultsPage.h"
 #include "html/forms/PageCheckMarks.h"
+#include "html/forms/PageCheckWindow.h"
 #include "html/forms/PageCheckWorker.h"
 #include "html/forms/PageChecker.h"
 #include "html/forms/PageMessageModel.h"
-#include "html/forms/frmPageCheck.h"
 #include "support/FormFixture.h"
 
 #include <QLabel>
@@ -19,16 +19,16 @@
 namespace quillet::testing {
 namespace {
 
-class PageCheckWindow : public FormTest {
+class PageCheckList : public FormTest {
 protected:
-    ~PageCheckWindow() override { waitForChecks(); }
+    ~PageCheckList() override { waitForChecks(); }
 
     frmNotePad* open(const char* name, const std::string& bytes) {
         writeFileBytes(home.file(name), bytes);
         frame().LoadFileIntoDocument(home.file(name));
         return active();
     }
-    frmPageCheck* dialog() { return ToolWindow::loadedIn<frmPageCheck>(frame()); }
+    PageCheckWindow* dialog() { return ToolWindow::loadedIn<PageCheckWindow>(frame()); }
     template <class Control> Control& control(const char* name) {
         return child<Control>(dialog(), name);
     }
@@ -123,7 +123,7 @@ protected:
     }
 };
 
-TEST_F(PageCheckWindow, ListsTheFaultsAndEachRowLeadsToItsSpot) {
+TEST_F(PageCheckList, ListsTheFaultsAndEachRowLeadsToItsSpot) {
     start();
     for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
         SCOPED_TRACE(encodingName(encoding));
@@ -157,7 +157,7 @@ TEST_F(PageCheckWindow, ListsTheFaultsAndEachRowLeadsToItsSpot) {
     }
 }
 
-TEST_F(PageCheckWindow, CheckPageIsOfferedInHtmlWindowsOnly) {
+TEST_F(PageCheckList, CheckPageIsOfferedInHtmlWindowsOnly) {
     start();
     frmNotePad* text = open("notes.txt", "<P>x");
     text->refreshCommands();
@@ -174,7 +174,7 @@ TEST_F(PageCheckWindow, CheckPageIsOfferedInHtmlWindowsOnly) {
     EXPECT_LT(tools.indexOf(&item(page, "SystemEditMenu")), at);
 }
 
-TEST_F(PageCheckWindow, ErrorsAreListedFirstAndMarkedAsErrors) {
+TEST_F(PageCheckList, ErrorsAreListedFirstAndMarkedAsErrors) {
     start();
     const std::string page = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n"
                              "<P>a&nbsp b</P>\r\n"
@@ -205,7 +205,7 @@ TEST_F(PageCheckWindow, ErrorsAreListedFirstAndMarkedAsErrors) {
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
-TEST_F(PageCheckWindow, TheSpotsFollowTheTextUntilTheNextCheck) {
+TEST_F(PageCheckList, TheSpotsFollowTheTextUntilTheNextCheck) {
     start();
     frmNotePad* window = open("five.htm", kFiveFaultsPage);
     checkPage(window);
@@ -224,7 +224,7 @@ TEST_F(PageCheckWindow, TheSpotsFollowTheTextUntilTheNextCheck) {
     EXPECT_NE(indicatorAt(window, warningSquiggle(window), text.selStart()), 0);
 }
 
-TEST_F(PageCheckWindow, TheMarksKeepToTheirSpotsThroughReplaceAllAndItsUndo) {
+TEST_F(PageCheckList, TheMarksKeepToTheirSpotsThroughReplaceAllAndItsUndo) {
     start();
     frmNotePad* window = open("five.htm", kFiveFaultsPage);
     checkPage(window);
@@ -259,7 +259,7 @@ TEST_F(PageCheckWindow, TheMarksKeepToTheirSpotsThroughReplaceAllAndItsUndo) {
     expectFaultsOnTheirSpots();
 }
 
-TEST_F(PageCheckWindow, ColumnsOnTheFirstLineLeaveOutAByteOrderMark) {
+TEST_F(PageCheckList, ColumnsOnTheFirstLineLeaveOutAByteOrderMark) {
     start();
     frmNotePad* window = open("bom.htm", "\xEF\xBB\xBF<P>\xC3\xA9<B>x</I></B>\r\n<P>y</B>");
     TextControl& text = window->textControl();
@@ -278,7 +278,7 @@ TEST_F(PageCheckWindow, ColumnsOnTheFirstLineLeaveOutAByteOrderMark) {
     EXPECT_EQ(cell(row, PageMessageModel::ColumnColumn), "4");
 }
 
-TEST_F(PageCheckWindow, ALineOfThousandsOfMessagesIsMarkedInSlicesWithOneDot) {
+TEST_F(PageCheckList, ALineOfThousandsOfMessagesIsMarkedInSlicesWithOneDot) {
     start();
     std::string page = "<!DOCTYPE html><html><head><title>t</title></head><body><p>";
     for (int image = 0; image < 3000; ++image)
@@ -310,7 +310,7 @@ TEST_F(PageCheckWindow, ALineOfThousandsOfMessagesIsMarkedInSlicesWithOneDot) {
     EXPECT_EQ(takeMarkers(window, errorDot(window), 1), 0);
 }
 
-TEST_F(PageCheckWindow, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
+TEST_F(PageCheckList, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
     start();
     frmNotePad* window = open("five.htm", kFiveFaultsPage);
     checkPage(window);
@@ -336,7 +336,7 @@ TEST_F(PageCheckWindow, AnIgnoredKindLeavesTheListAndTheTextUntilBroughtBack) {
     EXPECT_NE(indicatorAt(window, warningSquiggle(window), nbsp + 1), 0);
 }
 
-TEST_F(PageCheckWindow, CheckingWhileTypingMarksThePageAMomentAfterTheLastEdit) {
+TEST_F(PageCheckList, CheckingWhileTypingMarksThePageAMomentAfterTheLastEdit) {
     start();
     frmNotePad* window = open("five.htm", kFiveFaultsPage);
     QAction& option = item(window, "mnuOCheckWhileTyping");
@@ -361,7 +361,7 @@ TEST_F(PageCheckWindow, CheckingWhileTypingMarksThePageAMomentAfterTheLastEdit) 
     EXPECT_TRUE(QTest::qWaitFor([&] { return checkerOf(later)->hasResult(); }, 10'000));
 }
 
-TEST_F(PageCheckWindow, AResultForATextThatChangedMeanwhileIsNotShown) {
+TEST_F(PageCheckList, AResultForATextThatChangedMeanwhileIsNotShown) {
     start();
     frmNotePad* window = open("five.htm", kFiveFaultsPage);
     item(window, "CheckPageMenu").trigger();
@@ -376,7 +376,7 @@ TEST_F(PageCheckWindow, AResultForATextThatChangedMeanwhileIsNotShown) {
     EXPECT_EQ(text.textRange(text.selStart(), 7), "<SPELL>");
 }
 
-TEST_F(PageCheckWindow, ACheckStartedTwiceRunsOnceAtATime) {
+TEST_F(PageCheckList, ACheckStartedTwiceRunsOnceAtATime) {
     start();
     frmNotePad* window = open("five.htm", kFiveFaultsPage);
     item(window, "CheckPageMenu").trigger();
@@ -387,7 +387,7 @@ TEST_F(PageCheckWindow, ACheckStartedTwiceRunsOnceAtATime) {
     EXPECT_FALSE(control<QLabel>("lblSummary").text().startsWith("Checking"));
 }
 
-TEST_F(PageCheckWindow, AWindowClosedWhileItsCheckRunsLeavesTheListEmpty) {
+TEST_F(PageCheckList, AWindowClosedWhileItsCheckRunsLeavesTheListEmpty) {
     start();
     std::string page;
     while (page.size() < 300'000)
@@ -403,7 +403,7 @@ TEST_F(PageCheckWindow, AWindowClosedWhileItsCheckRunsLeavesTheListEmpty) {
 
 // The window is kept after its close, as a deferred deletion would keep it for a while: neither
 // the check's result nor the marking still to do may reach it.
-TEST_F(PageCheckWindow, AClosedWindowGetsNoResultAndNoMoreMarks) {
+TEST_F(PageCheckList, AClosedWindowGetsNoResultAndNoMoreMarks) {
     start();
     std::string page = "<!DOCTYPE html><html><head><title>t</title></head><body>\r\n";
     for (int line = 0; line < 16'000; ++line)
@@ -448,7 +448,7 @@ TEST_F(PageCheckWindow, AClosedWindowGetsNoResultAndNoMoreMarks) {
     EXPECT_EQ(list().model()->rowCount(), 0);
 }
 
-TEST_F(PageCheckWindow, APageNested100000DeepIsCheckedInTheWorker) {
+TEST_F(PageCheckList, APageNested100000DeepIsCheckedInTheWorker) {
     start();
     std::string page = "<HTML><BODY>";
     for (int level = 0; level < 100'000; ++level)

@@ -307,7 +307,7 @@ TEST_F(TagAssistance, CharacterReferencesAreInsertedFromTheListAndConvertedFromT
     EXPECT_EQ(text.text(), "caf&eacute; &mdash; x");
     text.setSelStart(0);
     item(window, "mnuECharRef").trigger();
-    auto& dialog = child<QWidget>(&frame(), "frmCharRef");
+    auto& dialog = child<QWidget>(&frame(), "CharacterReferenceWindow");
     QTest::keyClicks(&child<QLineEdit>(&dialog, "txtSearch"), "hearts");
     child<QPushButton>(&dialog, "cmdInsert").click();
     EXPECT_EQ(text.text(), "&hearts;caf&eacute; &mdash; x");

@@ -14,10 +14,10 @@ class DocumentHost;
 // The Insert Character Reference box: HTML's named references with their characters, narrowed
 // to those whose name holds the text searched for, or whose character it is. Insert puts the
 // chosen "&name;" at the caret of the active document window; the box stays open for more.
-class frmCharRef : public ToolWindow {
+class CharacterReferenceWindow : public ToolWindow {
     Q_OBJECT
 public:
-    explicit frmCharRef(DocumentHost& host);
+    explicit CharacterReferenceWindow(DocumentHost& host);
 
 private:
     void filter();

@@ -1,4 +1,4 @@
-#include "html/forms/frmPageCheck.h"
+#include "html/forms/PageCheckWindow.h"
 
 #include "edit/forms/DialogControls.h"
 #include "html/forms/PageCheckMarks.h"
@@ -17,8 +17,8 @@
 
 namespace quillet {
 
-frmPageCheck::frmPageCheck(DocumentHost& host)
-    : ToolWindow(host.frameWindow(), "frmPageCheck", QStringLiteral("Page Check"), 9000, 5700,
+PageCheckWindow::PageCheckWindow(DocumentHost& host)
+    : ToolWindow(host.frameWindow(), "PageCheckWindow", QStringLiteral("Page Check"), 9000, 5700,
                  Topmost::No),
       host_(host) {
     closeOnEscape();
@@ -52,7 +52,7 @@ frmPageCheck::frmPageCheck(DocumentHost& host)
     lstMessages->setColumnWidth(PageMessageModel::LevelColumn, twips(1000));
     lstMessages->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    connect(lstMessages, &QTreeView::activated, this, &frmPageCheck::lstMessages_Activated);
+    connect(lstMessages, &QTreeView::activated, this, &PageCheckWindow::lstMessages_Activated);
     connect(lstMessages, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = lstMessages->indexAt(at);
         if (!index.isValid())
@@ -60,35 +60,35 @@ frmPageCheck::frmPageCheck(DocumentHost& host)
         lstMessages->setCurrentIndex(index);
         QMenu menu(this);
         menu.addAction(QStringLiteral("&Ignore this kind of message"), this,
-                       &frmPageCheck::cmdIgnore_Click);
+                       &PageCheckWindow::cmdIgnore_Click);
         menu.exec(lstMessages->viewport()->mapToGlobal(at));
     });
     connect(lstMessages->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &frmPageCheck::refreshButtons);
-    connect(cmdCheck, &QPushButton::clicked, this, &frmPageCheck::cmdCheck_Click);
+            &PageCheckWindow::refreshButtons);
+    connect(cmdCheck, &QPushButton::clicked, this, &PageCheckWindow::cmdCheck_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdIgnore, &QPushButton::clicked, this, &frmPageCheck::cmdIgnore_Click);
-    connect(cmdBringBack, &QPushButton::clicked, this, &frmPageCheck::cmdBringBack_Click);
+    connect(cmdIgnore, &QPushButton::clicked, this, &PageCheckWindow::cmdIgnore_Click);
+    connect(cmdBringBack, &QPushButton::clicked, this, &PageCheckWindow::cmdBringBack_Click);
     showState();
 }
 
-void frmPageCheck::follow(PageChecker& checker) {
+void PageCheckWindow::follow(PageChecker& checker) {
     if (checker_ != &checker) {
         if (checker_) {
             checker_->disconnect(this);
             checker_->marks().disconnect(messages_);
         }
         checker_ = &checker;
-        connect(&checker, &PageChecker::stateChanged, this, &frmPageCheck::showState);
-        connect(&checker, &PageChecker::checked, this, &frmPageCheck::showResult);
+        connect(&checker, &PageChecker::stateChanged, this, &PageCheckWindow::showState);
+        connect(&checker, &PageChecker::checked, this, &PageCheckWindow::showResult);
         connect(&checker.marks(), &PageCheckMarks::moved, messages_,
                 &PageMessageModel::placesMoved);
-        connect(&checker, &QObject::destroyed, this, &frmPageCheck::showState);
+        connect(&checker, &QObject::destroyed, this, &PageCheckWindow::showState);
     }
     showResult();
 }
 
-void frmPageCheck::showResult() {
+void PageCheckWindow::showResult() {
     messages_->show(checker_ && checker_->hasResult() ? &checker_->marks() : nullptr,
                     readIgnoredKinds(host_.platform().settings));
     if (messages_->rowCount() > 0)
@@ -96,7 +96,7 @@ void frmPageCheck::showResult() {
     showState();
 }
 
-void frmPageCheck::showState() {
+void PageCheckWindow::showState() {
     if (!checker_) {
         messages_->show(nullptr, {});
         lblDocument->setText(QStringLiteral("The checked window is closed."));
@@ -120,23 +120,23 @@ void frmPageCheck::showState() {
     refreshButtons();
 }
 
-void frmPageCheck::refreshButtons() {
+void PageCheckWindow::refreshButtons() {
     cmdCheck->setEnabled(checker_ && checker_->window().isHtml());
     cmdIgnore->setEnabled(lstMessages->currentIndex().isValid());
     cmdBringBack->setEnabled(!readIgnoredKinds(host_.platform().settings).empty());
 }
 
-void frmPageCheck::lstMessages_Activated(const QModelIndex& index) {
+void PageCheckWindow::lstMessages_Activated(const QModelIndex& index) {
     if (index.isValid() && checker_)
         checker_->goTo(messages_->messageIndex(index.row()));
 }
 
-void frmPageCheck::cmdCheck_Click() {
+void PageCheckWindow::cmdCheck_Click() {
     if (checker_)
         checker_->checkNow();
 }
 
-void frmPageCheck::cmdIgnore_Click() {
+void PageCheckWindow::cmdIgnore_Click() {
     const QModelIndex current = lstMessages->currentIndex();
     if (!current.isValid() || !checker_)
         return;
@@ -146,7 +146,7 @@ void frmPageCheck::cmdIgnore_Click() {
     showResult();
 }
 
-void frmPageCheck::cmdBringBack_Click() {
+void PageCheckWindow::cmdBringBack_Click() {
     PageChecker::ignoreKinds(host_, {});
     showResult();
 }

@@ -14,10 +14,10 @@ class TextControl;
 // The Go To Line box: the line to go to, primed with the caret's line, and the range of the
 // document's lines. Go To moves the caret of the active document window to the start of that
 // line and closes the box; a line the document does not have is reported and the box stays.
-class frmGoToLine : public ToolWindow {
+class GoToLineWindow : public ToolWindow {
     Q_OBJECT
 public:
-    explicit frmGoToLine(DocumentHost& host);
+    explicit GoToLineWindow(DocumentHost& host);
 
     void prime(const TextControl& text);
 

@@ -1,4 +1,4 @@
-#include "html/forms/frmCharRef.h"
+#include "html/forms/CharacterReferenceWindow.h"
 
 #include "html/CharacterReferences.h"
 #include "platform/TextControl.h"
@@ -13,9 +13,9 @@
 
 namespace quillet {
 
-frmCharRef::frmCharRef(DocumentHost& host)
-    : ToolWindow(host.frameWindow(), "frmCharRef", QStringLiteral("Insert Character Reference"),
-                 5400, 4800, Topmost::No),
+CharacterReferenceWindow::CharacterReferenceWindow(DocumentHost& host)
+    : ToolWindow(host.frameWindow(), "CharacterReferenceWindow",
+                 QStringLiteral("Insert Character Reference"), 5400, 4800, Topmost::No),
       host_(host) {
     closeOnEscape();
     setFont(designFont("MS Sans Serif", 8.25, true));
@@ -46,15 +46,16 @@ frmCharRef::frmCharRef(DocumentHost& host)
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsRect(4080, 900, 1185, 375));
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmCharRef::filter);
-    connect(txtSearch, &QLineEdit::returnPressed, this, &frmCharRef::cmdInsert_Click);
-    connect(lstReferences, &QListWidget::itemActivated, this, &frmCharRef::cmdInsert_Click);
-    connect(cmdInsert, &QPushButton::clicked, this, &frmCharRef::cmdInsert_Click);
+    connect(txtSearch, &QLineEdit::textChanged, this, &CharacterReferenceWindow::filter);
+    connect(txtSearch, &QLineEdit::returnPressed, this, &CharacterReferenceWindow::cmdInsert_Click);
+    connect(lstReferences, &QListWidget::itemActivated, this,
+            &CharacterReferenceWindow::cmdInsert_Click);
+    connect(cmdInsert, &QPushButton::clicked, this, &CharacterReferenceWindow::cmdInsert_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // A name holding the search in any letter case, or a reference to exactly the searched character.
-void frmCharRef::filter() {
+void CharacterReferenceWindow::filter() {
     const QString search = txtSearch->text();
     const auto& references = namedReferences();
     int first = -1;
@@ -73,7 +74,7 @@ void frmCharRef::filter() {
         lstReferences->setCurrentRow(first);
 }
 
-void frmCharRef::cmdInsert_Click() {
+void CharacterReferenceWindow::cmdInsert_Click() {
     const QListWidgetItem* chosen = lstReferences->currentItem();
     TextControl* target = host_.activeTextControl();
     if (!chosen || chosen->isHidden() || !target)

@@ -1,4 +1,4 @@
-#include "edit/forms/frmGoToLine.h"
+#include "edit/forms/GoToLineWindow.h"
 
 #include "edit/TextLines.h"
 #include "platform/qt/DesignFont.h"
@@ -14,8 +14,8 @@
 
 namespace quillet {
 
-frmGoToLine::frmGoToLine(DocumentHost& host)
-    : ToolWindow(host.frameWindow(), "frmGoToLine", QStringLiteral("Go To Line"), 3780, 1260,
+GoToLineWindow::GoToLineWindow(DocumentHost& host)
+    : ToolWindow(host.frameWindow(), "GoToLineWindow", QStringLiteral("Go To Line"), 3780, 1260,
                  Topmost::No),
       host_(host) {
     closeOnEscape();
@@ -34,12 +34,12 @@ frmGoToLine::frmGoToLine(DocumentHost& host)
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipsRect(2640, 600, 1005, 375));
-    connect(Text1, &QLineEdit::returnPressed, this, &frmGoToLine::cmdGoTo_Click);
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmGoToLine::cmdGoTo_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &GoToLineWindow::cmdGoTo_Click);
+    connect(cmdGoTo, &QPushButton::clicked, this, &GoToLineWindow::cmdGoTo_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmGoToLine::prime(const TextControl& text) {
+void GoToLineWindow::prime(const TextControl& text) {
     const std::string bytes = text.text();
     Label1->setText(QStringLiteral("&Line number (1 to %1):").arg(lineCount(bytes)));
     Text1->setText(QString::number(lineOfOffset(bytes, text.selStart())));
@@ -47,7 +47,7 @@ void frmGoToLine::prime(const TextControl& text) {
 }
 
 // The document may have changed, or another become active, since the box was primed.
-void frmGoToLine::cmdGoTo_Click() {
+void GoToLineWindow::cmdGoTo_Click() {
     DocumentView* window = host_.activeDocument();
     if (!window) {
         close();

@@ -19,10 +19,10 @@ class HitListModel;
 
 // Find in All Documents: the hits of every open document window in a list; a double-click on a
 // hit shows it in its window.
-class frmFindAll : public ToolWindow {
+class FindAllWindow : public ToolWindow {
     Q_OBJECT
 public:
-    frmFindAll(DocumentHost& host, SearchOptions& options);
+    FindAllWindow(DocumentHost& host, SearchOptions& options);
 
     // Puts the text (UTF-8) into the Find what box.
     void prime(const std::string& text);

@@ -1,4 +1,4 @@
-#include "edit/forms/frmReplace.h"
+#include "edit/forms/ReplaceWindow.h"
 
 #include "edit/Replace.h"
 #include "edit/forms/DialogControls.h"
@@ -16,8 +16,8 @@
 
 namespace quillet {
 
-frmReplace::frmReplace(DocumentHost& host, ReplaceState& state)
-    : ToolWindow(host.frameWindow(), "frmReplace", QStringLiteral("Replace"), 6600, 2040,
+ReplaceWindow::ReplaceWindow(DocumentHost& host, ReplaceState& state)
+    : ToolWindow(host.frameWindow(), "ReplaceWindow", QStringLiteral("Replace"), 6600, 2040,
                  Topmost::No),
       host_(host), state_(state) {
     closeOnEscape();
@@ -64,27 +64,27 @@ frmReplace::frmReplace(DocumentHost& host, ReplaceState& state)
     optDirection[state_.direction == kSearchUp ? kSearchUp : kSearchDown]->setChecked(true);
     Text1_Change();
 
-    connect(Text1, &QLineEdit::textChanged, this, &frmReplace::Text1_Change);
+    connect(Text1, &QLineEdit::textChanged, this, &ReplaceWindow::Text1_Change);
     for (QLineEdit* box : {Text1, Text2})
-        connect(box, &QLineEdit::returnPressed, this, &frmReplace::cmdFindNext_Click);
-    connect(cmdFindNext, &QPushButton::clicked, this, &frmReplace::cmdFindNext_Click);
-    connect(cmdReplace, &QPushButton::clicked, this, &frmReplace::cmdReplace_Click);
-    connect(cmdReplaceAll, &QPushButton::clicked, this, &frmReplace::cmdReplaceAll_Click);
+        connect(box, &QLineEdit::returnPressed, this, &ReplaceWindow::cmdFindNext_Click);
+    connect(cmdFindNext, &QPushButton::clicked, this, &ReplaceWindow::cmdFindNext_Click);
+    connect(cmdReplace, &QPushButton::clicked, this, &ReplaceWindow::cmdReplace_Click);
+    connect(cmdReplaceAll, &QPushButton::clicked, this, &ReplaceWindow::cmdReplaceAll_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmReplace::prime(const std::string& text) {
+void ReplaceWindow::prime(const std::string& text) {
     Text1->setText(QString::fromStdString(text));
     Text1->selectAll();
 }
 
-void frmReplace::Text1_Change() {
+void ReplaceWindow::Text1_Change() {
     const bool any = !Text1->text().isEmpty();
     for (QPushButton* button : {cmdFindNext, cmdReplace, cmdReplaceAll})
         button->setEnabled(any);
 }
 
-void frmReplace::readControls() {
+void ReplaceWindow::readControls() {
     state_.options = {bytes(Text1->text()), chkMatchCase->isChecked(), chkWholeWord->isChecked(),
                       chkRegularExpression->isChecked()};
     state_.replacement = bytes(Text2->text());
@@ -93,20 +93,20 @@ void frmReplace::readControls() {
 
 // Each button reads the active window's text anew, so a reloaded or switched document is never
 // acted on as it was.
-void frmReplace::cmdFindNext_Click() {
+void ReplaceWindow::cmdFindNext_Click() {
     readControls();
     if (TextControl* target = host_.activeTextControl())
         FindMatch(state_.options, state_.direction, *target, host_.platform().messageBox);
 }
 
-void frmReplace::cmdReplace_Click() {
+void ReplaceWindow::cmdReplace_Click() {
     readControls();
     if (TextControl* target = host_.activeTextControl())
         ReplaceMatch(state_.options, state_.replacement, state_.direction, *target,
                      host_.platform().messageBox);
 }
 
-void frmReplace::cmdReplaceAll_Click() {
+void ReplaceWindow::cmdReplaceAll_Click() {
     readControls();
     if (TextControl* target = host_.activeTextControl())
         ReplaceAll(state_.options, state_.replacement, *target, host_.platform().messageBox);

@@ -1,4 +1,4 @@
-#include "edit/forms/frmFindAll.h"
+#include "edit/forms/FindAllWindow.h"
 
 #include "edit/DocumentHits.h"
 #include "edit/forms/DialogControls.h"
@@ -18,8 +18,8 @@
 
 namespace quillet {
 
-frmFindAll::frmFindAll(DocumentHost& host, SearchOptions& options)
-    : ToolWindow(host.frameWindow(), "frmFindAll", QStringLiteral("Find in All Documents"), 9000,
+FindAllWindow::FindAllWindow(DocumentHost& host, SearchOptions& options)
+    : ToolWindow(host.frameWindow(), "FindAllWindow", QStringLiteral("Find in All Documents"), 9000,
                  5700, Topmost::No),
       host_(host), options_(options) {
     closeOnEscape();
@@ -61,23 +61,23 @@ frmFindAll::frmFindAll(DocumentHost& host, SearchOptions& options)
     chkRegularExpression->setChecked(options_.regularExpression);
     Text1_Change();
 
-    connect(Text1, &QLineEdit::textChanged, this, &frmFindAll::Text1_Change);
-    connect(Text1, &QLineEdit::returnPressed, this, &frmFindAll::cmdFindAll_Click);
-    connect(cmdFindAll, &QPushButton::clicked, this, &frmFindAll::cmdFindAll_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &FindAllWindow::Text1_Change);
+    connect(Text1, &QLineEdit::returnPressed, this, &FindAllWindow::cmdFindAll_Click);
+    connect(cmdFindAll, &QPushButton::clicked, this, &FindAllWindow::cmdFindAll_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(lstHits, &QTreeView::doubleClicked, this, &frmFindAll::lstHits_DblClick);
+    connect(lstHits, &QTreeView::doubleClicked, this, &FindAllWindow::lstHits_DblClick);
 }
 
-void frmFindAll::prime(const std::string& text) {
+void FindAllWindow::prime(const std::string& text) {
     Text1->setText(QString::fromStdString(text));
     Text1->selectAll();
 }
 
-void frmFindAll::Text1_Change() {
+void FindAllWindow::Text1_Change() {
     cmdFindAll->setEnabled(!Text1->text().isEmpty());
 }
 
-void frmFindAll::cmdFindAll_Click() {
+void FindAllWindow::cmdFindAll_Click() {
     options_ = {bytes(Text1->text()), chkMatchCase->isChecked(), chkWholeWord->isChecked(),
                 chkRegularExpression->isChecked()};
     if (options_.text.empty())
@@ -116,7 +116,7 @@ void frmFindAll::cmdFindAll_Click() {
 
 // The list is not refreshed as the documents change: a hit goes to its window as long as the
 // window is open, and its place is clamped to the text as it is now.
-void frmFindAll::lstHits_DblClick(const QModelIndex& index) {
+void FindAllWindow::lstHits_DblClick(const QModelIndex& index) {
     if (!index.isValid())
         return;
     const ListedHit& listed = hits_->hit(index.row());

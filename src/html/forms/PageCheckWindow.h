@@ -17,10 +17,10 @@ class PageMessageModel;
 
 // Page Check: the messages of a document window's last check, one row each, with the rules the
 // page was checked by and a summary. Activating a row puts the caret on its spot.
-class frmPageCheck : public ToolWindow {
+class PageCheckWindow : public ToolWindow {
     Q_OBJECT
 public:
-    explicit frmPageCheck(DocumentHost& host);
+    explicit PageCheckWindow(DocumentHost& host);
 
     // Shows the checker's window's check from now on: its result when one comes, and every later
     // one, while typing too.

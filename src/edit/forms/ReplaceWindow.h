@@ -27,10 +27,10 @@ struct ReplaceState {
 
 // The Replace dialog: modeless, acting on the active document window's text as it is at each
 // click.
-class frmReplace : public ToolWindow {
+class ReplaceWindow : public ToolWindow {
     Q_OBJECT
 public:
-    frmReplace(DocumentHost& host, ReplaceState& state);
+    ReplaceWindow(DocumentHost& host, ReplaceState& state);
 
     // Puts the text (UTF-8) into the Find what box.
     void prime(const std::string& text);
