@@ -27,4 +27,9 @@ bool isCodeCommentOrString(DocumentKind kind, int style);
 // comments and strings, everywhere else every word that the window's spelling rules take.
 bool maySpellCheckStyle(DocumentKind kind, int style);
 
+// Whether a window of that kind has the words of its comments and strings checked and no others.
+constexpr bool spellChecksOnlyCommentsAndStrings(DocumentKind kind) {
+    return kind == DocumentKind::Css || kind == DocumentKind::JavaScript;
+}
+
 } // namespace quillet

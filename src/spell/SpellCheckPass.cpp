@@ -4,6 +4,7 @@
 #include "spell/MisspelledWords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillet {
 
@@ -15,8 +16,9 @@ SpellCheckPass::SpellCheckPass(Dictionary& dictionary, std::string dictionaryPat
 SpellCheckPass::SpellCheckPass(CurrentSpeller speller, ActiveText activeText)
     : speller_(speller), activeText_(std::move(activeText)) {}
 
-void SpellCheckPass::start(Scope scope) {
+void SpellCheckPass::start(Scope scope, CheckedAt checked) {
     scope_ = scope;
+    checked_ = std::move(checked);
     stopRequested_ = false;
     word_.clear();
     if (TextControl* text = activeText_())
@@ -60,7 +62,8 @@ SpellCheckPass::State SpellCheckPass::step(long stepBytes) {
         }
         const WordExtent& word = piece->extent;
         const std::string_view selected = rest.substr(0, static_cast<size_t>(word.length));
-        if (position >= caret && isMisspelled(scope_, selected, speller, text->encoding())) {
+        if (position >= caret && isMisspelled(scope_, selected, speller, text->encoding()) &&
+            (!checked_ || checked_(position))) {
             text->setSelStart(position);
             text->setSelLength(word.length);
             word_.assign(selected);

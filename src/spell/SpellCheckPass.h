@@ -43,8 +43,12 @@ public:
     using CurrentSpeller = std::function<Speller&()>;
     SpellCheckPass(CurrentSpeller speller, ActiveText activeText);
 
+    // Whether the word that begins at the position of the active text is checked at all.
+    using CheckedAt = std::function<bool(long position)>;
+
     // Begins a pass at the first character; a pass still waiting on a word is ended first.
-    void start(Scope scope = Scope::AllWords);
+    // Without checked every word of the scope is checked.
+    void start(Scope scope = Scope::AllWords, CheckedAt checked = {});
     // Checks words until one is not recognised, the text ends, or about stepBytes bytes have
     // been read.
     State step(long stepBytes = kStepBytes);
@@ -77,6 +81,7 @@ private:
     ActiveText activeText_;
     State state_ = State::Idle;
     Scope scope_ = Scope::AllWords;
+    CheckedAt checked_;
     bool stopRequested_ = false;
     std::string word_;
     std::string spelling_;

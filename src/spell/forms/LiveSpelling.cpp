@@ -171,7 +171,7 @@ long LiveSpelling::checkFrom(long start, long bytes, Speller& speller, WordScope
 // In a stylesheet or a script only the words of comments and strings are checked.
 void LiveSpelling::keepCheckedWords(long start, MisspelledScan& scan) {
     const DocumentKind kind = window_.documentKind();
-    if (kind != DocumentKind::Css && kind != DocumentKind::JavaScript)
+    if (!spellChecksOnlyCommentsAndStrings(kind))
         return;
     std::erase_if(scan.words, [&](const MisspelledWord& word) {
         return !maySpellCheckStyle(kind, window_.styleAt(start + word.start));

@@ -1,10 +1,13 @@
 #include "spell/forms/SpellCheck.h"
 
+#include "code/SubLanguage.h"
 #include "platform/Platform.h"
 #include "platform/qt/DesignFont.h"
+#include "platform/qt/EditorSurface.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/DocumentView.h"
 #include "spell/SpellTextOnly.h"
 #include "spell/forms/SpellService.h"
 #include "spell/forms/SuggestionList.h"
@@ -17,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace quillet {
@@ -35,6 +39,8 @@ constexpr int kWidthWithSuggestions = kSuggestionsLeft + kSuggestionsWidth + 120
 constexpr int kRoomAboveFrame = 1650;
 constexpr int kHeightAboveFrame = 1620;
 constexpr qint64 kPassSliceMs = 10;
+
+using Sci = QsciScintillaBase;
 
 } // namespace
 
@@ -141,10 +147,32 @@ void SpellCheck::cmdStart_Click() {
         b->setEnabled(false);
     Label1->setText(QStringLiteral("Searching Document"));
     cmdStart->setEnabled(false);
-    pass_.start(switchedOn(host_.platform().settings, kSpellTextOnly)
-                    ? SpellCheckPass::Scope::TextOnly
-                    : SpellCheckPass::Scope::AllWords);
+    const DocumentView* view = host_.activeDocument();
+    if (view && spellChecksOnlyCommentsAndStrings(view->documentKind())) {
+        // The words of a comment or a string are prose: quotes and comment marks are no words.
+        pass_.start(SpellCheckPass::Scope::Prose,
+                    [this](long position) { return inCheckedCode(position); });
+    } else {
+        pass_.start(switchedOn(host_.platform().settings, kSpellTextOnly)
+                        ? SpellCheckPass::Scope::TextOnly
+                        : SpellCheckPass::Scope::AllWords);
+    }
     passStep();
+}
+
+bool SpellCheck::inCheckedCode(long position) {
+    DocumentView* view = host_.activeDocument();
+    if (!view || !spellChecksOnlyCommentsAndStrings(view->documentKind()))
+        return true;
+    // The control styles only the lines it has shown; the pass runs ahead of them, a step at a
+    // time.
+    EditorSurface& editor = view->surface();
+    const long styledEnd = editor.send(Sci::SCI_GETENDSTYLED);
+    if (styledEnd <= position)
+        editor.send(
+            Sci::SCI_COLOURISE, static_cast<unsigned long>(styledEnd),
+            std::min(editor.send(Sci::SCI_GETLENGTH), position + SpellCheckPass::kStepBytes));
+    return maySpellCheckStyle(view->documentKind(), view->styleAt(position));
 }
 
 void SpellCheck::passStep() {

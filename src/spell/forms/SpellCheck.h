@@ -40,6 +40,9 @@ protected:
 private:
     void wordListLoaded();
     void passStep();
+    // Whether the pass checks the word at the position of the active window: in a stylesheet or
+    // a script only those of comments and strings.
+    bool inCheckedCode(long position);
     void showWaitingWord();
     // The dictionary's closest words to the waiting word, as the word box shows characters.
     QStringList suggestions();

@@ -355,6 +355,39 @@ TEST_F(SpellChecker, StopsAtEachUnknownWordUntilIgnored) {
     EXPECT_FALSE(active()->isChanged());
 }
 
+// In a stylesheet or a script the pass stops only at the words of comments and strings, also
+// at those far beyond the lines the window has shown.
+TEST_F(SpellChecker, StylesheetsAndScriptsStopOnlyInCommentsAndStrings) {
+    startWith("THE\r\nCAT\r\n");
+    const std::string farAway(200000, '\n');
+    const struct {
+        const char* file;
+        std::string text;
+        QStringList stops;
+    } files[] = {
+        {"style.css",
+         "/* the cta */ p { mragin: 1px; content: 'teh cat' }\r\n" + farAway +
+             "a { colr: red } /* dgo */\r\n",
+         {"cta", "teh", "dgo"}},
+        {"app.js",
+         "var dgo = \"the cta\"; // teh\r\n" + farAway + "function tset() {} // dgo\r\n",
+         {"cta", "teh", "dgo"}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        writeFileBytes(home.file(file.file), file.text);
+        frame().LoadFileIntoDocument(home.file(file.file));
+        chooseSpellCheck();
+        pushButton("cmdStart").click();
+        QStringList stops;
+        for (waitForPass(); status() == "Not Recognized"; waitForPass()) {
+            stops << activeText().selText().c_str();
+            pushButton("cmdIgnore").click();
+        }
+        EXPECT_EQ(stops, file.stops);
+    }
+}
+
 TEST_F(SpellChecker, ChangeReplacesTheWordWithTheWordBox) {
     startWith("I\r\nA\r\nMAIL\r\nNEXT\r\n");
     const struct {
