@@ -98,7 +98,7 @@ void SpellCheckPass::change(std::string_view replacement) {
     if (text && text == wordText_) {
         const long start = text->selStart();
         const long replaced = text->selLength();
-        const std::string fresh = std::string(replacement) + (scope_ == Scope::TextOnly ? "" : " ");
+        const std::string fresh = std::string(replacement) + (scope_ == Scope::AllWords ? " " : "");
         text->setSelText(fresh);
         // The following text has moved by the difference in length.
         if (start + replaced <= nextStart_)

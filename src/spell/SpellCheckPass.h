@@ -57,9 +57,9 @@ public:
 
     // Decisions on the waiting word; each lets the pass go on.
     void ignore();
-    // Replaces the selection with the replacement and, unless the pass checks text only, one
-    // space, provided the word's window is still the active one: text of another window is
-    // never touched.
+    // Replaces the selection with the replacement and, when the pass checks all words as they
+    // stand with their spaces, one space, provided the word's window is still the active one: text
+    // of another window is never touched.
     void change(std::string_view replacement);
     // Adds the word, bytes in the document's encoding, to the dictionary and its file; not added
     // when the word list's character set cannot hold it, and then nothing is added.

@@ -388,6 +388,22 @@ TEST_F(SpellChecker, StylesheetsAndScriptsStopOnlyInCommentsAndStrings) {
     }
 }
 
+// A stylesheet's word is selected without its spaces, so Change adds none.
+TEST_F(SpellChecker, ChangeInAStylesheetReplacesOnlyTheWord) {
+    startWith("THE\r\nCAT\r\n");
+    writeFileBytes(home.file("style.css"), "p { content: 'teh cat' }\r\n");
+    frame().LoadFileIntoDocument(home.file("style.css"));
+    chooseSpellCheck();
+    pushButton("cmdStart").click();
+    waitForPass();
+    ASSERT_EQ(activeText().selText(), "teh");
+    wordBox().setText("the");
+    pushButton("cmdChange").click();
+    waitForPass();
+    EXPECT_EQ(status(), "Done Searching");
+    EXPECT_EQ(document(), "p { content: 'the cat' }\r\n");
+}
+
 TEST_F(SpellChecker, ChangeReplacesTheWordWithTheWordBox) {
     startWith("I\r\nA\r\nMAIL\r\nNEXT\r\n");
     const struct {
