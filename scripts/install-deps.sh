@@ -10,6 +10,7 @@ packages=(
     qt6-svg-dev dpkg-dev desktop-file-utils appstream
     locales libpcre2-dev libtidy-dev libhunspell-dev hunspell hunspell-en-us
     clang libclang-rt-dev
+    ripgrep
 )
 missing=()
 for p in "${packages[@]}"; do
