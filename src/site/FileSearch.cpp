@@ -31,12 +31,14 @@ struct FileJob {
     Identity identity;
 };
 
-// The files the walk finds, waiting for the searching threads.
+// The files the walk finds, waiting for the searching threads. The walk waits while it is full,
+// so a folder of millions of files does not pile up in memory.
 class JobQueue {
 public:
     void push(FileJob job) {
         {
-            const std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
+            room_.wait(lock, [this] { return jobs_.size() < kLongest; });
             jobs_.push_back(std::move(job));
         }
         ready_.notify_one();
@@ -56,12 +58,17 @@ public:
             return std::nullopt;
         FileJob job = std::move(jobs_.front());
         jobs_.pop_front();
+        lock.unlock();
+        room_.notify_one();
         return job;
     }
 
 private:
+    static constexpr std::size_t kLongest = 4096;
+
     std::mutex mutex_;
     std::condition_variable ready_;
+    std::condition_variable room_;
     std::deque<FileJob> jobs_;
     bool closed_ = false;
 };
@@ -230,6 +237,8 @@ private:
 FileSearchTally searchFiles(const FileSearchQuery& query, FileHitSink& sink,
                             const std::atomic<bool>& cancel) {
     Shared shared{query, sink, cancel, {}, {}, {}};
+    if (!Pattern(query.options).valid())
+        return shared.tally;
     for (const OpenText& text : query.openTexts) {
         struct stat status {};
         if (!text.path.empty() && ::stat(text.path.c_str(), &status) == 0)

@@ -76,7 +76,7 @@ inline constexpr std::size_t kBinaryProbeLength = 8192;
 // never twice into the same folder, and hands the files with hits to the sink as they are
 // found, in no fixed order. Each file's characters are read as Open reads them. Returns early,
 // with cancelled set, soon after cancel turns true. An invalid expression searches nothing: the
-// caller checks the Pattern first.
+// caller checks the Pattern first, to say why.
 FileSearchTally searchFiles(const FileSearchQuery& query, FileHitSink& sink,
                             const std::atomic<bool>& cancel);
 

@@ -149,7 +149,7 @@ TEST_F(FileSearchTest, AppliesTheSearchOptions) {
         {"hello", false, false, false, 9}, // Othello's "hello" too
         {"hello", true, false, false, 8},   {"Hello", true, true, false, 1},
         {"h.llo", true, false, false, 0},   {"[Hh]el+o\\s+(world|again)", false, true, true, 2},
-        {"^hello$", false, false, true, 3},
+        {"^hello$", false, false, true, 3}, {"(hello", false, false, true, 0},
     };
     for (const Case& c : cases) {
         sink_.files.clear();
