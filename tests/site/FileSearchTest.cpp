@@ -48,6 +48,8 @@ protected:
         write("unhelloed.txt", "Othello");
         fs::create_directory_symlink(root_, root_ + "/loop");
         fs::create_symlink(root_ + "/gone", root_ + "/dangling");
+        // Reading a pipe would wait for a writer that never comes.
+        ::mkfifo((root_ + "/pipe.html").c_str(), 0600);
         sink_.root = root_;
     }
     void TearDown() override { fs::remove_all(root_); }
