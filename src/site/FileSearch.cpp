@@ -175,8 +175,13 @@ FileHit fileHit(std::string_view text, TextEncoding encoding, const LineHit& fou
     const std::string_view excerpt = found.excerpt;
     const std::string before = asUtf8(excerpt.substr(0, found.hitOffset), encoding);
     const std::string hit = asUtf8(excerpt.substr(found.hitOffset, found.hitLength), encoding);
-    return {found.line, columnOf(text, static_cast<std::size_t>(found.start), encoding),
-            asUtf8(excerpt, encoding), before.size(), hit.size()};
+    return {found.start,
+            found.length,
+            found.line,
+            columnOf(text, static_cast<std::size_t>(found.start), encoding),
+            asUtf8(excerpt, encoding),
+            before.size(),
+            hit.size()};
 }
 
 class FileSearcher {

@@ -32,6 +32,9 @@ struct FileSearchQuery {
 
 // A match in a file.
 struct FileHit {
+    // The match, in bytes of the text searched.
+    long start = 0;
+    long length = 0;
     // Counted from 1; column in characters of the line.
     long line = 0;
     long column = 0;

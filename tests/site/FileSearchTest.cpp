@@ -108,6 +108,7 @@ TEST_F(FileSearchTest, ListsEveryHitWithLineAndColumnInCharacters) {
         EXPECT_EQ(found.excerpt, hit.excerpt) << hit.file;
         EXPECT_EQ(found.hitOffset, hit.hitOffset) << hit.file;
         EXPECT_EQ(found.hitLength, 5U) << hit.file;
+        EXPECT_EQ(found.length, 5) << hit.file;
     }
     for (const auto& [file, hits] : sink_.files)
         EXPECT_EQ(hits.hits.size(), seen[file]) << file;
@@ -170,6 +171,7 @@ TEST_F(FileSearchTest, SearchesAnOpenWindowsTextInPlaceOfItsFile) {
     ASSERT_EQ(index.hits.size(), 2U);
     EXPECT_EQ(index.hits[1].line, 2);
     EXPECT_EQ(index.hits[1].column, 7);
+    EXPECT_EQ(index.hits[1].start, 17);
     EXPECT_EQ(sink_.files.at("big.html").hits.size(), 1U);
 }
 

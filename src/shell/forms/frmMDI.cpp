@@ -31,6 +31,7 @@
 #include "shell/forms/TabbedWindows.h"
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/frmNotePad.h"
+#include "site/forms/frmFindInFiles.h"
 #include "spell/forms/SpellCommands.h"
 #include "sysedit/forms/SystemEdit.h"
 
@@ -90,6 +91,7 @@ frmMDI::frmMDI(Platform platform)
     spell_->declare(catalog_);
     declarePrintBooklet(catalog_);
     declareSystemEdit(catalog_);
+    declareFindInFiles(catalog_);
     declareAboutCommands(catalog_);
     requirePlaces(catalog_);
     setWindowTitle(QLatin1String(kFrameCaption));

@@ -57,7 +57,8 @@ TEST_F(ReplaceDialog, TheNewItemsFollowFindNextAndTheirKeysReachThemFromTheText)
                              action->shortcut().toString();
     EXPECT_EQ(findGroup, QStringList({"mnuSFind &Find F2", "mnuSFindNext Find &Next F3",
                                       "mnuSReplace &Replace... Ctrl+H",
-                                      "mnuSFindAll Find in All &Documents... Ctrl+Shift+F"}));
+                                      "mnuSFindAll Find in All &Documents... Ctrl+Shift+F",
+                                      "mnuSFindInFiles Find in F&iles... Ctrl+Shift+H"}));
     const auto separatorBefore = [&edit](const char* name) {
         for (int i = 1; i < edit.size(); ++i)
             if (edit[i]->objectName() == name)

@@ -208,6 +208,7 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuSFindNext|Find &Next|F3",
                            "mnuSReplace|&Replace...|Ctrl+H",
                            "mnuSFindAll|Find in All &Documents...|Ctrl+Shift+F",
+                           "mnuSFindInFiles|Find in F&iles...|Ctrl+Shift+H",
                            "mnuEGoToLine|&Go To Line...|Ctrl+G",
                            "|-|",
                            "mnuEMatchingTag|Go to &Matching Tag|Ctrl+Shift+M",
