@@ -141,7 +141,7 @@ inline const MenuTree kMenuTree = {
             {groups::kEditClipboard, {"mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete"}},
             {groups::kEditSelection, {"mnuESelectAll"}},
             {groups::kEditSearch, {"mnuSFind", "mnuSFindNext", "mnuSReplace", "mnuSFindAll",
-                                   "mnuEGoToLine"}},
+                                   "mnuSFindInFiles", "mnuEGoToLine"}},
             {groups::kEditTags, {"mnuEMatchingTag", "mnuESelectElement", "mnuECharRef",
                                  "mnuEConvertRefs"}},
             {groups::kEditTransforms, {"mnuECommentToggle", "mnuELineEnds"}},

@@ -100,7 +100,7 @@ void frmFindInFiles::cmdFind_Click() {
 void declareFindInFiles(CommandCatalog& catalog) {
     catalog.add(
         MenuOwner::Document, "mnuSFindInFiles", QStringLiteral("Find in F&iles..."),
-        {"mnuEdit", 3, 45}, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_H),
+        groups::kEditSearch, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_H),
         [](const CommandContext& context) {
             std::string folder = context.host.paths().directory;
             if (context.document && !context.document->isUntitled())
