@@ -56,6 +56,7 @@ const QStringList kDocumentMenuTree = {
     "  mnuSFindNext",
     "  mnuSReplace",
     "  mnuSFindAll",
+    "  mnuSFindInFiles",
     "  mnuEGoToLine",
     "   -",
     "  mnuEMatchingTag",
