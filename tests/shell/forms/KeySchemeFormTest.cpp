@@ -50,6 +50,7 @@ const ItemKeys kDesignedKeys = {
     {"mnuSFindNext", {"F3"}},
     {"mnuSReplace", {"Ctrl+H"}},
     {"mnuSFindAll", {"Ctrl+Shift+F"}},
+    {"mnuSFindInFiles", {"Ctrl+Shift+H"}},
     {"mnuEGoToLine", {"Ctrl+G"}},
     {"mnuEMatchingTag", {"Ctrl+Shift+M"}},
     {"mnuESelectElement", {"Ctrl+Shift+E"}},
