@@ -11,6 +11,8 @@ namespace quillet {
 
 namespace {
 
+constexpr size_t kMostPageNames = 500;
+
 bool isSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
@@ -29,7 +31,29 @@ template <class Words> std::vector<std::string> copied(const Words& words) {
 std::optional<Completion> offer(size_t start, std::vector<std::string> words) {
     if (words.empty())
         return std::nullopt;
-    return Completion{static_cast<long>(start), std::move(words)};
+    return Completion{static_cast<long>(start), std::move(words), false};
+}
+
+// The page's names that begin with the part typed, the first kMostPageNames of them: a page may
+// link tens of thousands, more than a list can show at once.
+std::optional<Completion> offerNames(size_t start, const std::set<std::string>& names,
+                                     std::string_view typed, std::string_view lead = {}) {
+    std::vector<std::string> words;
+    const std::string_view prefix = typed.substr(std::min(lead.size(), typed.size()));
+    if (!typed.starts_with(lead.substr(0, typed.size())))
+        return std::nullopt;
+    bool partial = false;
+    for (auto name = names.lower_bound(std::string(prefix));
+         name != names.end() && name->starts_with(prefix); ++name) {
+        if (words.size() == kMostPageNames) {
+            partial = true;
+            break;
+        }
+        words.push_back(std::string(lead) + *name + (lead.empty() ? "" : ")"));
+    }
+    if (words.empty())
+        return std::nullopt;
+    return Completion{static_cast<long>(start), std::move(words), partial};
 }
 
 const CssProperty* propertyNamed(std::string_view name) {
@@ -75,10 +99,11 @@ std::optional<Completion> inSelector(std::string_view plain, size_t base, size_t
         return offer(at, copied(cssPseudoElements()));
     if (before.ends_with(':'))
         return offer(at, copied(cssPseudoClasses()));
+    const std::string_view typed = plain.substr(start, caret - base - start);
     if (before.ends_with('.'))
-        return offer(at, copied(pageNames().classes));
+        return offerNames(at, pageNames().classes, typed);
     if (before.ends_with('#'))
-        return offer(at, copied(pageNames().ids));
+        return offerNames(at, pageNames().ids, typed);
     return std::nullopt;
 }
 
@@ -88,7 +113,7 @@ std::optional<Completion> inValue(std::string_view property, std::string_view va
     const std::string_view word = valueToCaret.substr(start);
     const std::string_view before = valueToCaret.substr(0, start);
     if (trimmedCss(before).ends_with("var(") || (word.starts_with("--") && before.ends_with("(")))
-        return offer(valueStart + start, copied(pageNames().customProperties));
+        return offerNames(valueStart + start, pageNames().customProperties, word);
     const CssProperty* known = propertyNamed(trimmedCss(property));
     if (!word.empty() &&
         (std::isdigit(static_cast<unsigned char>(word.front())) || word.front() == '.')) {
@@ -100,10 +125,16 @@ std::optional<Completion> inValue(std::string_view property, std::string_view va
     std::vector<std::string> words;
     if (known)
         words = keywordsOf(*known);
+    bool partial = false;
     if (!trimmedCss(property).starts_with("--"))
-        for (const std::string& custom : pageNames().customProperties)
-            words.push_back("var(" + custom + ")");
-    return offer(valueStart + start, std::move(words));
+        if (auto custom = offerNames(0, pageNames().customProperties, word, "var(")) {
+            words.insert(words.end(), custom->words.begin(), custom->words.end());
+            partial = custom->partial;
+        }
+    auto completion = offer(valueStart + start, std::move(words));
+    if (completion)
+        completion->partial = partial;
+    return completion;
 }
 
 std::optional<Completion> inDeclaration(std::string_view plain, size_t base, size_t caret,
@@ -149,7 +180,7 @@ std::optional<Completion> attributeNameCompletion(std::string_view valueToCaret,
         --start;
     if (ids && !trimmedCss(valueToCaret.substr(0, start)).empty())
         return std::nullopt;
-    return offer(start, copied(ids ? names.ids : names.classes));
+    return offerNames(start, ids ? names.ids : names.classes, valueToCaret.substr(start));
 }
 
 } // namespace quillet

@@ -51,15 +51,10 @@ std::string percentDecoded(std::string_view text) {
     return out;
 }
 
-// What a page's own text gives its names: its style elements and attributes, and its links.
-struct PageParts {
-    StyleSheetNames names;
-    std::vector<std::string> links;
-    std::size_t hash = 0;
-};
+} // namespace
 
-PageParts partsOf(std::string_view html) {
-    PageParts parts;
+PageOwnNames ownNamesOf(std::string_view html) {
+    PageOwnNames parts;
     std::string key;
     std::string_view rel, href;
     std::string_view element;
@@ -93,12 +88,6 @@ PageParts partsOf(std::string_view html) {
         key.append(linked).push_back('\1');
     parts.hash = std::hash<std::string>{}(key);
     return parts;
-}
-
-} // namespace
-
-std::vector<std::string> linkedStyleSheets(std::string_view html) {
-    return partsOf(html).links;
 }
 
 std::optional<std::string> localStyleSheetPath(const std::string& fromFile, std::string_view href) {
@@ -172,13 +161,25 @@ PageStyleSheets::currentSources(const std::vector<Source>& used,
 
 const StyleSheetNames& PageStyleSheets::namesFor(std::string_view html, const std::string& pagePath,
                                                  const OpenStyleSheets& open) {
-    PageParts parts = partsOf(html);
+    return namesFrom(ownNamesOf(html), pagePath, open);
+}
+
+const StyleSheetNames& PageStyleSheets::namesForStyleSheet(std::string_view css,
+                                                           const std::string& path,
+                                                           const OpenStyleSheets& open) {
+    // A stylesheet seen from itself: its own imports are read, itself not a second time.
+    return namesFrom(PageOwnNames{namesDefinedIn(css), {}, std::hash<std::string_view>{}(css) ^ 1U},
+                     path, open);
+}
+
+const StyleSheetNames& PageStyleSheets::namesFrom(PageOwnNames parts, const std::string& pagePath,
+                                                  const OpenStyleSheets& open) {
     if (names_ && parts.hash == pageHash_ && pagePath == pagePath_ &&
         currentSources(used_, open) == used_)
         return *names_;
     StyleSheetNames names = std::move(parts.names);
     std::vector<Source> used;
-    std::set<std::string> seen;
+    std::set<std::string> seen{pagePath};
     // Breadth first, each file once: a loop of imports ends where it comes back.
     std::deque<std::pair<std::string, std::string>> waiting;
     for (const std::string& href : parts.links)

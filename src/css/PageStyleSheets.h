@@ -22,8 +22,15 @@ protected:
     ~OpenStyleSheets() = default;
 };
 
-// The hrefs of the page's <link rel="stylesheet" href="..."> tags, in order.
-std::vector<std::string> linkedStyleSheets(std::string_view html);
+// What a page's own text defines (in its style elements and attributes) and the hrefs of its
+// <link rel="stylesheet" href="..."> tags in order; hash tells one such text from another.
+struct PageOwnNames {
+    StyleSheetNames names;
+    std::vector<std::string> links;
+    std::size_t hash = 0;
+};
+
+PageOwnNames ownNamesOf(std::string_view html);
 
 // The file an href names, relative to the folder of the file that holds it: a relative path or
 // a file: URL, its query and fragment left off and its %-escapes decoded. nullopt for
@@ -45,6 +52,9 @@ public:
     // pagePath is empty for a page never saved, which links nothing it can find.
     const StyleSheetNames& namesFor(std::string_view html, const std::string& pagePath,
                                     const OpenStyleSheets& open);
+    // The same for a stylesheet of its own: what it and its imports define.
+    const StyleSheetNames& namesForStyleSheet(std::string_view css, const std::string& path,
+                                              const OpenStyleSheets& open);
 
 private:
     struct Sheet {
@@ -62,6 +72,8 @@ private:
         bool operator==(const Source&) const = default;
     };
 
+    const StyleSheetNames& namesFrom(PageOwnNames own, const std::string& path,
+                                     const OpenStyleSheets& open);
     const Sheet* sheet(const std::string& path, const OpenStyleSheets& open, Source& source);
     std::vector<Source> currentSources(const std::vector<Source>& used,
                                        const OpenStyleSheets& open) const;

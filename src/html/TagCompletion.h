@@ -13,6 +13,8 @@ namespace quillet {
 struct Completion {
     long wordStart = 0;
     std::vector<std::string> words;
+    // The words are the first of more that begin with the part typed: typing on narrows them.
+    bool partial = false;
 };
 
 // After "<" the element names; after "</" the innermost open element's name first, then the

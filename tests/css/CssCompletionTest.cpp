@@ -105,12 +105,31 @@ TEST(CssCompletion, ClassAndIdValuesOfferThePageNamesOfTheWordBeingTyped) {
     const auto classes = attributeNameCompletion("card na", false, names);
     ASSERT_TRUE(classes);
     EXPECT_EQ(classes->wordStart, 5);
-    EXPECT_EQ(classes->words, (std::vector<std::string>{"card", "nav-item"}));
+    EXPECT_EQ(classes->words, std::vector<std::string>{"nav-item"});
     const auto ids = attributeNameCompletion("he", true, names);
     ASSERT_TRUE(ids);
     EXPECT_EQ(ids->words, std::vector<std::string>{"header"});
     EXPECT_FALSE(attributeNameCompletion("header x", true, names));
     EXPECT_FALSE(attributeNameCompletion("", false, StyleSheetNames{}));
+}
+
+TEST(CssCompletion, APageWithMoreNamesThanAListShowsReachesEachByTypingOn) {
+    StyleSheetNames many;
+    for (int i = 0; i < 5000; ++i)
+        many.classes.insert("c" + std::to_string(i));
+    const auto first = attributeNameCompletion("", false, many);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->partial);
+    EXPECT_FALSE(offers(first, "c4999"));
+    const auto narrowed = attributeNameCompletion("c499", false, many);
+    ASSERT_TRUE(narrowed);
+    EXPECT_FALSE(narrowed->partial);
+    EXPECT_TRUE(offers(narrowed, "c4999"));
+    EXPECT_FALSE(offers(narrowed, "c500"));
+    const auto selector =
+        cssCompletionAt(".c4999", 6, false, [&]() -> const StyleSheetNames& { return many; });
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->words, std::vector<std::string>{"c4999"});
 }
 
 } // namespace

@@ -120,6 +120,14 @@ TEST_F(PageStyleSheetsTest, ASheetIsReadAgainWhenItChangesAndItsWindowsTextComes
               (Names{"after-change", "new"}));
 }
 
+TEST_F(PageStyleSheetsTest, AStylesheetOfItsOwnAddsWhatItImports) {
+    write("site/base.css", "@import 'main.css'; .base { }");
+    const std::string path = write("site/main.css", "@import 'base.css'; .on-disk { }");
+    const StyleSheetNames& names =
+        sheets_.namesForStyleSheet("@import 'base.css'; .typed { }", path, open_);
+    EXPECT_EQ(names.classes, (Names{"base", "typed"}));
+}
+
 TEST(LocalStyleSheetPath, NamesFilesBesideThePageAndNoneElsewhere) {
     struct Case {
         const char* href;

@@ -31,6 +31,8 @@ EditorSurface::EditorSurface(ScintillaEditor& editor)
     connect(&editor_, &ScintillaEditor::SCN_DWELLEND, this, &EditorSurface::dwellEnded);
     connect(&editor_, &ScintillaEditor::SCN_MARGINCLICK, this, &EditorSurface::marginClicked);
     connect(&editor_, &ScintillaEditor::SCN_INDICATORCLICK, this, &EditorSurface::indicatorClicked);
+    connect(&editor_, &ScintillaEditor::SCN_INDICATORRELEASE, this,
+            [this](int position, int) { emit indicatorReleased(position); });
 }
 
 long EditorSurface::send(unsigned int message, unsigned long wParam, long lParam) const {

@@ -78,6 +78,8 @@ signals:
     void dwellEnded(int position, int x, int y);
     void marginClicked(int position, int modifiers, int margin);
     void indicatorClicked(int position, int modifiers);
+    // The mouse button went up over the place of an indicator click (the keys held are not told).
+    void indicatorReleased(int position);
 
 private:
     ScintillaEditor& editor_;

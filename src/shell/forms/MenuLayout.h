@@ -143,7 +143,7 @@ inline const MenuTree kMenuTree = {
             {groups::kEditSearch, {"mnuSFind", "mnuSFindNext", "mnuSReplace", "mnuSFindAll",
                                    "mnuSFindInFiles", "mnuEGoToLine"}},
             {groups::kEditTags, {"mnuEMatchingTag", "mnuESelectElement", "mnuECharRef",
-                                 "mnuEConvertRefs"}},
+                                 "mnuEConvertRefs", "mnuEPickColour"}},
             {groups::kEditTransforms, {"mnuECommentToggle", "mnuELineEnds"}},
         }},
         {"mnuELineEnds", {
@@ -165,6 +165,7 @@ inline const MenuTree kMenuTree = {
                                         "mnuOShowWhitespace", "mnuOCheckWhileTyping",
                                         "mnuOTagCompletion",
                                         "mnuOCloseTags", "mnuORenameTagPairs", "mnuOFolding",
+                                        "mnuOCssCompletion", "mnuOUndefinedClasses",
                                         "mnuOFollowPageLanguage"}},
             {groups::kOptionsZoom, {"mnuOZoomIn", "mnuOZoomOut", "mnuONormalSize"}},
             {groups::kOptionsWindows, {"mnuOTabbedWindows", "mnuOReopenSession"}},

@@ -4,6 +4,7 @@
 #include "booklet/forms/PrintBookletCommand.h"
 #include "code/DocumentKind.h"
 #include "code/forms/CommentCommands.h"
+#include "css/forms/CssCommands.h"
 #include "edit/forms/EditingCommands.h"
 #include "edit/forms/LineEndCommands.h"
 #include "html/HtmlColours.h"
@@ -77,7 +78,7 @@ frmMDI::frmMDI(Platform platform)
           [this] { return paths_.directory; }),
       platform_(withDialog(platform, dialogFolder_)), editing_(new EditingCommands(*this, this)),
       html_(new HtmlCommands(*this, this)), pageCheck_(new PageCheckCommands(*this, this)),
-      spell_(new SpellCommands(*this, this)),
+      css_(new CssCommands(*this, this)), spell_(new SpellCommands(*this, this)),
       desktop_(new DesktopOptions(
           *this, [this](KeyScheme scheme) { menus_->setKeyScheme(scheme); }, this)) {
     setObjectName(QStringLiteral("frmMDI"));
@@ -88,6 +89,7 @@ frmMDI::frmMDI(Platform platform)
     declareLineEndCommands(catalog_);
     html_->declare(catalog_);
     pageCheck_->declare(catalog_);
+    css_->declare(catalog_);
     spell_->declare(catalog_);
     declarePrintBooklet(catalog_);
     declareSystemEdit(catalog_);

@@ -32,6 +32,7 @@ class EditingCommands;
 class FileDrop;
 class HtmlCommands;
 class PageCheckCommands;
+class CssCommands;
 class RecoveryKeeper;
 class SpellCommands;
 class TabbedWindows;
@@ -157,6 +158,7 @@ private:
     EditingCommands* editing_;
     HtmlCommands* html_;
     PageCheckCommands* pageCheck_;
+    CssCommands* css_;
     SpellCommands* spell_;
     DesktopOptions* desktop_;
     CommandCatalog catalog_;

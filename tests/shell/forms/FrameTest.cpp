@@ -215,6 +215,7 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuESelectElement|Select &Element|Ctrl+Shift+E",
                            "mnuECharRef|Insert C&haracter Reference...|Ctrl+Shift+R",
                            "mnuEConvertRefs|Con&vert to Character References|",
+                           "mnuEPickColour|Pic&k Colour...|",
                            "|-|",
                            "mnuECommentToggle|Toggle C&omment|Ctrl+/",
                            "mnuELineEnds|Line End&s|"}));
@@ -239,6 +240,8 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuOCloseTags|Close Tags &Automatically|",
                            "mnuORenameTagPairs|&Rename Tag Pairs Together|",
                            "mnuOFolding|F&olding|",
+                           "mnuOCssCompletion|CSS Co&mpletion|",
+                           "mnuOUndefinedClasses|Underline &Undefined Classes|",
                            "mnuOFollowPageLanguage|Follow &Page Language|",
                            "|-|",
                            "mnuOZoomIn|Zoom In|Ctrl+=",
