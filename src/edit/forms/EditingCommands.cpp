@@ -7,6 +7,8 @@
 #include "edit/forms/GoToLineWindow.h"
 #include "edit/forms/frmFind.h"
 #include "html/CharacterReferences.h"
+#include "platform/qt/ScintillaEditor.h"
+#include "platform/qt/SeveralCarets.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentEvents.h"
 #include "shell/forms/DocumentHost.h"
@@ -136,8 +138,13 @@ void EditingCommands::paste() {
     PasteText(host_.activeTextControl(), host_.platform().clipboard, messages, asReferences);
 }
 
+// The editor's own Delete acts at each of several carets.
 void EditingCommands::deleteText() {
-    DeleteText(host_.activeTextControl());
+    frmNotePad* window = host_.activeDocument();
+    if (window && selectionCount(window->editControl()) > 1)
+        window->editControl().SendScintilla(ScintillaEditor::SCI_CLEAR);
+    else
+        DeleteText(host_.activeTextControl());
 }
 
 void EditingCommands::selectAll() {

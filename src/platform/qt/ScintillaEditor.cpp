@@ -1,6 +1,7 @@
 #include "platform/qt/ScintillaEditor.h"
 
 #include "platform/TextEncoding.h"
+#include "platform/qt/SeveralCarets.h"
 
 #include <Qsci/qscicommandset.h>
 
@@ -8,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -23,6 +25,7 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : FastScintilla(parent) {
     setWrapMode(WrapNone);
     for (QsciCommand* command : standardCommands()->commands())
         ownKeys_.push_back({command, command->key(), command->alternateKey()});
+    allowSeveralCarets(*this);
 }
 
 ScintillaEditor::~ScintillaEditor() {
@@ -155,8 +158,30 @@ void ScintillaEditor::focusOutEvent(QFocusEvent* event) {
     FastScintilla::focusOutEvent(event);
 }
 
+// QScintilla takes Ctrl for the column selection on X11, where window managers keep Alt+drag;
+// here Ctrl+click adds a caret and Alt+drag selects a column, as in the other desktop editors.
 void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
     endTypingOver();
+    const bool left = event->button() == Qt::LeftButton;
+    if (left && event->modifiers() == Qt::ControlModifier) {
+        setFocus();
+        const QPoint at = event->position().toPoint();
+        addCaret(*this, SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()),
+                                      static_cast<long>(at.y())));
+        event->accept();
+        return;
+    }
+    if (left && event->modifiers() == Qt::AltModifier) {
+        QMouseEvent asColumn(event->type(), event->position(), event->scenePosition(),
+                             event->globalPosition(), event->button(), event->buttons(),
+                             Qt::ControlModifier);
+        // With several selections allowed, Scintilla takes Ctrl as adding one.
+        SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
+        FastScintilla::mousePressEvent(&asColumn);
+        SendScintilla(SCI_SETMULTIPLESELECTION, 1UL);
+        event->accept();
+        return;
+    }
     FastScintilla::mousePressEvent(event);
 }
 
@@ -176,6 +201,13 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void ScintillaEditor::handleKey(QKeyEvent* event) {
+    // The editor's own Escape leaves a column selection as it is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        selectionCount(*this) > 1 && !isListActive() && !isCallTipActive()) {
+        keepMainSelection(*this);
+        event->accept();
+        return;
+    }
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z &&
         !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
@@ -201,7 +233,9 @@ bool ScintillaEditor::typeEightBitText(const QString& text) {
     if (plain)
         return false;
     const auto bytes = encodeText(text.toStdU16String(), TextEncoding::Windows1252);
-    if (bytes)
+    if (bytes && selectionCount(*this) > 1)
+        replaceEverySelection(*this, {*bytes});
+    else if (bytes)
         SendScintilla(SCI_REPLACESEL, bytes->c_str());
     else if (!unholdableText_ || !unholdableText_(text))
         QApplication::beep();

@@ -1,9 +1,11 @@
 #include "platform/qt/ScintillaTextControl.h"
 
+#include "platform/CaretPieces.h"
 #include "platform/qt/CodeColouring.h"
 #include "platform/qt/EditorLook.h"
 #include "platform/qt/MarkupColours.h"
 #include "platform/qt/ScintillaLoader.h"
+#include "platform/qt/SeveralCarets.h"
 #include "platform/qt/Windows1252Glyphs.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -159,6 +161,10 @@ std::string ScintillaTextControl::selText() const {
 }
 
 void ScintillaTextControl::setSelText(std::string_view text) {
+    if (const long carets = selectionCount(editor_); carets > 1) {
+        replaceEverySelection(editor_, piecesForCarets(text, static_cast<std::size_t>(carets)));
+        return;
+    }
     // The target replaces bytes exactly, NUL bytes included, without snapping to characters.
     const long start = selStart();
     editor_.SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start),
@@ -283,12 +289,16 @@ void ScintillaTextControl::attachDocument(void* document) {
     const long codePage = editor_.SendScintilla(QsciScintilla::SCI_GETCODEPAGE);
     const long lineEnds = editor_.SendScintilla(QsciScintilla::SCI_GETEOLMODE);
     const long tabWidth = editor_.SendScintilla(QsciScintilla::SCI_GETTABWIDTH);
+    const long useTabs = editor_.SendScintilla(QsciScintilla::SCI_GETUSETABS);
+    const long indent = editor_.SendScintilla(QsciScintilla::SCI_GETINDENT);
     editor_.SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
     // The editor holds the document now; it goes when the editor lets it go.
     editor_.SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
     editor_.SendScintilla(QsciScintilla::SCI_SETCODEPAGE, static_cast<unsigned long>(codePage));
     editor_.SendScintilla(QsciScintilla::SCI_SETEOLMODE, static_cast<unsigned long>(lineEnds));
     editor_.SendScintilla(QsciScintilla::SCI_SETTABWIDTH, static_cast<unsigned long>(tabWidth));
+    editor_.SendScintilla(QsciScintilla::SCI_SETUSETABS, static_cast<unsigned long>(useTabs));
+    editor_.SendScintilla(QsciScintilla::SCI_SETINDENT, static_cast<unsigned long>(indent));
     if (coloured_)
         colourMarkup(editor_, kind_, scheme_);
     for (const auto& [name, value] : settings)

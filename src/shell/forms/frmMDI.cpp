@@ -6,6 +6,9 @@
 #include "code/forms/CommentCommands.h"
 #include "css/forms/CssCommands.h"
 #include "edit/forms/EditingCommands.h"
+#include "edit/forms/FindBar.h"
+#include "edit/forms/Indentation.h"
+#include "edit/forms/LineCommandsMenu.h"
 #include "edit/forms/LineEndCommands.h"
 #include "html/HtmlColours.h"
 #include "html/forms/HtmlCommands.h"
@@ -87,6 +90,9 @@ frmMDI::frmMDI(Platform platform)
     editing_->declare(catalog_);
     declareCommentCommands(catalog_);
     declareLineEndCommands(catalog_);
+    declareLineCommands(catalog_);
+    declareIndentation(catalog_);
+    declareFindBar(catalog_);
     html_->declare(catalog_);
     pageCheck_->declare(catalog_);
     css_->declare(catalog_);

@@ -420,11 +420,11 @@ void frmNotePad::resizeEvent(QResizeEvent* event) {
     if ((frame && frame->isMinimized()) || height() == 0)
         return;
     if (split_) {
-        split_->place(rect());
+        layOut();
         return;
     }
     Text1->hide();
-    Text1->setGeometry(rect());
+    layOut();
     Text1->show();
 }
 
@@ -434,7 +434,7 @@ void frmNotePad::splitView(SplitView::Split split) {
         paintSecondView();
     }
     split_->setSplit(split);
-    split_->place(rect());
+    layOut();
 }
 
 void frmNotePad::unsplitView() {
@@ -443,9 +443,39 @@ void frmNotePad::unsplitView() {
     const bool focused = split_->second().hasFocus();
     delete split_;
     split_ = nullptr;
-    Text1->setGeometry(rect());
+    layOut();
     if (focused)
         Text1->setFocus();
+}
+
+void frmNotePad::addStripBelowText(QWidget& strip) {
+    strip.setParent(this);
+    strips_ << &strip;
+    strip.installEventFilter(this);
+    layOut();
+}
+
+// The text, or its split views, take the window's whole client area but for the strips shown
+// below it.
+void frmNotePad::layOut() {
+    int bottom = height();
+    for (QWidget* strip : strips_)
+        if (!strip->isHidden()) {
+            const int stripHeight = strip->sizeHint().height();
+            bottom -= stripHeight;
+            strip->setGeometry(0, bottom, width(), stripHeight);
+        }
+    const QRect text(0, 0, width(), std::max(0, bottom));
+    if (split_)
+        split_->place(text);
+    else
+        Text1->setGeometry(text);
+}
+
+bool frmNotePad::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        layOut();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace quillet

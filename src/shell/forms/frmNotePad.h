@@ -58,6 +58,9 @@ public:
     void takeLoadedText(ScintillaLoader& loaded);
     // Its widget, for the shell's own use; features have the surface.
     ScintillaEditor& editControl() { return *Text1; }
+    // A feature's strip along the bottom of the window, below the text, which makes room for it
+    // while it is shown.
+    void addStripBelowText(QWidget& strip);
 
     SaveResult Save() override;
     // The path enters the recent list even when the write fails.
@@ -128,6 +131,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addRecentItems();
@@ -138,6 +142,7 @@ private:
     void followText();
     void fitLineNumberMargin();
     void paintSecondView();
+    void layOut();
 
     DocumentHost& host_;
     int slot_;
@@ -160,6 +165,7 @@ private:
     RecentMenu recentList_;
     RecentFileItems mnuRecentFile;
     QList<QAction*> windowListActions_;
+    QList<QWidget*> strips_;
 };
 
 // The shell's own commands that act on the window itself, beyond its view: the window whose menu

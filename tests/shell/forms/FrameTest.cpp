@@ -203,6 +203,7 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuEDelete|De&lete|Del",
                            "|-|",
                            "mnuESelectAll|Select &All|",
+                           "mnuESelectNext|Select Ne&xt Occurrence|Ctrl+Alt+D",
                            "|-|",
                            "mnuSFind|&Find|F2",
                            "mnuSFindNext|Find &Next|F3",
@@ -210,6 +211,7 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuSFindAll|Find in All &Documents...|Ctrl+Shift+F",
                            "mnuSFindInFiles|Find in F&iles...|Ctrl+Shift+H",
                            "mnuEGoToLine|&Go To Line...|Ctrl+G",
+                           "mnuEFindBar|Find as You T&ype|Ctrl+F",
                            "|-|",
                            "mnuEMatchingTag|Go to &Matching Tag|Ctrl+Shift+M",
                            "mnuESelectElement|Select &Element|Ctrl+Shift+E",
@@ -218,10 +220,19 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuEPickColour|Pic&k Colour...|",
                            "|-|",
                            "mnuECommentToggle|Toggle C&omment|Ctrl+/",
-                           "mnuELineEnds|Line End&s|"}));
+                           "mnuELineEnds|Line End&s|",
+                           "mnuELines|L&ines|"}));
     EXPECT_EQ(
         menuItems(windowMenu("mnuELineEnds")),
         QStringList({"mnuELineEndsCrLf|&CR LF|", "mnuELineEndsLf|&LF|", "mnuELineEndsCr|C&R|"}));
+    EXPECT_EQ(menuItems(windowMenu("mnuELines")),
+              QStringList({"mnuELinesDuplicate|&Duplicate Line or Selection|Ctrl+D",
+                           "mnuELinesDelete|D&elete Line|Ctrl+Shift+L",
+                           "mnuELinesUp|Move Line &Up|Ctrl+Shift+Up",
+                           "mnuELinesDown|Move Line Do&wn|Ctrl+Shift+Down", "|-|",
+                           "mnuELinesJoin|&Join Lines|Ctrl+J", "mnuELinesSort|&Sort Lines|", "|-|",
+                           "mnuELinesUpper|Upper &Case|Ctrl+Shift+U",
+                           "mnuELinesLower|&Lower Case|Ctrl+U"}));
     EXPECT_EQ(
         menuItems(windowMenu("ToolsMenu")),
         QStringList({"SpellMenu|Spell Check|", "SpellTextOnlyMenu|Spell Check Text &Only|",
@@ -243,6 +254,9 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuOCssCompletion|CSS Co&mpletion|",
                            "mnuOUndefinedClasses|Underline &Undefined Classes|",
                            "mnuOFollowPageLanguage|Follow &Page Language|",
+                           "mnuOAutoIndent|Auto &Indent|",
+                           "mnuOIndentWithSpaces|Indent With S&paces|",
+                           "mnuOIndentWidth|Indent Wi&dth|",
                            "|-|",
                            "mnuOZoomIn|Zoom In|Ctrl+=",
                            "mnuOZoomOut|Zoom Out|Ctrl+-",
@@ -253,6 +267,9 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "|-|",
                            "mnuOColours|Colo&ur Scheme|",
                            "mnuOKeyboard|&Keyboard|"}));
+    EXPECT_EQ(
+        menuItems(windowMenu("mnuOIndentWidth")),
+        QStringList({"mnuOIndentWidth2|&2|", "mnuOIndentWidth4|&4|", "mnuOIndentWidth8|&8|"}));
     EXPECT_EQ(menuItems(windowMenu("mnuOColours")),
               QStringList({"mnuOColoursDesktop|&Follow Desktop|", "mnuOColoursLight|&Light|",
                            "mnuOColoursDark|&Dark|"}));
