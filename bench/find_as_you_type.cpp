@@ -32,7 +32,8 @@ void typeInFindBar(benchmark::State& state, Search search, bool fromEnd) {
     TextControl& text = window.textControl();
     const long from = fromEnd ? text.textLength() - 10 : text.textLength() / 2;
     text.setSelStart(from);
-    FindBar& bar = FindBar::openIn(window);
+    FindBar& bar = *window.extension<FindBar>();
+    bar.open();
     auto& box = *bar.findChild<QLineEdit*>(QStringLiteral("txtFind"));
     bar.findChild<QCheckBox*>(QStringLiteral("chkMatchCase"))->setChecked(search.matchCase);
     bar.findChild<QCheckBox*>(QStringLiteral("chkRegularExpression"))
@@ -47,7 +48,7 @@ void typeInFindBar(benchmark::State& state, Search search, bool fromEnd) {
             box.clear();
             text.setSelStart(from);
             bar.hide();
-            FindBar::openIn(window);
+            bar.open();
             bench::settle();
         }
         state.ResumeTiming();

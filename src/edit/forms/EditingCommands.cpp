@@ -7,8 +7,7 @@
 #include "edit/forms/GoToLineWindow.h"
 #include "edit/forms/frmFind.h"
 #include "html/CharacterReferences.h"
-#include "platform/qt/ScintillaEditor.h"
-#include "platform/qt/SeveralCarets.h"
+#include "platform/qt/EditorSurface.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentEvents.h"
 #include "shell/forms/DocumentHost.h"
@@ -140,9 +139,9 @@ void EditingCommands::paste() {
 
 // The editor's own Delete acts at each of several carets.
 void EditingCommands::deleteText() {
-    frmNotePad* window = host_.activeDocument();
-    if (window && selectionCount(window->editControl()) > 1)
-        window->editControl().SendScintilla(ScintillaEditor::SCI_CLEAR);
+    DocumentView* window = host_.activeDocument();
+    if (window && window->surface().selectionCount() > 1)
+        window->surface().send(QsciScintillaBase::SCI_CLEAR);
     else
         DeleteText(host_.activeTextControl());
 }

@@ -1,12 +1,12 @@
 #include "edit/forms/FindBar.h"
 
 #include "edit/IncrementalSearch.h"
+#include "platform/TextControl.h"
 #include "platform/TextEncoding.h"
-#include "platform/qt/EditorMarks.h"
+#include "platform/qt/EditorSurface.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/ScintillaEditor.h"
 #include "shell/forms/Command.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,30 +23,29 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-constexpr int kMatchIndicator = editor_marks::kFindBarMatch;
 // Highlights for a screen of matches; a pattern that matches at every character has no more.
 constexpr std::size_t kMostHighlights = 10000;
 
 // The document's bytes as the editor holds them, without a copy.
-std::string_view documentBytes(ScintillaEditor& editor) {
-    const auto* bytes =
-        reinterpret_cast<const char*>(editor.SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
-    return {bytes, static_cast<std::size_t>(editor.SendScintilla(Sci::SCI_GETLENGTH))};
+std::string_view documentBytes(EditorSurface& editor) {
+    const auto* bytes = reinterpret_cast<const char*>(editor.send(Sci::SCI_GETCHARACTERPOINTER));
+    return {bytes, static_cast<std::size_t>(editor.send(Sci::SCI_GETLENGTH))};
 }
 
-void styleMatchIndicator(ScintillaEditor& editor) {
-    const auto indicator = static_cast<unsigned long>(kMatchIndicator);
-    editor.SendScintilla(Sci::SCI_INDICSETSTYLE, indicator, Sci::INDIC_ROUNDBOX);
-    editor.SendScintilla(Sci::SCI_INDICSETFORE, indicator, 0x00D7FFL);
-    editor.SendScintilla(Sci::SCI_INDICSETALPHA, indicator, 110L);
-    editor.SendScintilla(Sci::SCI_INDICSETOUTLINEALPHA, indicator, 200L);
-    editor.SendScintilla(Sci::SCI_INDICSETUNDER, indicator, 1L);
+void styleMatchIndicator(EditorSurface& editor, int number) {
+    const auto indicator = static_cast<unsigned long>(number);
+    editor.send(Sci::SCI_INDICSETSTYLE, indicator, Sci::INDIC_ROUNDBOX);
+    editor.send(Sci::SCI_INDICSETFORE, indicator, 0x00D7FFL);
+    editor.send(Sci::SCI_INDICSETALPHA, indicator, 110L);
+    editor.send(Sci::SCI_INDICSETOUTLINEALPHA, indicator, 200L);
+    editor.send(Sci::SCI_INDICSETUNDER, indicator, 1L);
 }
 
 } // namespace
 
-FindBar::FindBar(frmNotePad& window)
-    : window_(window), editor_(window.editControl()), txtFind(new QLineEdit(this)),
+FindBar::FindBar(DocumentView& window, DocumentHost&)
+    : window_(window), editor_(window.surface()), matchIndicator_(editor_.takeIndicator()),
+      txtFind(new QLineEdit(this)),
       chkMatchCase(new QCheckBox(QStringLiteral("Match &case"), this)),
       chkRegularExpression(new QCheckBox(QStringLiteral("Regular e&xpression"), this)),
       lblNote(new QLabel(this)), cmdClose(new QToolButton(this)) {
@@ -70,44 +69,40 @@ FindBar::FindBar(frmNotePad& window)
     row->addWidget(lblNote, 1);
     row->addWidget(cmdClose);
     txtFind->installEventFilter(this);
-    styleMatchIndicator(editor_);
+    styleMatchIndicator(editor_, matchIndicator_);
     connect(txtFind, &QLineEdit::textEdited, this, &FindBar::searchFromStart);
     connect(chkMatchCase, &QCheckBox::toggled, this, &FindBar::searchFromStart);
     connect(chkRegularExpression, &QCheckBox::toggled, this, &FindBar::searchFromStart);
     connect(cmdClose, &QToolButton::clicked, this, &FindBar::closeBar);
     // Not on every update: filling the indicator is itself one.
-    connect(&editor_, &ScintillaEditor::SCN_UPDATEUI, this, [this](int updated) {
+    connect(&editor_, &EditorSurface::updated, this, [this](int updated) {
         if (isVisible() && (updated & Sci::SC_UPDATE_V_SCROLL))
             highlightVisibleMatches();
     });
-    connect(&window, &frmNotePad::textSettled, this, [this] {
+    connect(&window, &DocumentView::textSettled, this, [this] {
         if (isVisible())
             highlightVisibleMatches();
     });
-    hide();
     window.addStripBelowText(*this);
+    hide();
 }
 
 QSize FindBar::sizeHint() const {
     return {QWidget::sizeHint().width(), layout()->sizeHint().height()};
 }
 
-FindBar& FindBar::openIn(frmNotePad& window) {
-    auto* bar = window.findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!bar)
-        bar = new FindBar(window);
-    TextControl& text = window.textControl();
+void FindBar::open() {
+    TextControl& text = window_.textControl();
     const std::string selected = text.selText();
     if (!selected.empty() && selected.find_first_of("\r\n") == std::string::npos)
-        bar->txtFind->setText(
+        txtFind->setText(
             qs(convertText(selected, text.encoding(), TextEncoding::Utf8).value_or(std::string())));
-    bar->searchStart_ = static_cast<std::size_t>(text.selStart());
-    bar->lblNote->clear();
-    bar->QWidget::show();
-    bar->txtFind->setFocus();
-    bar->txtFind->selectAll();
-    bar->highlightVisibleMatches();
-    return *bar;
+    searchStart_ = static_cast<std::size_t>(text.selStart());
+    lblNote->clear();
+    QWidget::show();
+    txtFind->setFocus();
+    txtFind->selectAll();
+    highlightVisibleMatches();
 }
 
 SearchOptions FindBar::options() const {
@@ -119,8 +114,8 @@ void FindBar::searchFromStart() {
     Pattern pattern(options());
     const SearchSubject subject(documentBytes(editor_), window_.encoding());
     if (txtFind->text().isEmpty()) {
-        editor_.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(searchStart_),
-                              static_cast<long>(searchStart_));
+        editor_.send(Sci::SCI_SETSEL, static_cast<unsigned long>(searchStart_),
+                     static_cast<long>(searchStart_));
         lblNote->clear();
     } else {
         show(findForwardWrapping(pattern, subject, searchStart_));
@@ -133,7 +128,7 @@ void FindBar::findNext() {
         return;
     Pattern pattern(options());
     const SearchSubject subject(documentBytes(editor_), window_.encoding());
-    const auto end = static_cast<std::size_t>(editor_.SendScintilla(Sci::SCI_GETSELECTIONEND));
+    const auto end = static_cast<std::size_t>(editor_.send(Sci::SCI_GETSELECTIONEND));
     show(findForwardWrapping(pattern, subject, end));
 }
 
@@ -142,7 +137,7 @@ void FindBar::findPrevious() {
         return;
     Pattern pattern(options());
     const SearchSubject subject(documentBytes(editor_), window_.encoding());
-    const auto start = static_cast<std::size_t>(editor_.SendScintilla(Sci::SCI_GETSELECTIONSTART));
+    const auto start = static_cast<std::size_t>(editor_.send(Sci::SCI_GETSELECTIONSTART));
     show(findBackwardWrapping(pattern, subject, start));
 }
 
@@ -160,17 +155,15 @@ void FindBar::show(const IncrementalFind& found) {
     searchStart_ = found.match->start;
     const auto start = static_cast<unsigned long>(found.match->start);
     const auto end = static_cast<long>(found.match->end);
-    editor_.SendScintilla(Sci::SCI_SETSEL, start, end);
-    editor_.SendScintilla(Sci::SCI_SCROLLRANGE, start, end);
+    editor_.send(Sci::SCI_SETSEL, start, end);
+    editor_.send(Sci::SCI_SCROLLRANGE, start, end);
 }
 
 void FindBar::clearHighlights() {
     if (!highlighted_)
         return;
-    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT,
-                          static_cast<unsigned long>(kMatchIndicator));
-    editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL,
-                          editor_.SendScintilla(Sci::SCI_GETLENGTH));
+    editor_.send(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(matchIndicator_));
+    editor_.send(Sci::SCI_INDICATORCLEARRANGE, 0UL, editor_.send(Sci::SCI_GETLENGTH));
     highlighted_ = false;
 }
 
@@ -179,30 +172,29 @@ void FindBar::highlightVisibleMatches() {
     clearHighlights();
     if (txtFind->text().isEmpty())
         return;
-    const long firstVisible = editor_.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-    const long first = editor_.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
-                                             static_cast<unsigned long>(firstVisible));
-    const long last = editor_.SendScintilla(
+    const long firstVisible = editor_.send(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long first =
+        editor_.send(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible));
+    const long last = editor_.send(
         Sci::SCI_DOCLINEFROMVISIBLE,
-        static_cast<unsigned long>(firstVisible + editor_.SendScintilla(Sci::SCI_LINESONSCREEN)));
+        static_cast<unsigned long>(firstVisible + editor_.send(Sci::SCI_LINESONSCREEN)));
     const auto start = static_cast<std::size_t>(
-        editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first)));
+        editor_.send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first)));
     const auto end = static_cast<std::size_t>(
-        editor_.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last)));
+        editor_.send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last)));
     Pattern pattern(options());
     const SearchSubject subject(documentBytes(editor_), window_.encoding());
-    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT,
-                          static_cast<unsigned long>(kMatchIndicator));
+    editor_.send(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(matchIndicator_));
     for (const TextRange& match : matchesBetween(pattern, subject, start, end, kMostHighlights))
-        editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(match.start),
-                              static_cast<long>(match.length()));
+        editor_.send(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(match.start),
+                     static_cast<long>(match.length()));
     highlighted_ = true;
 }
 
 void FindBar::closeBar() {
     clearHighlights();
     hide();
-    editor_.setFocus();
+    editor_.widget().setFocus();
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
@@ -225,8 +217,12 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
 
 void declareFindBar(CommandCatalog& catalog) {
     catalog.add(MenuOwner::Document, "mnuEFindBar", QStringLiteral("Find as You T&ype"),
-                {"mnuEdit", 3, 60}, QKeySequence(Qt::CTRL | Qt::Key_F),
-                onDocument([](frmNotePad& window) { FindBar::openIn(window); }));
+                groups::kEditSearch, QKeySequence(Qt::CTRL | Qt::Key_F),
+                onDocument([](DocumentView& window) {
+                    if (auto* bar = window.extension<FindBar>())
+                        bar->open();
+                }));
+    catalog.addExtension<FindBar>();
 }
 
 } // namespace quillet

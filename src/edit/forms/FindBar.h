@@ -15,22 +15,26 @@ namespace quillet {
 
 struct CommandCatalog;
 struct IncrementalFind;
-class frmNotePad;
-class ScintillaEditor;
+class DocumentHost;
+class DocumentView;
+class EditorSurface;
 
 // The find bar below a document window's text: each key typed in its box selects the first match
 // from where the search began, going round the end of the text with a note; Enter and Shift+Enter
 // go to the next and the previous match; every match in the lines on screen is highlighted; Esc
 // closes it and leaves the match selected. Plain text or a regular expression (PCRE2, as Replace),
-// letter case ignored unless it is to match.
+// letter case ignored unless it is to match. Every document window has one, hidden until opened.
 class FindBar : public QWidget {
     Q_OBJECT
 public:
-    explicit FindBar(frmNotePad& window);
+    FindBar(DocumentView& window, DocumentHost& host);
 
-    // The window's bar, made on first use; shown, primed with the selection when it is one line,
-    // its box focused with its text selected.
-    static FindBar& openIn(frmNotePad& window);
+    // Shows the bar primed with the selection when it is one line, its box focused with its text
+    // selected.
+    void open();
+
+    // The indicator the highlights are drawn with.
+    int matchIndicator() const { return matchIndicator_; }
 
     void findNext();
     void findPrevious();
@@ -48,8 +52,9 @@ private:
     void highlightVisibleMatches();
     void clearHighlights();
 
-    frmNotePad& window_;
-    ScintillaEditor& editor_;
+    DocumentView& window_;
+    EditorSurface& editor_;
+    int matchIndicator_;
     QLineEdit* txtFind;
     QCheckBox* chkMatchCase;
     QCheckBox* chkRegularExpression;

@@ -10,8 +10,9 @@ class QKeyEvent;
 namespace quillet {
 
 struct CommandCatalog;
+class DocumentHost;
+class DocumentView;
 class SettingsStore;
-class frmNotePad;
 
 // How the document windows indent, each kept in the settings: a new line takes the indent of the
 // one above (off until turned on), with spaces or tabs, levels of 2, 4 or 8 columns (tabs are
@@ -22,25 +23,22 @@ inline constexpr const char* kIndentWidthKey = "IndentWidth";
 
 IndentStyle indentStyleIn(SettingsStore& settings);
 
-// Options > Auto Indent, Indent With Spaces and Indent Width.
+// Options > Auto Indent, Indent With Spaces and Indent Width, and each window's AutoIndent.
 void declareIndentation(CommandCatalog& catalog);
 
-// Gives a new document window its indent: the style, and Enter's indent as the option says.
-void attachIndentation(frmNotePad& window, SettingsStore& settings);
-
-// What Enter does beside ending the line: the new line, at every caret, takes the blanks the line
-// above begins with, and in an HTML window a level more after a block it leaves open. Enter and
-// the indent are one undo step.
+// A document window's indent: the style, and what Enter does beside ending the line as the option
+// says: the new line, at every caret, takes the blanks the line above begins with, and in an HTML
+// window a level more after a block it leaves open. Enter and the indent are one undo step.
 class AutoIndent : public QObject {
     Q_OBJECT
 public:
-    AutoIndent(frmNotePad& window, SettingsStore& settings);
+    AutoIndent(DocumentView& window, DocumentHost& host);
 
 private:
     void keyArriving(QKeyEvent* event);
     void keyHandled();
 
-    frmNotePad& window_;
+    DocumentView& window_;
     SettingsStore& settings_;
     bool indenting_ = false;
 };

@@ -1,10 +1,9 @@
 #include "edit/forms/LineCommandsMenu.h"
 
 #include "edit/LineCommands.h"
-#include "platform/qt/ScintillaEditor.h"
-#include "platform/qt/SeveralCarets.h"
+#include "platform/qt/EditorSurface.h"
 #include "shell/forms/Command.h"
-#include "shell/forms/frmNotePad.h"
+#include "shell/forms/DocumentView.h"
 
 namespace quillet {
 
@@ -24,7 +23,7 @@ const char* lineEndBytes(LineEnds ends) {
 }
 
 CommandAction onLines(bool (*command)(TextControl&)) {
-    return onDocument([command](frmNotePad& window) { command(window.textControl()); });
+    return onDocument([command](DocumentView& window) { command(window.textControl()); });
 }
 
 } // namespace
@@ -32,29 +31,29 @@ CommandAction onLines(bool (*command)(TextControl&)) {
 void declareLineCommands(CommandCatalog& catalog) {
     const auto doc = MenuOwner::Document;
     catalog.add(doc, "mnuESelectNext", QStringLiteral("Select Ne&xt Occurrence"),
-                {"mnuEdit", 2, 20}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D),
-                onDocument([](frmNotePad& window) { selectNextOccurrence(window.editControl()); }));
+                groups::kEditSelection, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D),
+                onDocument([](DocumentView& window) { window.surface().selectNextOccurrence(); }));
 
-    catalog.addMenu(doc, "mnuELines", QStringLiteral("L&ines"), {"mnuEdit", 5, 20});
+    catalog.addMenu(doc, "mnuELines", QStringLiteral("L&ines"), groups::kEditTransforms);
     catalog.add(doc, "mnuELinesDuplicate", QStringLiteral("&Duplicate Line or Selection"),
-                {"mnuELines", 1, 10}, QKeySequence(Qt::CTRL | Qt::Key_D),
-                onDocument([](frmNotePad& window) {
+                groups::kLinesMoves, QKeySequence(Qt::CTRL | Qt::Key_D),
+                onDocument([](DocumentView& window) {
                     DuplicateLineOrSelection(window.textControl(),
                                              lineEndBytes(window.enterLineEnd()));
                 }));
-    catalog.add(doc, "mnuELinesDelete", QStringLiteral("D&elete Line"), {"mnuELines", 1, 20},
+    catalog.add(doc, "mnuELinesDelete", QStringLiteral("D&elete Line"), groups::kLinesMoves,
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), onLines(DeleteLines));
-    catalog.add(doc, "mnuELinesUp", QStringLiteral("Move Line &Up"), {"mnuELines", 1, 30},
+    catalog.add(doc, "mnuELinesUp", QStringLiteral("Move Line &Up"), groups::kLinesMoves,
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), onLines(MoveLinesUp));
-    catalog.add(doc, "mnuELinesDown", QStringLiteral("Move Line Do&wn"), {"mnuELines", 1, 40},
+    catalog.add(doc, "mnuELinesDown", QStringLiteral("Move Line Do&wn"), groups::kLinesMoves,
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), onLines(MoveLinesDown));
-    catalog.add(doc, "mnuELinesJoin", QStringLiteral("&Join Lines"), {"mnuELines", 2, 10},
+    catalog.add(doc, "mnuELinesJoin", QStringLiteral("&Join Lines"), groups::kLinesJoinSort,
                 QKeySequence(Qt::CTRL | Qt::Key_J), onLines(JoinLines));
-    catalog.add(doc, "mnuELinesSort", QStringLiteral("&Sort Lines"), {"mnuELines", 2, 20}, {},
+    catalog.add(doc, "mnuELinesSort", QStringLiteral("&Sort Lines"), groups::kLinesJoinSort, {},
                 onLines(SortLines));
-    catalog.add(doc, "mnuELinesUpper", QStringLiteral("Upper &Case"), {"mnuELines", 3, 10},
+    catalog.add(doc, "mnuELinesUpper", QStringLiteral("Upper &Case"), groups::kLinesCase,
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), onLines(UpperCaseSelection));
-    catalog.add(doc, "mnuELinesLower", QStringLiteral("&Lower Case"), {"mnuELines", 3, 20},
+    catalog.add(doc, "mnuELinesLower", QStringLiteral("&Lower Case"), groups::kLinesCase,
                 QKeySequence(Qt::CTRL | Qt::Key_U), onLines(LowerCaseSelection));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/EditorSurface.h"
 
 #include "platform/qt/ScintillaEditor.h"
+#include "platform/qt/SeveralCarets.h"
 
 #include <QColor>
 
@@ -45,6 +46,18 @@ long EditorSurface::send(unsigned int message, unsigned long wParam, const char*
 
 long EditorSurface::send(unsigned int message, const char* wParam, const char* lParam) const {
     return editor_.SendScintilla(message, wParam, lParam);
+}
+
+long EditorSurface::selectionCount() const {
+    return quillet::selectionCount(editor_);
+}
+
+void EditorSurface::replaceEverySelection(const std::vector<std::string>& pieces) {
+    quillet::replaceEverySelection(editor_, pieces);
+}
+
+void EditorSurface::selectNextOccurrence() {
+    quillet::selectNextOccurrence(editor_);
 }
 
 std::string_view EditorSurface::bytes(long start, long end) const {

@@ -9,7 +9,9 @@
 #include <QPoint>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QColor;
@@ -45,6 +47,13 @@ public:
     int takeIndicator();
     int takeMargin();
     int takeMarker();
+    // The editor's several selections: how many there are; every one replaced by its piece, in
+    // the text's order, as one undo step (one piece: the same at each); the next match of the
+    // main one added.
+    long selectionCount() const;
+    void replaceEverySelection(const std::vector<std::string>& pieces);
+    void selectNextOccurrence();
+
     // Shows the fold tree in the margin, or hides it and unfolds every line.
     void showFolds(int margin, bool shown);
 

@@ -80,6 +80,10 @@ public:
     // Closes the window as its close box does.
     virtual void closeWindow() = 0;
 
+    // A feature's strip along the bottom of the window, below the text, which makes room for it
+    // while it is shown.
+    virtual void addStripBelowText(QWidget& strip) = 0;
+
     // Whether the markup of an HTML document is coloured.
     virtual void setHtmlColours(bool on) = 0;
 

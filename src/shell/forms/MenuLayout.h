@@ -54,6 +54,9 @@ inline constexpr MenuGroup kEditSearch{"mnuEdit", "search"};
 inline constexpr MenuGroup kEditTags{"mnuEdit", "tags"};
 inline constexpr MenuGroup kEditTransforms{"mnuEdit", "transforms"};
 inline constexpr MenuGroup kLineEndKinds{"mnuELineEnds", "kinds"};
+inline constexpr MenuGroup kLinesMoves{"mnuELines", "moves"};
+inline constexpr MenuGroup kLinesJoinSort{"mnuELines", "joinSort"};
+inline constexpr MenuGroup kLinesCase{"mnuELines", "case"};
 
 inline constexpr MenuGroup kToolsSpelling{"ToolsMenu", "spelling"};
 inline constexpr MenuGroup kToolsSystemFiles{"ToolsMenu", "systemFiles"};
@@ -66,6 +69,7 @@ inline constexpr MenuGroup kOptionsWindows{"mnuOptions", "windows"};
 inline constexpr MenuGroup kOptionsDesktop{"mnuOptions", "desktop"};
 inline constexpr MenuGroup kColourSchemes{"mnuOColours", "schemes"};
 inline constexpr MenuGroup kKeySchemes{"mnuOKeyboard", "schemes"};
+inline constexpr MenuGroup kIndentWidths{"mnuOIndentWidth", "widths"};
 inline constexpr MenuGroup kFontChosen{"mnuFont", "chosen"};
 inline constexpr MenuGroup kFontSystem{"mnuFont", "system"};
 
@@ -139,15 +143,21 @@ inline const MenuTree kMenuTree = {
         {"mnuEdit", {
             {groups::kEditUndo, {"mnuEUndo", "mnuERedo"}},
             {groups::kEditClipboard, {"mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete"}},
-            {groups::kEditSelection, {"mnuESelectAll"}},
+            {groups::kEditSelection, {"mnuESelectAll", "mnuESelectNext"}},
             {groups::kEditSearch, {"mnuSFind", "mnuSFindNext", "mnuSReplace", "mnuSFindAll",
-                                   "mnuSFindInFiles", "mnuEGoToLine"}},
+                                   "mnuSFindInFiles", "mnuEGoToLine", "mnuEFindBar"}},
             {groups::kEditTags, {"mnuEMatchingTag", "mnuESelectElement", "mnuECharRef",
                                  "mnuEConvertRefs", "mnuEPickColour"}},
-            {groups::kEditTransforms, {"mnuECommentToggle", "mnuELineEnds"}},
+            {groups::kEditTransforms, {"mnuECommentToggle", "mnuELineEnds", "mnuELines"}},
         }},
         {"mnuELineEnds", {
             {groups::kLineEndKinds, {"mnuELineEndsCrLf", "mnuELineEndsLf", "mnuELineEndsCr"}},
+        }},
+        {"mnuELines", {
+            {groups::kLinesMoves, {"mnuELinesDuplicate", "mnuELinesDelete", "mnuELinesUp",
+                                   "mnuELinesDown"}},
+            {groups::kLinesJoinSort, {"mnuELinesJoin", "mnuELinesSort"}},
+            {groups::kLinesCase, {"mnuELinesUpper", "mnuELinesLower"}},
         }},
         {"ToolsMenu", {
             {groups::kToolsSpelling, {"SpellMenu", "SpellTextOnlyMenu", "SpellWhileTypingMenu",
@@ -166,7 +176,8 @@ inline const MenuTree kMenuTree = {
                                         "mnuOTagCompletion",
                                         "mnuOCloseTags", "mnuORenameTagPairs", "mnuOFolding",
                                         "mnuOCssCompletion", "mnuOUndefinedClasses",
-                                        "mnuOFollowPageLanguage"}},
+                                        "mnuOFollowPageLanguage", "mnuOAutoIndent",
+                                        "mnuOIndentWithSpaces", "mnuOIndentWidth"}},
             {groups::kOptionsZoom, {"mnuOZoomIn", "mnuOZoomOut", "mnuONormalSize"}},
             {groups::kOptionsWindows, {"mnuOTabbedWindows", "mnuOReopenSession"}},
             {groups::kOptionsDesktop, {"mnuOColours", "mnuOKeyboard"}},
@@ -177,6 +188,9 @@ inline const MenuTree kMenuTree = {
         }},
         {"mnuOKeyboard", {
             {groups::kKeySchemes, {"mnuOKeysDesigned", "mnuOKeysDesktop"}},
+        }},
+        {"mnuOIndentWidth", {
+            {groups::kIndentWidths, {"mnuOIndentWidth2", "mnuOIndentWidth4", "mnuOIndentWidth8"}},
         }},
         {"mnuFont", {
             {groups::kFontChosen, {"ArialMenu"}},

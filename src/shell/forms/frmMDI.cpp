@@ -29,7 +29,6 @@
 #include "shell/forms/DesktopOptions.h"
 #include "shell/forms/DocumentStatusBar.h"
 #include "shell/forms/FileDrop.h"
-#include "shell/forms/MenuPlaces.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/TabbedWindows.h"
@@ -90,9 +89,6 @@ frmMDI::frmMDI(Platform platform)
     editing_->declare(catalog_);
     declareCommentCommands(catalog_);
     declareLineEndCommands(catalog_);
-    declareLineCommands(catalog_);
-    declareIndentation(catalog_);
-    declareFindBar(catalog_);
     html_->declare(catalog_);
     pageCheck_->declare(catalog_);
     css_->declare(catalog_);
@@ -101,7 +97,9 @@ frmMDI::frmMDI(Platform platform)
     declareSystemEdit(catalog_);
     declareFindInFiles(catalog_);
     declareAboutCommands(catalog_);
-    requirePlaces(catalog_);
+    declareLineCommands(catalog_);
+    declareIndentation(catalog_);
+    declareFindBar(catalog_);
     setWindowTitle(QLatin1String(kFrameCaption));
     setWindowIcon(icons::program());
     auto* client = new QWidget(this);

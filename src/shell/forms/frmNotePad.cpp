@@ -449,7 +449,10 @@ void frmNotePad::unsplitView() {
 }
 
 void frmNotePad::addStripBelowText(QWidget& strip) {
+    // A new parent would show a strip that its feature hid, once the window shows.
+    const bool hidden = strip.isHidden();
     strip.setParent(this);
+    strip.setHidden(hidden);
     strips_ << &strip;
     strip.installEventFilter(this);
     layOut();
@@ -460,7 +463,7 @@ void frmNotePad::addStripBelowText(QWidget& strip) {
 void frmNotePad::layOut() {
     int bottom = height();
     for (QWidget* strip : strips_)
-        if (!strip->isHidden()) {
+        if (strip && !strip->isHidden()) {
             const int stripHeight = strip->sizeHint().height();
             bottom -= stripHeight;
             strip->setGeometry(0, bottom, width(), stripHeight);

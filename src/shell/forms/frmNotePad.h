@@ -11,6 +11,7 @@
 #include "shell/forms/RecentFileItems.h"
 #include "shell/forms/SplitView.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -58,9 +59,7 @@ public:
     void takeLoadedText(ScintillaLoader& loaded);
     // Its widget, for the shell's own use; features have the surface.
     ScintillaEditor& editControl() { return *Text1; }
-    // A feature's strip along the bottom of the window, below the text, which makes room for it
-    // while it is shown.
-    void addStripBelowText(QWidget& strip);
+    void addStripBelowText(QWidget& strip) override;
 
     SaveResult Save() override;
     // The path enters the recent list even when the write fails.
@@ -165,7 +164,8 @@ private:
     RecentMenu recentList_;
     RecentFileItems mnuRecentFile;
     QList<QAction*> windowListActions_;
-    QList<QWidget*> strips_;
+    // A strip goes with its feature's object, which the window outlives.
+    QList<QPointer<QWidget>> strips_;
 };
 
 // The shell's own commands that act on the window itself, beyond its view: the window whose menu

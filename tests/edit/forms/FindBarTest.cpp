@@ -1,6 +1,6 @@
 #include "support/FormFixture.h"
 
-#include "platform/qt/EditorMarks.h"
+#include "edit/forms/FindBar.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,9 +39,9 @@ protected:
     }
 
     static bool highlighted(frmNotePad* window, long position) {
+        const int indicator = window->extension<FindBar>()->matchIndicator();
         return Text1(window).SendScintilla(Sci::SCI_INDICATORVALUEAT,
-                                           static_cast<unsigned long>(editor_marks::kFindBarMatch),
-                                           position) != 0;
+                                           static_cast<unsigned long>(indicator), position) != 0;
     }
 };
 
