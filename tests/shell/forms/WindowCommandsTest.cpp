@@ -115,6 +115,10 @@ TEST_F(WindowCommands, ControlBOpensTheMenuBelowTheCaretWhereverThePointerRests)
     ScintillaEditor& editor = Text1(window);
     window->textControl().setText("one\r\ntwo\r\nthree");
     QMenu& edit = child<QMenu>(window, "mnuEdit");
+    // Room on the screen below the text for the whole Edit menu, which the platform would
+    // otherwise lift to fit.
+    frame().move(frame().x(), 0);
+    settle();
     QCursor::setPos(frame().screen()->geometry().bottomRight() - QPoint(1, 1));
     const QRect editorOnScreen(editor.viewport()->mapToGlobal(QPoint(0, 0)),
                                editor.viewport()->size());
