@@ -60,8 +60,7 @@ void declareIndentation(CommandCatalog& catalog) {
     for (std::size_t k = 0; k < std::size(kIndentWidths); ++k) {
         const int width = kIndentWidths[k];
         catalog
-            .add(doc, names[k], QStringLiteral("&%1").arg(width),
-                 groups::kIndentWidths, {},
+            .add(doc, names[k], QStringLiteral("&%1").arg(width), groups::kIndentWidths, {},
                  [width](const CommandContext& context) {
                      context.host.platform().settings.save("Options", kIndentWidthKey,
                                                            std::to_string(width));
