@@ -78,6 +78,7 @@ SplitView::SplitView(QWidget& window, ScintillaEditor& main)
     second_->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL,
                            main_.SendScintilla(Sci::SCI_GETDOCPOINTER));
     second_->installEventFilter(this);
+    second_->viewport()->installEventFilter(this);
     main_.installEventFilter(this);
     connect(&main_, &ScintillaEditor::SCN_ZOOM, this, &SplitView::followLook);
     followLook();
@@ -95,6 +96,7 @@ SplitView::~SplitView() {
     if (mainAlive_)
         main_.removeEventFilter(this);
     if (second_) {
+        second_->viewport()->removeEventFilter(this);
         second_->removeEventFilter(this);
         delete second_.data();
     }
@@ -143,7 +145,19 @@ void SplitView::followLook() {
     second_->setPalette(main_.palette());
 }
 
+// The edit control puts its text in a new document when a file is read again or changes kind.
+void SplitView::followDocument() {
+    const long document = main_.SendScintilla(Sci::SCI_GETDOCPOINTER);
+    if (second_->SendScintilla(Sci::SCI_GETDOCPOINTER) == document)
+        return;
+    second_->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
+    followLook();
+}
+
 bool SplitView::eventFilter(QObject* watched, QEvent* event) {
+    // Every key, click, drop and paint of the second view reaches it through here first.
+    if (second_ && (watched == second_ || watched == second_->viewport()))
+        followDocument();
     // A new font reaches the edit control's styles just after the widget's own.
     if (watched == &main_ && event->type() == QEvent::FontChange)
         QTimer::singleShot(0, this, &SplitView::followLook);

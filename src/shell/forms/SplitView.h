@@ -33,6 +33,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shares the edit control's document again if it has taken another.
+    void followDocument();
+
     ScintillaEditor& main_;
     QPointer<QObject> mainAlive_;
     QPointer<ScintillaEditor> second_;

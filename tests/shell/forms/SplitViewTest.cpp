@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace quillet::testing {
 namespace {
 
@@ -135,6 +137,49 @@ TEST_F(SplitViews, SelectionKeysInTheSecondViewActOnItsOwnSelection) {
     QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
     settle();
     EXPECT_EQ(captions().size(), 3U);
+}
+
+// Saved as another kind, or read again from disk, the window's text is in a new document: the
+// second view shows and edits that one, so that nothing typed in it is lost.
+TEST_F(SplitViews, TheSecondViewFollowsTheTextIntoANewDocument) {
+    const std::pair<const char*, std::function<void(frmNotePad*)>> ways[] = {
+        {"saved as a page",
+         [this](frmNotePad* window) {
+             services.dialog.saveAnswers = {home.file("notes.html")};
+             choose(window, "mnuFSaveAs");
+         }},
+        {"read again from disk",
+         [this](frmNotePad* window) {
+             writeFileBytes(home.file("notes.txt"), "<p>changed elsewhere</p>\r\n");
+             services.messageBox.answers = {MessageAnswer::Yes};
+             window->checkFileOnDisk();
+             settle();
+         }},
+    };
+    for (const auto& [name, renew] : ways) {
+        SCOPED_TRACE(name);
+        start();
+        writeFileBytes(home.file("notes.txt"), "<p>notes</p>\r\n");
+        frame().LoadFileIntoDocument(home.file("notes.txt"));
+        frmNotePad* window = active();
+        settle();
+        choose(window, "mnuWSplitStacked");
+        ScintillaEditor* view = second(window);
+        ASSERT_NE(view, nullptr);
+        renew(window);
+        view->setFocus();
+        QTest::keyClicks(view, "typed");
+        settle();
+        ScintillaEditor& main = Text1(window);
+        EXPECT_EQ(send(view, Sci::SCI_GETDOCPOINTER), send(&main, Sci::SCI_GETDOCPOINTER));
+        EXPECT_NE(window->textControl().text().find("typed"), std::string::npos);
+        EXPECT_TRUE(window->isChanged());
+        const auto style = static_cast<unsigned long>(send(&main, Sci::SCI_GETSTYLEAT, 1));
+        EXPECT_EQ(send(view, Sci::SCI_STYLEGETFORE, style),
+                  send(&main, Sci::SCI_STYLEGETFORE, style));
+        frame_.reset();
+        settle();
+    }
 }
 
 TEST_F(SplitViews, UnsplitKeepsTheTextAndTheEditControlTakesTheWholeWindow) {
