@@ -41,16 +41,14 @@ ColourSwatches::ColourSwatches(DocumentView& window, DocumentHost& host)
         if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_H_SCROLL))
             paintVisibleLines();
     });
-    // The press tells the keys held; the dialog opens once the editor has let go of the mouse.
-    connect(&editor_, &EditorSurface::indicatorClicked, this, [this](int position, int modifiers) {
-        const bool onSwatch =
-            editor_.send(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(indicator_),
-                         static_cast<long>(position)) != 0;
-        clickedSwatch_ = (modifiers & Sci::SCMOD_CTRL) && onSwatch ? position : -1;
-    });
-    connect(&editor_, &EditorSurface::indicatorReleased, this, [this] {
-        if (const long position = std::exchange(clickedSwatch_, -1); position >= 0)
-            QTimer::singleShot(0, this, [this, position] { pickAt(position); });
+    // A Ctrl+click on a swatch is the swatch's, not another caret; the dialog opens once the
+    // editor has let go of the mouse.
+    editor_.addControlClickHandler([this](long position) {
+        if (editor_.send(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(indicator_),
+                         position) == 0)
+            return false;
+        QTimer::singleShot(0, this, [this, position] { pickAt(position); });
+        return true;
     });
 }
 

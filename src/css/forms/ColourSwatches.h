@@ -44,8 +44,6 @@ private:
     // The range whose swatches were painted last, cleared before the next painting.
     long paintedFrom_ = 0;
     long paintedTo_ = 0;
-    // Where a press with Ctrl held came down on a swatch, -1 when none did.
-    long clickedSwatch_ = -1;
 };
 
 } // namespace quillet

@@ -32,8 +32,6 @@ EditorSurface::EditorSurface(ScintillaEditor& editor)
     connect(&editor_, &ScintillaEditor::SCN_DWELLEND, this, &EditorSurface::dwellEnded);
     connect(&editor_, &ScintillaEditor::SCN_MARGINCLICK, this, &EditorSurface::marginClicked);
     connect(&editor_, &ScintillaEditor::SCN_INDICATORCLICK, this, &EditorSurface::indicatorClicked);
-    connect(&editor_, &ScintillaEditor::SCN_INDICATORRELEASE, this,
-            [this](int position, int) { emit indicatorReleased(position); });
 }
 
 long EditorSurface::send(unsigned int message, unsigned long wParam, long lParam) const {
@@ -105,6 +103,10 @@ void EditorSurface::showFolds(int margin, bool shown) {
 
 void EditorSurface::addContextMenuEntries(ContextMenuEntries entries) {
     editor_.addContextMenuEntries(std::move(entries));
+}
+
+void EditorSurface::addControlClickHandler(std::function<bool(long position)> handler) {
+    editor_.addControlClickHandler(std::move(handler));
 }
 
 void EditorSurface::setUnholdableTextHandler(std::function<bool(const QString&)> handler) {

@@ -62,6 +62,9 @@ public:
     // the menu is for.
     using ContextMenuEntries = std::function<void(QMenu& menu, QAction* before, long position)>;
     void addContextMenuEntries(ContextMenuEntries entries);
+    // Asked first with the byte position of a Ctrl+click: true takes the click, and no caret is
+    // added there.
+    void addControlClickHandler(std::function<bool(long position)> handler);
     // Asked with typed text that the 8-bit set cannot hold: true when the handler took care of it;
     // otherwise the editor beeps and the text stays out.
     void setUnholdableTextHandler(std::function<bool(const QString&)> handler);
@@ -87,8 +90,6 @@ signals:
     void dwellEnded(int position, int x, int y);
     void marginClicked(int position, int modifiers, int margin);
     void indicatorClicked(int position, int modifiers);
-    // The mouse button went up over the place of an indicator click (the keys held are not told).
-    void indicatorReleased(int position);
 
 private:
     ScintillaEditor& editor_;

@@ -55,6 +55,10 @@ void ScintillaEditor::addContextMenuEntries(ContextMenuEntries entries) {
     contextMenuEntries_.push_back(std::move(entries));
 }
 
+void ScintillaEditor::addControlClickHandler(ControlClickHandler handler) {
+    controlClickHandlers_.push_back(std::move(handler));
+}
+
 QMenu* ScintillaEditor::buildContextMenu(long position) {
     QMenu* menu = createStandardContextMenu();
     if (!menu)
@@ -166,9 +170,13 @@ void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
     if (left && event->modifiers() == Qt::ControlModifier) {
         setFocus();
         const QPoint at = event->position().toPoint();
-        addCaret(*this, SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()),
-                                      static_cast<long>(at.y())));
+        const long position = SendScintilla(
+            SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), static_cast<long>(at.y()));
         event->accept();
+        for (const ControlClickHandler& handler : controlClickHandlers_)
+            if (handler(position))
+                return;
+        addCaret(*this, position);
         return;
     }
     if (left && event->modifiers() == Qt::AltModifier) {

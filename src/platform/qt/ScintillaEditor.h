@@ -37,6 +37,10 @@ public:
     // position the menu is for (under the mouse, or the caret's when opened from the keyboard).
     using ContextMenuEntries = std::function<void(QMenu& menu, QAction* before, long position)>;
     void addContextMenuEntries(ContextMenuEntries entries);
+    // Asked first with the byte position of a Ctrl+click: true when a feature took the click
+    // for itself, so that no caret is added there.
+    using ControlClickHandler = std::function<bool(long position)>;
+    void addControlClickHandler(ControlClickHandler handler);
     // The context menu for that position: the features' entries, then the editor's own items.
     QMenu* buildContextMenu(long position);
     // Where a menu opened from the keyboard stands: on screen just below the caret, kept within
@@ -83,6 +87,7 @@ private:
     std::vector<OwnKeys> ownKeys_;
     std::function<bool(const QString&)> unholdableText_;
     std::vector<ContextMenuEntries> contextMenuEntries_;
+    std::vector<ControlClickHandler> controlClickHandlers_;
     bool typingOver_ = false;
 };
 

@@ -202,6 +202,16 @@ TEST_F(CssAssist, CtrlClickOnASwatchOpensTheColourDialog) {
     QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     settle();
     EXPECT_EQ(opened->textControl().text(), "p { color: #012; }");
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETSELECTIONS), 1);
+    // Away from a swatch, Ctrl+click adds a caret as it does everywhere else.
+    const QPoint away(
+        static_cast<int>(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 1L)) + 1,
+        static_cast<int>(editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, 1L)) + 4);
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::ControlModifier, away);
+    settle();
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETSELECTIONS), 2);
+    EXPECT_EQ(services.dialog.colourRequests.size(), 1u);
+    EXPECT_EQ(opened->textControl().text(), "p { color: #012; }");
 }
 
 TEST_F(CssAssist, UndefinedClassesAreUnderlinedOnlyWhenAsked) {
