@@ -34,7 +34,7 @@
 #include "shell/forms/TabbedWindows.h"
 #include "shell/forms/ToolWindow.h"
 #include "shell/forms/frmNotePad.h"
-#include "site/forms/frmFindInFiles.h"
+#include "site/forms/FindInFilesWindow.h"
 #include "spell/forms/SpellCommands.h"
 #include "sysedit/forms/SystemEdit.h"
 

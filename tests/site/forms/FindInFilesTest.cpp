@@ -1,7 +1,7 @@
 #include "edit/forms/HitListModel.h"
 #include "platform/qt/ScintillaEditor.h"
 #include "site/forms/FindInFilesResults.h"
-#include "site/forms/frmFindInFiles.h"
+#include "site/forms/FindInFilesWindow.h"
 #include "support/Controls.h"
 #include "support/FormFixture.h"
 
@@ -26,7 +26,7 @@ protected:
         writeFileBytes(site + "/css/site.css", "p { color: fern; }\n");
         writeFileBytes(site + "/about.html", "no plants here\n");
     }
-    frmFindInFiles* dialog() { return ToolWindow::loadedIn<frmFindInFiles>(frame()); }
+    FindInFilesWindow* dialog() { return ToolWindow::loadedIn<FindInFilesWindow>(frame()); }
     template <class Control> Control& control(const char* name) {
         return child<Control>(dialog(), name);
     }

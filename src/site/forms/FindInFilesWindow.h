@@ -14,11 +14,11 @@ class DocumentHost;
 
 // Find in Files: what to look for, in which folder and which files; the hits go to the docked
 // results list.
-class frmFindInFiles : public ToolWindow {
+class FindInFilesWindow : public ToolWindow {
     Q_OBJECT
 public:
     // The folder offered first: the active document's.
-    frmFindInFiles(DocumentHost& host, const std::string& folder);
+    FindInFilesWindow(DocumentHost& host, const std::string& folder);
 
 private:
     void Text1_Change();

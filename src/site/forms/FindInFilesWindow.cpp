@@ -1,4 +1,4 @@
-#include "site/forms/frmFindInFiles.h"
+#include "site/forms/FindInFilesWindow.h"
 
 #include "edit/Pattern.h"
 #include "edit/forms/DialogControls.h"
@@ -21,9 +21,9 @@
 
 namespace quillet {
 
-frmFindInFiles::frmFindInFiles(DocumentHost& host, const std::string& folder)
-    : ToolWindow(host.frameWindow(), "frmFindInFiles", QStringLiteral("Find in Files"), 8400, 2640,
-                 Topmost::No),
+FindInFilesWindow::FindInFilesWindow(DocumentHost& host, const std::string& folder)
+    : ToolWindow(host.frameWindow(), "FindInFilesWindow", QStringLiteral("Find in Files"), 8400,
+                 2640, Topmost::No),
       host_(host) {
     closeOnEscape();
     const QFont formFont = designFont("MS Sans Serif", 8.25, true);
@@ -59,18 +59,18 @@ frmFindInFiles::frmFindInFiles(DocumentHost& host, const std::string& folder)
     txtFolder->setText(QFile::decodeName(folder.c_str()));
     Text1_Change();
 
-    connect(Text1, &QLineEdit::textChanged, this, &frmFindInFiles::Text1_Change);
+    connect(Text1, &QLineEdit::textChanged, this, &FindInFilesWindow::Text1_Change);
     for (QLineEdit* box : {Text1, txtFolder, txtFiles})
-        connect(box, &QLineEdit::returnPressed, this, &frmFindInFiles::cmdFind_Click);
-    connect(cmdFind, &QPushButton::clicked, this, &frmFindInFiles::cmdFind_Click);
+        connect(box, &QLineEdit::returnPressed, this, &FindInFilesWindow::cmdFind_Click);
+    connect(cmdFind, &QPushButton::clicked, this, &FindInFilesWindow::cmdFind_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmFindInFiles::Text1_Change() {
+void FindInFilesWindow::Text1_Change() {
     cmdFind->setEnabled(!Text1->text().isEmpty());
 }
 
-void frmFindInFiles::cmdFind_Click() {
+void FindInFilesWindow::cmdFind_Click() {
     FileSearchQuery query;
     query.options = {bytes(Text1->text()), chkMatchCase->isChecked(), chkWholeWord->isChecked(),
                      chkRegularExpression->isChecked()};
@@ -105,8 +105,8 @@ void declareFindInFiles(CommandCatalog& catalog) {
             std::string folder = context.host.paths().directory;
             if (context.document && !context.document->isUntitled())
                 folder = std::filesystem::path(context.document->filePath()).parent_path().string();
-            auto& dialog = ToolWindow::loadedOrNew<frmFindInFiles>(context.host.frameWindow(),
-                                                                   context.host, folder);
+            auto& dialog = ToolWindow::loadedOrNew<FindInFilesWindow>(context.host.frameWindow(),
+                                                                      context.host, folder);
             dialog.bringToFront();
         });
 }
