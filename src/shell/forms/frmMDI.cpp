@@ -29,6 +29,7 @@
 #include "shell/forms/DesktopOptions.h"
 #include "shell/forms/DocumentStatusBar.h"
 #include "shell/forms/FileDrop.h"
+#include "shell/forms/MenuPlaces.h"
 #include "shell/forms/ProgramIcon.h"
 #include "shell/forms/RecoveryKeeper.h"
 #include "shell/forms/TabbedWindows.h"
@@ -100,6 +101,7 @@ frmMDI::frmMDI(Platform platform)
     declareLineCommands(catalog_);
     declareIndentation(catalog_);
     declareFindBar(catalog_);
+    requirePlaces(catalog_);
     setWindowTitle(QLatin1String(kFrameCaption));
     setWindowIcon(icons::program());
     auto* client = new QWidget(this);
