@@ -11,6 +11,7 @@ packages=(
     locales libpcre2-dev libtidy-dev libhunspell-dev hunspell hunspell-en-us
     clang libclang-rt-dev
     ripgrep
+    qt6-webengine-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,8 @@ int main(int argc, char* argv[]) {
     }
 
     quillet::giveLargeBlocksBackWhenFreed();
+    // The live preview's engine, loaded later from its plugin, shares the window's GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     // The desktop matches the running program to its menu entry by this name.

@@ -97,6 +97,13 @@ bool RecordingBrowser::showFile(const std::string& path) {
     return true;
 }
 
+bool RecordingBrowser::showAddress(const std::string& address) {
+    if (fails)
+        return false;
+    shown.push_back(address);
+    return true;
+}
+
 namespace {
 
 class MemoryPortStream : public PortStream {

@@ -145,6 +145,7 @@ public:
 class RecordingBrowser : public Browser {
 public:
     bool showFile(const std::string& path) override;
+    bool showAddress(const std::string& address) override;
 
     std::vector<std::string> shown;
     bool fails = false;

@@ -11,4 +11,8 @@ bool QtBrowser::showFile(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
 }
 
+bool QtBrowser::showAddress(const std::string& address) {
+    return QDesktopServices::openUrl(QUrl(qs(address)));
+}
+
 } // namespace quillet

@@ -110,6 +110,7 @@ public:
 class QtBrowser : public Browser {
 public:
     bool showFile(const std::string& path) override;
+    bool showAddress(const std::string& address) override;
 };
 
 class QtClock : public Clock {

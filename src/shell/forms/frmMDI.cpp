@@ -17,6 +17,7 @@
 #include "platform/qt/ScintillaEditor.h"
 #include "platform/qt/ScintillaLoader.h"
 #include "platform/qt/Twips.h"
+#include "preview/forms/PreviewCommands.h"
 #include "shell/Captions.h"
 #include "shell/FileModule.h"
 #include "shell/FrameFit.h"
@@ -82,6 +83,7 @@ frmMDI::frmMDI(Platform platform)
       platform_(withDialog(platform, dialogFolder_)), editing_(new EditingCommands(*this, this)),
       html_(new HtmlCommands(*this, this)), pageCheck_(new PageCheckCommands(*this, this)),
       css_(new CssCommands(*this, this)), spell_(new SpellCommands(*this, this)),
+      preview_(new PreviewCommands(*this, this)),
       desktop_(new DesktopOptions(
           *this, [this](KeyScheme scheme) { menus_->setKeyScheme(scheme); }, this)) {
     setObjectName(QStringLiteral("frmMDI"));
@@ -94,6 +96,7 @@ frmMDI::frmMDI(Platform platform)
     pageCheck_->declare(catalog_);
     css_->declare(catalog_);
     spell_->declare(catalog_);
+    preview_->declare(catalog_);
     declarePrintBooklet(catalog_);
     declareSystemEdit(catalog_);
     declareFindInFiles(catalog_);

@@ -34,6 +34,7 @@ class HtmlCommands;
 class PageCheckCommands;
 class CssCommands;
 class RecoveryKeeper;
+class PreviewCommands;
 class SpellCommands;
 class TabbedWindows;
 
@@ -160,6 +161,7 @@ private:
     PageCheckCommands* pageCheck_;
     CssCommands* css_;
     SpellCommands* spell_;
+    PreviewCommands* preview_;
     DesktopOptions* desktop_;
     CommandCatalog catalog_;
 

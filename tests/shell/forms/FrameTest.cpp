@@ -261,6 +261,8 @@ TEST_F(Frame, BothMenuBarsHoldTheirItemsInOrder) {
                            "mnuOZoomIn|Zoom In|Ctrl+=",
                            "mnuOZoomOut|Zoom Out|Ctrl+-",
                            "mnuONormalSize|Normal Size|Ctrl+0",
+                           "mnuOLivePreview|Live Pre&view|Ctrl+F12",
+                           "mnuOPreviewLoadsFromWeb|Preview Loads From The &Web|",
                            "|-|",
                            "mnuOTabbedWindows|Ta&bbed Windows|",
                            "mnuOReopenSession|R&eopen Last Session|",
