@@ -13,6 +13,14 @@
 namespace quillet::testing {
 namespace {
 
+// Chromium inside libQt6WebEngineCore frees with mismatched sizes and keeps its globals at exit,
+// which AddressSanitizer stops on: the normal build runs these tests.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 // The engine's first page waits on its processes' start.
 constexpr int kEngineStartMilliseconds = 30000;
 
@@ -78,6 +86,8 @@ TEST_F(LivePreviewForm, ShowsTheUnsavedTextWithItsFolderAsBaseAndUpdatesInPlace)
     const std::string page = "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head>"
                              "<body><p id=\"a\">one</p><div style=\"height:5000px\"></div>"
                              "</body></html>";
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "Qt WebEngine's own code fails AddressSanitizer";
     LivePreview* preview = previewOf(page);
     SKIP_WITHOUT_ENGINE(preview);
     EXPECT_EQ(
@@ -98,6 +108,8 @@ TEST_F(LivePreviewForm, ShowsTheUnsavedTextWithItsFolderAsBaseAndUpdatesInPlace)
 
 TEST_F(LivePreviewForm, KeepsTheLastGoodRenderingWhileATagIsBeingTyped) {
     const std::string page = "<html><body><p id=\"a\">one</p><p id=\"b\">two</p></body></html>";
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "Qt WebEngine's own code fails AddressSanitizer";
     LivePreview* preview = previewOf(page);
     SKIP_WITHOUT_ENGINE(preview);
     ASSERT_EQ(waitFor(*preview, "document.getElementById('a').textContent", "one"), "one");
@@ -120,6 +132,8 @@ TEST_F(LivePreviewForm, DialogsDoNotBlockAndWebLinksGoToTheBrowser) {
     const std::string page = "<html><body><script>alert('hello'); confirm('sure?');</script>"
                              "<a id=\"web\" href=\"https://example.org/page\">web</a>"
                              "<p id=\"after\">after</p></body></html>";
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "Qt WebEngine's own code fails AddressSanitizer";
     LivePreview* preview = previewOf(page);
     SKIP_WITHOUT_ENGINE(preview);
     // Asked without failing while the page loads: a failed script would be listed too.
