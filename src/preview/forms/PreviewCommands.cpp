@@ -5,6 +5,7 @@
 #include "preview/forms/PreviewLoader.h"
 #include "shell/forms/Command.h"
 #include "shell/forms/DocumentHost.h"
+#include "shell/forms/MenuLayout.h"
 #include "shell/forms/SwitchCommand.h"
 
 #include <QMainWindow>
@@ -17,11 +18,11 @@ PreviewCommands::PreviewCommands(DocumentHost& host, QObject* parent)
 void PreviewCommands::declare(CommandCatalog& catalog) {
     catalog
         .add(MenuOwner::Document, "mnuOLivePreview", QStringLiteral("Live Pre&view"),
-             {"mnuOptions", 2, 40}, QKeySequence(Qt::CTRL | Qt::Key_F12),
+             groups::kOptionsZoom, QKeySequence(Qt::CTRL | Qt::Key_F12),
              [this](const CommandContext&) { LivePreviewMenu(); })
         .checkedWhen([this](const CommandContext&) { return preview_ && preview_->isVisible(); });
     addSwitch(catalog, MenuOwner::Document, "mnuOPreviewLoadsFromWeb",
-              QStringLiteral("Preview Loads From The &Web"), {"mnuOptions", 2, 50},
+              QStringLiteral("Preview Loads From The &Web"), groups::kOptionsZoom,
               kPreviewLoadsFromWeb, [this](const CommandContext&) {
                   if (preview_)
                       preview_->setLoadsFromWeb(

@@ -122,6 +122,8 @@ const QStringList kDocumentMenuTree = {
     "  mnuOZoomIn",
     "  mnuOZoomOut",
     "  mnuONormalSize",
+    "  mnuOLivePreview",
+    "  mnuOPreviewLoadsFromWeb",
     "   -",
     "  mnuOTabbedWindows",
     "  mnuOReopenSession",
