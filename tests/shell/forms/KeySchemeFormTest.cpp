@@ -69,6 +69,7 @@ const ItemKeys kDesignedKeys = {
     {"mnuOZoomIn", {"Ctrl+=", "Ctrl++", "Ctrl+Shift+=", "Ctrl+Shift++", "Ctrl+Num++"}},
     {"mnuOZoomOut", {"Ctrl+-", "Ctrl+Num+-"}},
     {"mnuONormalSize", {"Ctrl+0"}},
+    {"mnuOLivePreview", {"Ctrl+F12"}},
     {"mnuWNext", {"Ctrl+Tab", "Ctrl+PgDown"}},
     {"mnuWPrevious", {"Ctrl+Shift+Tab", "Ctrl+Shift+Backtab", "Ctrl+PgUp"}},
     {"QLHelp", {"F1"}},
