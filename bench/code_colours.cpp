@@ -8,6 +8,7 @@
 #include "support/Bounds.h"
 #include "support/Controls.h"
 #include "support/LargeDocument.h"
+#include "support/WindowOpener.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,39 +69,9 @@ const std::string& pagePath() {
     return files().path("styled.html", styledPage);
 }
 
-// A frame with no document window, which opens files and closes them again.
-class Opener {
-public:
-    Opener() {
-        services_.directory.directory = home_.path().string();
-        frame_.startUp({});
-        frame_.activeDocument()->parentWidget()->close();
-        bench::settle();
-    }
-
-    // The window is shown and painted with its text when this returns.
-    frmNotePad& open(const std::string& path) {
-        frame_.LoadFileIntoDocument(path);
-        frmNotePad* window = frame_.activeDocument();
-        window->parentWidget()->repaint();
-        return *window;
-    }
-
-    void close(frmNotePad& window) {
-        window.setChanged(false);
-        window.parentWidget()->close();
-        bench::settle();
-    }
-
-private:
-    testing::ScriptedPlatform services_;
-    testing::TempDir home_;
-    frmMDI frame_{services_.platform()};
-};
-
 void FirstScreenOfStyledPage(benchmark::State& state) {
     const std::string& path = pagePath();
-    Opener opener;
+    bench::WindowOpener opener;
     for (auto _ : state) {
         frmNotePad& window = opener.open(path);
         state.PauseTiming();
@@ -114,7 +85,7 @@ void FirstScreenOfStyledPage(benchmark::State& state) {
 BENCHMARK(FirstScreenOfStyledPage)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void typeInStyledPage(benchmark::State& state, bool inStyle) {
-    Opener opener;
+    bench::WindowOpener opener;
     frmNotePad& window = opener.open(pagePath());
     TextControl& text = window.textControl();
     const std::string all = text.text();
@@ -154,7 +125,7 @@ std::string largeScript() {
 
 void open30MB(benchmark::State& state, const std::string& name) {
     const std::string& path = files().path(name, largeScript);
-    Opener opener;
+    bench::WindowOpener opener;
     for (auto _ : state) {
         frmNotePad& window = opener.open(path);
         state.PauseTiming();

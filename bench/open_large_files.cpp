@@ -7,6 +7,7 @@
 #include "shell/forms/frmNotePad.h"
 #include "support/Bounds.h"
 #include "support/LargeDocument.h"
+#include "support/WindowOpener.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
@@ -60,35 +61,6 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-// A frame with no document window, which opens files on demand and closes them again.
-class Opener {
-public:
-    Opener() {
-        services_.directory.directory = home_.path().string();
-        frame_.startUp({});
-        frame_.activeDocument()->parentWidget()->close();
-        bench::settle();
-    }
-
-    // The window is shown and painted with its text when this returns.
-    frmNotePad& open(const std::string& path) {
-        frame_.LoadFileIntoDocument(path);
-        frmNotePad* window = frame_.activeDocument();
-        window->parentWidget()->repaint();
-        return *window;
-    }
-
-    void close(frmNotePad& window) {
-        window.parentWidget()->close();
-        bench::settle();
-    }
-
-private:
-    testing::ScriptedPlatform services_;
-    testing::TempDir home_;
-    frmMDI frame_{services_.platform()};
-};
-
 // What a bare widget does with a file: read it, take its bytes, paint.
 class BareWidget {
 public:
@@ -124,7 +96,7 @@ private:
 void OpenInDocumentWindow(benchmark::State& state) {
     const auto megabytes = static_cast<size_t>(state.range(0));
     const std::string& path = files().path(megabytes);
-    Opener opener;
+    bench::WindowOpener opener;
     double growth = 0;
     for (auto _ : state) {
         const double before = residentMiB();
@@ -173,7 +145,7 @@ BENCHMARK(OpenInBareWidget)
 void CostPerExtraMegabyte(benchmark::State& state) {
     const std::string& small = files().path(3);
     const std::string& large = files().path(30);
-    Opener opener;
+    bench::WindowOpener opener;
     double extra = 0;
     int measured = 0;
     for (auto _ : state) {

@@ -134,15 +134,7 @@ void CssAssistant::offerCompletion(char typed) {
     if (!completion || (caret - completion->wordStart > 1 && !narrowing))
         return;
     partialList_ = completion->partial;
-    std::string list;
-    for (const std::string& word : completion->words)
-        list += (list.empty() ? "" : " ") + word;
-    editor_.send(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
-    editor_.send(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
-                 static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
-    editor_.send(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_PERFORMSORT));
-    editor_.send(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(caret - completion->wordStart),
-                 list.c_str());
+    editor_.showWordList(caret - completion->wordStart, completion->words, false);
 }
 
 void CssAssistant::readPageNames() {

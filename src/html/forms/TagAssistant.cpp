@@ -195,15 +195,8 @@ void TagAssistant::offerCompletion(char typed) {
     const long typedLength = caret - completion->wordStart;
     if (typedLength != (opensWord(typed) ? 0 : 1))
         return;
-    std::string list;
-    for (const std::string& word : completion->words)
-        list += (list.empty() ? "" : " ") + word;
-    editor_.send(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
-    editor_.send(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
-                 static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
-    // The innermost open element stays first; Scintilla sorts its own copy to find what is typed.
-    editor_.send(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_CUSTOM));
-    editor_.send(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(typedLength), list.c_str());
+    // The innermost open element stays first.
+    editor_.showWordList(typedLength, completion->words, true);
 }
 
 void TagAssistant::caretMoved() {

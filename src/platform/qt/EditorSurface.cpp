@@ -101,6 +101,20 @@ void EditorSurface::showFolds(int margin, bool shown) {
                        margin);
 }
 
+void EditorSurface::showWordList(long typedLength, const std::vector<std::string>& words,
+                                 bool keepOrder) {
+    std::string list;
+    for (const std::string& word : words)
+        list += (list.empty() ? "" : " ") + word;
+    send(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
+    send(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
+         static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
+    // A list in its own order is still found as typed: Scintilla sorts a copy of it for that.
+    send(Sci::SCI_AUTOCSETORDER,
+         static_cast<unsigned long>(keepOrder ? Sci::SC_ORDER_CUSTOM : Sci::SC_ORDER_PERFORMSORT));
+    send(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(typedLength), list.c_str());
+}
+
 void EditorSurface::addContextMenuEntries(ContextMenuEntries entries) {
     editor_.addContextMenuEntries(std::move(entries));
 }

@@ -56,6 +56,9 @@ public:
 
     // Shows the fold tree in the margin, or hides it and unfolds every line.
     void showFolds(int margin, bool shown);
+    // The editor's list of words for the typedLength bytes before the caret, matched whatever the
+    // letter case: sorted by the editor, or shown in the order given.
+    void showWordList(long typedLength, const std::vector<std::string>& words, bool keepOrder);
 
     // Entries of a feature's own at the top of the context menu, above the editor's items:
     // called as the menu opens with the menu, the item to insert before, and the byte position
