@@ -82,18 +82,47 @@ std::size_t positionAfter(std::size_t position, const std::vector<LineSpan>& lin
 std::size_t selectionEndAfter(Selection selection, const std::vector<LineSpan>& lines,
                               const Reordered& reordered) {
     if (selection.end > selection.start)
-        for (std::size_t j = 0; j < lines.size(); ++j)
+        for (std::size_t j = 0; j < lines.size(); ++j) {
             if (lines[j].hasLineEnd() && selection.end == lines[j].end)
                 return reordered.ends[j];
+            // Within the CR LF of an empty line, which has no column to keep: the line stays in.
+            if (lines[j].contentLength() == 0 && selection.end > lines[j].start &&
+                selection.end < lines[j].end)
+                return reordered.ends[j];
+        }
     return positionAfter(selection.end, lines, reordered);
 }
 
-void applyOrder(TextControl& text, std::string_view bytes, const std::vector<LineSpan>& lines,
+std::size_t lineEndCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++count;
+    return count;
+}
+
+// With line ends left in place, a CR end can come to stand just before an empty line's LF and
+// fuse with it into one CR LF: such a reordering would lose a line, and is not made.
+bool keepsEveryLine(std::string_view bytes, const std::vector<LineSpan>& lines,
+                    const Reordered& reordered) {
+    const std::size_t before = lines.front().start > 0 ? 1 : 0;
+    const std::size_t after = lines.back().end < bytes.size() ? 1 : 0;
+    const std::size_t start = lines.front().start - before;
+    const std::size_t length = lines.back().end - lines.front().start;
+    const std::string changed = std::string(bytes.substr(start, before)) + reordered.text +
+                                std::string(bytes.substr(lines.back().end, after));
+    return lineEndCount(changed) == lineEndCount(bytes.substr(start, before + length + after));
+}
+
+bool applyOrder(TextControl& text, std::string_view bytes, const std::vector<LineSpan>& lines,
                 const std::vector<std::size_t>& order, Selection selection) {
     const Reordered reordered = reorder(bytes, lines, order);
+    if (!keepsEveryLine(bytes, lines, reordered))
+        return false;
     replaceRange(text, lines.front().start, lines.back().end, reordered.text,
                  {positionAfter(selection.start, lines, reordered),
                   selectionEndAfter(selection, lines, reordered)});
+    return true;
 }
 
 bool isBlank(char c) {
@@ -171,8 +200,7 @@ bool MoveLinesUp(TextControl& text) {
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end() - 1, 1);
     order.back() = 0;
-    applyOrder(text, bytes, lines, order, selection);
-    return true;
+    return applyOrder(text, bytes, lines, order, selection);
 }
 
 bool MoveLinesDown(TextControl& text) {
@@ -185,8 +213,7 @@ bool MoveLinesDown(TextControl& text) {
     std::vector<std::size_t> order(lines.size());
     order.front() = lines.size() - 1;
     std::iota(order.begin() + 1, order.end(), 0);
-    applyOrder(text, bytes, lines, order, selection);
-    return true;
+    return applyOrder(text, bytes, lines, order, selection);
 }
 
 bool JoinLines(TextControl& text) {
@@ -234,6 +261,8 @@ bool SortLines(TextControl& text) {
     if (std::is_sorted(order.begin(), order.end()))
         return false;
     const Reordered reordered = reorder(bytes, lines, order);
+    if (!keepsEveryLine(bytes, lines, reordered))
+        return false;
     const std::size_t start = lines.front().start;
     replaceRange(text, start, lines.back().end, reordered.text,
                  {start, start + reordered.text.size()});

@@ -94,6 +94,10 @@ TEST(LineCommands, MovingLinesKeepsTheLineEndsInTheirPlaces) {
                  {"a last line without line end", "ab\ncd\r\ne|f", "ab\ne|f\r\ncd", true},
                  {"a selection of whole lines", "x\n[ab\ncd\n]e", "[ab\ncd\n]x\ne", true},
                  {"a selection within lines", "x\na[b\nc]d\ne", "a[b\nc]d\nx\ne", true},
+                 {"a selection ending within an empty line's CR LF keeps that line",
+                  "p\r\na\n[c\r\r]\nz", "p\r\n[c\n\r]a\r\nz", true},
+                 {"not where a CR end would fuse with an LF", "x\n\rb|.\n\r\nd", "x\n\rb|.\n\r\nd",
+                  false},
              });
     runCases(MoveLinesDown,
              {
@@ -102,6 +106,7 @@ TEST(LineCommands, MovingLinesKeepsTheLineEndsInTheirPlaces) {
                  {"onto a last line without line end", "a|b\ncd", "cd\na|b", true},
                  {"a selection of whole lines", "[ab\ncd\n]e\nf", "e\n[ab\ncd\n]f", true},
                  {"mixed line ends keep their order", "[a\r\n]b\nc\rd", "b\r\n[a\n]c\rd", true},
+                 {"not where a CR end would fuse with an LF", "x\r|b\n\nd", "x\r|b\n\nd", false},
              });
 }
 
